@@ -1,0 +1,29 @@
+// Observers that may be added and removed while they are being notified. The list does not own them.
+#pragma once
+
+#include "base/Types.h"
+
+template <class Observer>
+class ObserverList {
+ public:
+  void add(Observer* observer) {
+    if (observer && !contains(observers_, observer)) observers_.push_back(observer);
+  }
+  void remove(Observer* observer) { std::erase(observers_, observer); }
+  bool empty() const { return observers_.empty(); }
+
+  // Calls `tell(observer)` for each observer that is listed now and still is when its turn comes.
+  template <class Tell>
+  void notify(Tell&& tell) const {
+    if (observers_.size() == 1) {
+      tell(*observers_.front());
+      return;
+    }
+    for (Observer* observer : std::vector(observers_)) {
+      if (contains(observers_, observer)) tell(*observer);
+    }
+  }
+
+ private:
+  std::vector<Observer*> observers_;
+};

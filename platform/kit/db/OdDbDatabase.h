@@ -1,0 +1,151 @@
+// A drawing: its objects, tables, header variables and undo history.
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+#include "base/Text.h"
+#include "kit/db/OdDbObject.h"
+
+class OdDbUndoLog;
+
+// Told after the object's own reactors, under the same rules.
+class OdDbDatabaseReactor {
+ public:
+  virtual ~OdDbDatabaseReactor() = default;
+
+  // The object has its id, its owner and its fields. Redo tells of an unerase instead.
+  virtual void objectAppended(OdDbDatabase& /*database*/, OdDbObject& /*object*/) {}
+  virtual void objectModified(OdDbDatabase& /*database*/, OdDbObject& /*object*/) {}
+  virtual void objectErased(OdDbDatabase& /*database*/, OdDbObject& /*object*/, bool /*erasing*/) {}
+  // Also when undo or redo changes it.
+  virtual void headerSysVarChanged(OdDbDatabase& /*database*/, const OdString& /*name*/) {}
+};
+
+// From each original to its copy.
+using OdDbIdMapping = std::unordered_map<OdDbObjectId, OdDbObjectId>;
+
+class OdDbDatabase : public OdRxObject {
+  KY_RX_CLASS(OdDbDatabase)
+
+ public:
+  // A new drawing, with model space, layer 0 and one viewport.
+  OdDbDatabase();
+  ~OdDbDatabase() override;
+
+  // Both throw an OdError whose description is fit for the user. A failed write leaves the old file whole.
+  static std::unique_ptr<OdDbDatabase> readFile(const OdString& path);
+  void writeFile(const OdString& path, OdDb::SaveType type) const;
+
+  // Gives the object an id. It is saved only while some owner lists it. Throws eAlreadyInDatabase.
+  OdDbObjectId addOdDbObject(OdDbObject& object, OdDbObjectId ownerId = {});
+  // Null when no object has the handle.
+  OdDbObjectId getOdDbObjectId(OdDbHandle handle) const;
+
+  // Appends copies of entities, with all that they own, to a block, and answers them in the order given.
+  // References among the originals become references among the copies. Throws, before anything is changed,
+  // when an original or the block cannot be opened.
+  OdDbObjectIdArray deepCloneObjects(const OdDbObjectIdArray& ids, OdDbObjectId blockId,
+                                     OdDbIdMapping* mapping = nullptr);
+
+  OdDbObjectId getBlockTableId() const { return roots_.blockTable; }
+  OdDbObjectId getLayerTableId() const { return roots_.layerTable; }
+  OdDbObjectId getLinetypeTableId() const { return roots_.linetypeTable; }
+  OdDbObjectId getViewportTableId() const { return roots_.viewportTable; }
+  OdDbObjectId getRegAppTableId() const { return roots_.regAppTable; }
+  OdDbObjectId getModelSpaceId() const { return roots_.modelSpace; }
+  OdDbObjectId currentSpaceId() const { return roots_.modelSpace; }
+  OdDbObjectId getLayerZeroId() const { return roots_.layerZero; }
+  OdDbObjectId getLinetypeContinuousId() const { return roots_.continuous; }
+  OdDbObjectId textstyle() const { return roots_.textStyle; }
+  // The first of the viewports on the screen.
+  OdDbObjectId activeViewportId() const;
+
+  // Null when there is no block of that name.
+  OdDbObjectId findBlock(std::wstring_view name) const;
+  // Adds an empty block, as OdDbSymbolTable::add does.
+  OdDbObjectId addBlock(std::wstring_view name);
+  // Registers the name of an application that attaches extended data, unless it is known.
+  void newRegApp(std::wstring_view name);
+
+  // Header variables (HeaderVariables.cpp lists them). Null for an unknown name.
+  const OdResBuf* getSysVar(std::wstring_view name) const;
+  // eKeyNotFound, eInvalidInput for another type, or eValueOutOfRange.
+  OdResult setSysVar(std::wstring_view name, const OdResBuf& value);
+  // For a name and type that are known to be right.
+  template <class T>
+  const T& sysVar(std::wstring_view name) const {
+    return std::get<T>(getSysVar(name)->value);
+  }
+
+  bool getBLOCKEDITOR() const { return sysVar<std::int16_t>(L"BLOCKEDITOR") != 0; }
+  OdDbObjectId getBEDITBLOCK() const { return sysVar<OdDbObjectId>(L"BEDITBLOCK"); }
+  void setBEDITBLOCK(OdDbObjectId id) { setSysVar(L"BEDITBLOCK", OdResBuf::ofId(id)); }
+  OdDbObjectId getBEDITANONYBLOCK() const { return sysVar<OdDbObjectId>(L"BEDITANONYBLOCK"); }
+  void setBEDITANONYBLOCK(OdDbObjectId id) { setSysVar(L"BEDITANONYBLOCK", OdResBuf::ofId(id)); }
+  OdDbObjectId getCLAYER() const { return sysVar<OdDbObjectId>(L"CLAYER"); }
+  void setCLAYER(OdDbObjectId id) { setSysVar(L"CLAYER", OdResBuf::ofId(id)); }
+  bool getFILLMODE() const { return sysVar<std::int16_t>(L"FILLMODE") != 0; }
+  bool getTILEMODE() const { return sysVar<std::int16_t>(L"TILEMODE") != 0; }
+  bool getMEASUREMENT() const { return sysVar<std::int16_t>(L"MEASUREMENT") != 0; }
+  // From UCSORG, UCSXDIR and UCSYDIR.
+  OdGeMatrix3d currentUCS() const;
+  void setCurrentUCS(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis);
+
+  void addReactor(OdDbDatabaseReactor* reactor) { reactors_.add(reactor); }
+  void removeReactor(OdDbDatabaseReactor* reactor) { reactors_.remove(reactor); }
+
+  OdDbUndoLog& undoLog() const { return *undoLog_; }
+
+ private:
+  friend class OdDbBlockTableRecord;
+  friend class OdDbEntity;
+  friend class OdDbLayerLockOverride;
+  friend class OdDbObject;
+  friend class OdDbObjectId;
+  friend class OdDbUndoLog;
+  friend class DrawingReader;
+  friend class DrawingWriter;
+
+  struct Roots {
+    OdDbObjectId blockTable, layerTable, linetypeTable, textStyleTable, viewportTable, regAppTable;
+    OdDbObjectId modelSpace, layerZero, continuous, textStyle;
+  };
+  struct Slot {
+    OdDbObjectPtr object;
+    OdDbHandle handle;  // ascending with the slots
+  };
+  struct Empty {};
+
+  explicit OdDbDatabase(Empty);
+  static Slot* slotOf(OdDbObjectId id);
+  // Adds an object without telling anybody.
+  OdDbObjectId adopt(OdDbObject& object, OdDbObjectId ownerId, OdDbHandle handle = 0);
+  void announce(OdDbObject& appended);
+  void notify(const std::function<void()>& tell);
+  void storeSysVar(const OdString& name, const OdResBuf& value);
+
+  std::uint32_t serial_;
+  OdArray<Slot> slots_;
+  OdDbObjectIdArray blockReferences_;
+  Roots roots_;
+  std::map<OdString, OdResBuf, LessIgnoreCase> header_;
+  ObserverList<OdDbDatabaseReactor> reactors_;
+  std::unique_ptr<OdDbUndoLog> undoLog_;
+  int lockOverrides_ = 0;
+};
+
+// While it lives, entities on locked layers can be opened for write. For bookkeeping, not for a user's edits.
+class [[nodiscard]] OdDbLayerLockOverride {
+ public:
+  explicit OdDbLayerLockOverride(OdDbDatabase& database) : database_(database) { ++database_.lockOverrides_; }
+  OdDbLayerLockOverride(const OdDbLayerLockOverride&) = delete;
+  OdDbLayerLockOverride& operator=(const OdDbLayerLockOverride&) = delete;
+  ~OdDbLayerLockOverride() { --database_.lockOverrides_; }
+
+ private:
+  OdDbDatabase& database_;
+};

@@ -1,0 +1,127 @@
+// The root of everything that a drawing database holds.
+//
+// A reader of a field first calls assertReadEnabled, a writer assertWriteEnabled. An object in no database
+// passes both; once added, it is open for write for as long as its maker holds on to it.
+#pragma once
+
+#include "base/Guid.h"
+#include "base/ObserverList.h"
+#include "kit/db/OdDbDwgFiler.h"
+#include "kit/db/OdResBuf.h"
+
+class OdDbDictionary;
+
+// Notifications are synchronous and may nest. While they run, layer locks do not bind.
+class OdDbObjectReactor {
+ public:
+  // After the state is set, also during undo and redo.
+  virtual void erased(OdDbObject& /*object*/, bool /*erasing*/) {}
+  // Once, at the last close after a change. What the object does to itself here is not told again.
+  virtual void modified(OdDbObject& /*object*/) {}
+
+ protected:
+  ~OdDbObjectReactor() = default;
+};
+
+class OdDbObject : public OdRxObject {
+  KY_RX_CLASS(OdDbObject)
+
+ public:
+  // These need no open.
+  OdDbObjectId objectId() const { return id_; }
+  OdDbObjectId ownerId() const { return ownerId_; }
+  OdDbDatabase* database() const { return database_; }
+  bool isDBResident() const { return database_ != nullptr; }
+  bool isErased() const { return erased_; }
+  bool isWriteEnabled() const { return !database_ || openForWrite_; }
+
+  // They throw eNotOpenForRead and eNotOpenForWrite. The second also saves the fields for undo and counts
+  // as a change.
+  void assertReadEnabled() const;
+  void assertWriteEnabled();
+  OdResult upgradeOpen();
+
+  // Needs write access; setting the state that the object has already does nothing.
+  void erase(bool erasing = true);
+  void setOwnerId(OdDbObjectId owner);
+  // Exchanges id, handle and owner with the other object. Everything else stays with each instance.
+  void swapIdWith(OdDbObjectId otherId);
+
+  // Reactors are not owned, filed or copied.
+  void addReactor(OdDbObjectReactor* reactor) { reactors_.add(reactor); }
+  void removeReactor(OdDbObjectReactor* reactor) { reactors_.remove(reactor); }
+
+  // One application's items, its name first; those of all applications for an empty name.
+  OdResBufList xData(std::wstring_view appName = {}) const;
+  bool hasXData(std::wstring_view appName) const;
+  // Replaces the section of the application that the first item names; the name alone removes it.
+  void setXData(OdResBufList section);
+
+  // Null when there is none.
+  OdDbObjectId extensionDictionary() const;
+  // Answers the one that exists, if any.
+  OdDbObjectId createExtensionDictionary();
+
+  // An override files its base first, and its reader ends with `return filer.filerStatus()`.
+  virtual OdResult dwgInFields(OdDbDwgFiler& filer);
+  virtual void dwgOutFields(OdDbDwgFiler& filer) const;
+  // The objects that are saved and cloned with this one. An override adds its own to those of its base.
+  virtual void appendOwnedIds(OdDbObjectIdArray& ids) const;
+
+  // Takes the fields of an object of the same class, which must own nothing.
+  void copyFrom(const OdDbObject& source);
+
+  // The class of the object's automation wrapper, when it has one of its own.
+  OdResult getClassID(CLSID& classId) const { return subGetClassID(classId); }
+
+  void release() override;
+
+ protected:
+  OdDbObject() = default;
+
+  virtual OdResult subGetClassID(CLSID& /*classId*/) const { return eNotApplicable; }
+  // Why the object refuses a write open just now.
+  virtual OdResult writeProtection() const { return eOk; }
+  // Called as the object gets its id, before any reactor is told.
+  virtual void addedToDatabase() {}
+
+  // The bodies of plain accessors.
+  template <class Field>
+  const Field& readField(const Field& field) const {
+    assertReadEnabled();
+    return field;
+  }
+  template <class Field, class Value>
+  void writeField(Field& field, Value&& value) {
+    assertWriteEnabled();
+    field = std::forward<Value>(value);
+  }
+
+  // For a change that undo takes back by a record of its own instead of through the fields.
+  void assertWriteEnabledWithoutSnapshot();
+
+ private:
+  friend class OdDbDatabase;
+  friend class OdDbObjectId;
+  friend class OdDbUndoLog;
+  friend void oddbAssumeOwnershipOfExtDict(OdDbObject& newOwner, OdDbObjectId dictionaryId);
+
+  void close();
+
+  bool erased_ = false;
+  bool openForWrite_ = false;
+  bool changed_ = false;
+  std::uint32_t snapshotStep_ = 0;
+  OdDbDatabase* database_ = nullptr;
+  OdDbObjectId id_;
+  OdDbObjectId ownerId_;
+  OdDbObjectId extensionDictionary_;
+  OdResBufList xData_;
+  ObserverList<OdDbObjectReactor> reactors_;
+};
+
+using OdDbObjectPtr = OdSmartPtr<OdDbObject>;
+
+// Takes an extension dictionary from its owner. When the new owner has one already the two are merged, and
+// the entries handed over replace those of the same key.
+void oddbAssumeOwnershipOfExtDict(OdDbObject& newOwner, OdDbObjectId dictionaryId);

@@ -1,0 +1,75 @@
+// The undo history of a database, and the transactions that make its steps.
+//
+// A step is taken back in three phases. First its structural changes (appends, erasures, ownership, header
+// variables) are reversed, last to first, and the reactors are told of each. Then every object that the step
+// changed reads its earlier fields back into the same instance; all are closed together, which fires
+// `modified`. Last, state outside the database is restored. So what was recorded has the last word over what
+// handlers do meanwhile. All of this is recorded in turn, and that record is the step that redo takes back.
+#pragma once
+
+#include <exception>
+#include <functional>
+
+#include "kit/db/OdDbObject.h"
+
+class OdDbUndoLog {
+ public:
+  using Action = std::function<void()>;
+  // Copies some state and answers the action that puts it back.
+  using StateCapture = std::function<Action()>;
+
+  explicit OdDbUndoLog(OdDbDatabase& database);
+  ~OdDbUndoLog();
+
+  // False when there is no such step. Neither may be called inside a transaction that has changed something.
+  bool undo();
+  bool redo();
+  // True during undo, redo and rollback.
+  bool isUndoing() const { return undoing_; }
+  // Equal values mean that the history stands at the same point.
+  std::uint32_t revision() const;
+
+  // Lets state that lives outside the database follow the current step; call it before changing that state.
+  void recordState(StateCapture capture);
+  // Records a structural change by the action that reverses it. That action must record itself likewise.
+  void recordChange(Action reverse);
+
+ private:
+  friend class OdDbDatabase;
+  friend class OdDbObject;
+  friend class OdDbTransaction;
+  struct Step;
+
+  void begin();
+  Step end();
+  void commit();
+  void rollBack();
+  void saveFields(OdDbObject& object);
+  void recordAppend(OdDbObject& object);
+  bool play(OdArray<Step>& from, OdArray<Step>& to);
+  Step takeBack(Step& step);
+
+  OdDbDatabase& database_;
+  OdArray<Step> open_;  // outermost first
+  OdArray<Step> done_;
+  OdArray<Step> undone_;
+  std::uint32_t lastSerial_ = 0;
+  bool undoing_ = false;
+  std::exception_ptr handlerError_;
+};
+
+// Changes that stand or fall together: they are rolled back unless committed. The outermost transaction is
+// one undo step, if it changed anything; a change outside all transactions cannot be undone.
+class [[nodiscard]] OdDbTransaction {
+ public:
+  explicit OdDbTransaction(OdDbDatabase& database);
+  OdDbTransaction(const OdDbTransaction&) = delete;
+  OdDbTransaction& operator=(const OdDbTransaction&) = delete;
+  ~OdDbTransaction();
+
+  // An exception cannot leave a reactor; the first that tried is thrown here instead of committing.
+  void commit();
+
+ private:
+  OdDbUndoLog* log_;
+};

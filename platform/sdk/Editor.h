@@ -1,0 +1,61 @@
+// The command stack, and the editor's notifications.
+#pragma once
+
+#include "base/Library.h"
+#include "base/ObserverList.h"
+
+class OdEditorReactor {
+ public:
+  virtual ~OdEditorReactor() = default;
+
+  virtual void pickfirstModified() {}
+  // The name is in capitals. Also told when undo or redo changes a header variable.
+  virtual void sysVarChanged(const OdString& /*name*/, bool /*success*/) {}
+};
+
+class OdEditor {
+ public:
+  void addReactor(OdEditorReactor* reactor) { reactors_.add(reactor); }
+  void removeReactor(OdEditorReactor* reactor) { reactors_.remove(reactor); }
+  const ObserverList<OdEditorReactor>& reactors() const { return reactors_; }
+
+ private:
+  ObserverList<OdEditorReactor> reactors_;
+};
+
+OdEditor& odedEditor();
+
+struct OdEdCommand {
+  enum Flags : std::uint32_t {
+    kUsePickset = 0x2,
+    kNoMultiple = 0x10,
+    kNoNewStack = 0x10000,
+    kInterruptible = 0x400000,
+  };
+
+  OdString groupName;
+  OdString globalName;
+  OdString localName;
+  std::uint32_t flags = 0;
+  void (*handler)() = nullptr;
+  HINSTANCE resources = nullptr;
+};
+
+class OdEdCommandStack {
+ public:
+  // False when the global name is taken.
+  bool addCommand(OdEdCommand command);
+  void removeCmd(std::wstring_view groupName, std::wstring_view globalName);
+  // By local name, or by global name after "_"; case is ignored. Null when there is none.
+  const OdEdCommand* lookupCmd(std::wstring_view name) const;
+  const OdArray<OdEdCommand>& commands() const { return commands_; }
+
+ private:
+  OdArray<OdEdCommand> commands_;
+};
+
+OdEdCommandStack& odedRegCmds();
+
+// Each runs a command line once the current command has ended. In a macro, "^C" cancels.
+void kyedPostCommand(std::wstring_view commandLine);
+void kyedMenuMacro(std::wstring_view macro);

@@ -1,0 +1,161 @@
+#include "entities/KyDbBlockElementEntity.h"
+
+#include <algorithm>
+#include <set>
+
+#include "bedit/CTzBeditData.h"
+#include "common/ElementClasses.h"
+#include "common/OpenHelpers.h"
+#include "kit/db/OdDbHostAppServices.h"
+#include "sdk/SystemVariables.h"
+
+// Hands the database's notifications to the element itself. It is attached to nothing else.
+class KyDbBlockElementReactor final : public OdDbEntityReactor {
+  void erased(OdDbObject& object, bool erasing) override {
+    static_cast<KyDbBlockElementEntity&>(object).erased(erasing);
+  }
+  void modified(OdDbObject& object) override { static_cast<KyDbBlockElementEntity&>(object).modified(); }
+};
+
+namespace {
+
+constinit KyDbBlockElementReactor elementReactor;
+
+using TextSet = std::set<OdString, LessIgnoreCase>;
+
+// What `collect(element, texts)` gathers from the elements of the working model space, if there is one.
+template <class Collect>
+std::optional<TextSet> takenTexts(Collect collect) {
+  const auto modelSpace = openModelSpace(workingDatabase());
+  if (!modelSpace) return std::nullopt;
+  TextSet texts;
+  for (const OdDbObjectId id : modelSpace->entityIds()) {
+    // Most of a large block is geometry, which need not be opened.
+    if (isElementClass(id.objectClass())) collect(*id.safeOpenObject<KyDbBlockElementEntity>(), texts);
+  }
+  return texts;
+}
+
+std::optional<TextSet> takenNames() {
+  return takenTexts([](const KyDbBlockElementEntity& element, TextSet& names) {
+    if (element.isNamedElement()) names.insert(element.getName());
+  });
+}
+
+std::optional<TextSet> takenLabels() {
+  return takenTexts([](const KyDbBlockElementEntity& element, TextSet& labels) {
+    for (int i = 0; i < element.getLabelNumber(); ++i) labels.insert(element.getLabelName(i));
+  });
+}
+
+OdString firstFreeNumbered(const OdString& base, const TextSet& taken) {
+  for (int number = 1;; ++number) {
+    OdString text = formatText(L"%s%d", base, number);
+    if (!taken.contains(text)) return text;
+  }
+}
+
+}  // namespace
+
+KyDbBlockElementEntity::KyDbBlockElementEntity() { addReactor(&elementReactor); }
+
+void KyDbBlockElementEntity::setName(const OdString& name) {
+  assertWriteEnabled();
+  if (name.empty() || (isNamedElement() && IsNameExist(name))) return;
+  name_ = name;
+}
+
+bool KyDbBlockElementEntity::IsNameExist(const OdString& name) {
+  const auto taken = takenNames();
+  return !taken || taken->contains(name);
+}
+
+bool KyDbBlockElementEntity::IsLabelExist(const OdString& label) {
+  const auto taken = takenLabels();
+  return !taken || taken->contains(label);
+}
+
+OdString KyDbBlockElementEntity::getSequenceName(const OdString& base) {
+  const auto taken = takenNames();
+  if (!taken) return {};
+  return taken->contains(base) ? firstFreeNumbered(base, *taken) : base;
+}
+
+OdString KyDbBlockElementEntity::getSequenceLabel(const OdString& base) {
+  const auto taken = takenLabels();
+  return taken ? firstFreeNumbered(base, *taken) : OdString();
+}
+
+void KyDbBlockElementEntity::addValAsce(OdArray<double>& values, double value) {
+  const auto place = std::find_if(values.begin(), values.end(), [&](double entry) { return entry >= value; });
+  if (place == values.end() || *place != value) values.insert(place, value);
+}
+
+double KyDbBlockElementEntity::getElementSize(int units) {
+  constexpr double kUnitsPerViewHeight = 500;
+  return units * readSysVar<double>(L"VIEWSIZE").value_or(0) / kUnitsPerViewHeight;
+}
+
+double KyDbBlockElementEntity::getElementSize(std::wstring_view sizeVariable) {
+  return getElementSize(readSysVar<std::int16_t>(sizeVariable).value_or(0));
+}
+
+OdResult KyDbBlockElementEntity::dwgInFields(OdDbDwgFiler& filer) {
+  OdDbEntity::dwgInFields(filer);
+  filer.read(position_, name_);
+  if (filer.filerType() == OdDbDwgFiler::kUndoFiler) {
+    setVisibility(filer.next<bool>() ? OdDb::kVisible : OdDb::kInvisible);
+  }
+  return filer.filerStatus();
+}
+
+void KyDbBlockElementEntity::dwgOutFields(OdDbDwgFiler& filer) const {
+  OdDbEntity::dwgOutFields(filer);
+  filer.write(position_, name_);
+  if (filer.filerType() == OdDbDwgFiler::kUndoFiler) filer.write(visibility() == OdDb::kVisible);
+}
+
+void KyDbBlockElementEntity::erased(bool erasing) {
+  if (CTzBeditData* editor = getBeditData(database())) editor->actionMaps.objectErased(objectId(), erasing);
+}
+
+OdResult KyDbBlockElementEntity::subGetClassID(CLSID& classId) const {
+  const ElementClass* elementClass = findElementClass(isA());
+  if (!elementClass) return eClassNotRegistered;
+  classId = elementClass->classId;
+  return eOk;
+}
+
+OdResult KyDbBlockElementEntity::subTransformBy(const OdGeMatrix3d& matrix) {
+  assertWriteEnabled();
+  position_.transformBy(matrix);
+  return eOk;
+}
+
+OdResult KyDbBlockElementEntity::subGetOsnapPoints(OdDb::OsnapMode mode, OdGePoint3dArray& points) const {
+  assertReadEnabled();
+  if (mode == OdDb::kOsModeNode || mode == OdDb::kOsModeIns) points.push_back(position_);
+  return eOk;
+}
+
+OdResult KyDbBlockElementEntity::subGetGripPoints(OdGePoint3dArray& points) const {
+  points.push_back(getPosition());
+  return eOk;
+}
+
+OdResult KyDbBlockElementEntity::subMoveGripPointsAt(const OdArray<int>& indices,
+                                                     const OdGeVector3d& offset) {
+  assertWriteEnabled();
+  for (const int index : indices) {
+    if (index == 0) position_ += offset;
+  }
+  return eOk;
+}
+
+// The glyphs follow the zoom, so a zoom to the extents must not depend on them.
+OdResult KyDbBlockElementEntity::subGetGeomExtents(OdGeExtents3d& extents) const {
+  OdGePoint3dArray points{getPosition()};
+  subGetGripPoints(points);
+  for (const OdGePoint3d& point : points) extents.addPoint(point);
+  return eOk;
+}
