@@ -27,6 +27,9 @@ struct ElementClass {
 // In the order of registration, which has every class after its runtime parent.
 std::span<const ElementClass> elementClasses();
 
+void registerElementClasses();
+void unregisterElementClasses();
+
 // Null unless the class is one of the 26 itself.
 const ElementClass* findElementClass(const OdRxClass* rxClass);
 inline bool isElementClass(const OdRxClass* rxClass) { return findElementClass(rxClass) != nullptr; }

@@ -1,0 +1,25 @@
+// The settings that belong to a drawing.
+#pragma once
+
+#include <span>
+
+#include "kit/db/OdResBuf.h"
+
+struct HeaderVariable {
+  enum Lifetime { kSaved, kSession };
+
+  const wchar_t* name;
+  OdResBuf initial;
+  // For a number.
+  double minimum = -HUGE_VAL;
+  double maximum = HUGE_VAL;
+  Lifetime lifetime = kSaved;
+
+  // eInvalidInput for a value of another type, or eValueOutOfRange.
+  OdResult check(const OdResBuf& value) const;
+};
+
+// The saved ones are filed in this order.
+std::span<const HeaderVariable> headerVariables();
+// The variable's place in that list, or -1; case is ignored.
+int findHeaderVariable(std::wstring_view name);
