@@ -18,6 +18,7 @@ class BasePointActionEntity : public KyDbBlockActionEntity {
  protected:
   using KyDbBlockActionEntity::KyDbBlockActionEntity;
 
+  void subList() const override;
   bool subWorldDraw(OdGiWorldDraw& worldDraw) const override;
   // The position and, when it is independent, the base position.
   OdResult subGetGripPoints(OdGePoint3dArray& points) const override;

@@ -26,6 +26,8 @@ class DisplacementActionEntity : public KyDbBlockActionEntity {
 
   using KyDbBlockActionEntity::KyDbBlockActionEntity;
 
+  void subList() const override;
+
  private:
   DisType distanceType_ = DisType::kXY;
   double multiplier_ = 1;

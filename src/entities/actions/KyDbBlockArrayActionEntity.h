@@ -20,6 +20,9 @@ class KyDbBlockArrayActionEntity : public KyDbBlockActionEntity {
   OdResult dwgInFields(OdDbDwgFiler& filer) override;
   void dwgOutFields(OdDbDwgFiler& filer) const override;
 
+ protected:
+  void subList() const override;
+
  private:
   static constexpr int kConnections = 4;
 

@@ -84,6 +84,7 @@ class KyDbBlockActionEntity : public KyDbBlockElementEntity {
   KyDbBlockActionEntity(ActionKind kind, int connectionCount) : kind_(kind), connections_(connectionCount) {}
 
   void erased(bool erasing) override;
+  void subList() const override;
   bool subWorldDraw(OdGiWorldDraw& worldDraw) const override;
 
   // The parameters that list this action while it is live.
