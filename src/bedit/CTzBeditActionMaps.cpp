@@ -1,0 +1,71 @@
+#include "bedit/CTzBeditActionMaps.h"
+
+#include "entities/actions/KyDbBlockPolarStretchActionEntity.h"
+#include "kit/db/OdDbDatabase.h"
+#include "kit/db/OdDbUndoLog.h"
+
+void CTzBeditActionMaps::clear() { *this = {}; }
+
+void CTzBeditActionMaps::objectErased(OdDbObjectId objectId, bool erasing) const {
+  // Undo restores the sets itself.
+  const OdDbDatabase* database = objectId.database();
+  if (!database || database->undoLog().isUndoing()) return;
+
+  for (const OdDbObjectId id : OdDbObjectIdArray(findActions(objectId))) {
+    if (const auto action = id.openObject<KyDbBlockActionEntity>(OdDb::kForWrite)) {
+      erasing ? action->removeActionObject(objectId) : action->addActionObject(objectId);
+    }
+  }
+  for (const OdDbObjectId id : OdDbObjectIdArray(findRotateActions(objectId))) {
+    if (const auto action = id.openObject<KyDbBlockPolarStretchActionEntity>(OdDb::kForWrite)) {
+      erasing ? action->removeRotateObject(objectId) : action->addRotateObject(objectId);
+    }
+  }
+}
+
+void CTzBeditActionMaps::addAction(Table table, OdDbObjectId objectId, const KyDbBlockActionEntity& action) {
+  tables_[table][objectId].push_back(action.objectId());
+  if (action.kind() == ActionKind::kArray) arrayActions_.try_emplace(objectId, action.objectId());
+}
+
+void CTzBeditActionMaps::removeAction(OdDbObjectId objectId, OdDbObjectId actionId) {
+  if (remove(kObjectTable, objectId, actionId) && !isInOtherArrayAction(objectId, actionId)) {
+    arrayActions_.erase(objectId);
+  }
+}
+
+void CTzBeditActionMaps::removeRotateAction(OdDbObjectId objectId, OdDbObjectId actionId) {
+  remove(kRotateTable, objectId, actionId);
+}
+
+bool CTzBeditActionMaps::hasAction(OdDbObjectId objectId, OdDbObjectId actionId) const {
+  return contains(findActions(objectId), actionId);
+}
+
+bool CTzBeditActionMaps::hasRotateAction(OdDbObjectId objectId, OdDbObjectId actionId) const {
+  return contains(findRotateActions(objectId), actionId);
+}
+
+bool CTzBeditActionMaps::isInArrayAction(OdDbObjectId objectId) const {
+  return arrayActions_.contains(objectId);
+}
+
+bool CTzBeditActionMaps::isInOtherArrayAction(OdDbObjectId objectId, OdDbObjectId actionId) const {
+  const auto found = arrayActions_.find(objectId);
+  return found != arrayActions_.end() && found->second != actionId;
+}
+
+const OdDbObjectIdArray& CTzBeditActionMaps::find(Table table, OdDbObjectId objectId) const {
+  static const OdDbObjectIdArray kNone;
+  const auto found = tables_[table].find(objectId);
+  return found == tables_[table].end() ? kNone : found->second;
+}
+
+bool CTzBeditActionMaps::remove(Table table, OdDbObjectId objectId, OdDbObjectId actionId) {
+  const auto found = tables_[table].find(objectId);
+  const int index = found == tables_[table].end() ? -1 : indexOf(found->second, actionId);
+  if (index < 0) return false;
+  found->second.erase(found->second.begin() + index);
+  if (found->second.empty()) tables_[table].erase(found);
+  return true;
+}

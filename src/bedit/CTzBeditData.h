@@ -1,0 +1,88 @@
+// The block editor's state for one document. The first BEDIT makes it, and it lives as long as the document.
+#pragma once
+
+#include <optional>
+
+#include "bedit/CTzBeditActionMaps.h"
+#include "bedit/PaletteToolPreset.h"
+#include "bedit/SelectionDrawables.h"
+#include "kit/db/OdDbDatabase.h"
+#include "kit/db/SymbolTables.h"
+
+class KyApDocument;
+
+// What holds from an opening of the editor to its closing. Undo takes it back together with the drawing.
+struct BeditSession {
+  // The block has at most one of each; null when it has none.
+  OdDbObjectId basePointParamId;
+  OdDbObjectId visibilityParamId;
+  OdDbObjectIdArray visibilityParams;
+
+  // The references of the edited block, when it is dynamic, and those of its anonymous representations.
+  OdDbObjectIdArray blockRefs;
+  OdDbObjectIdArray anonBlockRefs;
+  // The block whose graph the elements' node ids belong to. After BSAVEAS has switched, it is not the edited
+  // one.
+  OdDbObjectId loadedBlockId;
+
+  bool modified = false;        // since it was opened or last saved
+  bool saved = false;           // at least once
+  bool createdByBedit = false;  // and never saved
+
+  // What closing puts back.
+  VisualStyle savedVisualStyle = VisualStyle::k2dWireframe;
+  bool savedTilemode = true;
+  std::int16_t savedCvport = 2;
+  bool viewportConfigSaved = false;
+  OdDbObjectId savedClayer;
+  OdDbObjectIdArray layersTurnedOn;
+  OdDbObjectIdArray layersThawed;
+  OdGePoint3d savedUcsOrigin;
+  OdGeVector3d savedUcsXAxis = OdGeVector3d::kXAxis;
+  OdGeVector3d savedUcsYAxis = OdGeVector3d::kYAxis;
+  std::optional<OdDbView> savedView;
+};
+
+class CTzBeditData : public BeditSession, private OdDbDatabaseReactor {
+ public:
+  explicit CTzBeditData(KyApDocument& owner) : document(owner) {}
+  CTzBeditData(const CTzBeditData&) = delete;
+  CTzBeditData& operator=(const CTzBeditData&) = delete;
+  ~CTzBeditData() override { detachFromDocument(); }
+
+  OdDbDatabase& database() const;
+
+  // Starts a new session. The tool preset stays.
+  void reset();
+  // Does nothing for one that is listed.
+  void addVisibilityParameter(OdDbObjectId id);
+
+  // While attached it follows the changes of the drawing, and its drawables are shown.
+  void attachToDocument();
+  void detachFromDocument();
+
+  // Lets undo, redo and rollback of the current step bring back the session as it is now, with the tables,
+  // the attachment and the user interface that go with it.
+  void recordSession();
+
+  KyApDocument& document;
+  bool attached = false;
+  CTzGiHighlightDrawable highlightDrawable;
+  CTzGiStretchFrameDrawable stretchFrameDrawable;
+  PaletteToolPreset toolPreset;
+  CTzBeditActionMaps actionMaps;
+
+ private:
+  void objectAppended(OdDbDatabase& database, OdDbObject& object) override;
+  void objectModified(OdDbDatabase& database, OdDbObject& object) override;
+  void objectErased(OdDbDatabase& database, OdDbObject& object, bool erasing) override;
+
+  void noteChange(const OdDbObject& object);
+  void restoreSession(const BeditSession& session);
+};
+
+// The state of the document that owns the database, else of the current one; null when that has none.
+CTzBeditData* getBeditData(const OdDbDatabase* database = nullptr);
+// Makes it when it is missing.
+CTzBeditData& makeBeditData(KyApDocument& document);
+void deleteBeditData(KyApDocument& document);
