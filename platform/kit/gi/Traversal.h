@@ -1,0 +1,19 @@
+// Drawing entities and blocks as the user sees them: in draw order, in their colours, and only when shown.
+#pragma once
+
+#include "kit/db/OdDbEntity.h"
+
+class OdDbBlockReference;
+
+// Whether it is visible and its layer neither off nor frozen.
+bool isShown(const OdDbEntity& entity);
+
+// Draws the entity, if it is shown, with its own traits. These three answer false when something failed.
+bool drawEntity(const OdDbEntity& entity, OdGiWorldDraw& worldDraw);
+bool drawBlock(OdDbObjectId blockId, OdGiWorldDraw& worldDraw);
+// Draws the reference's block in its place, and its attributes. A block that contains itself, or whose
+// nesting is beyond all reason, is not drawn.
+bool drawReference(const OdDbBlockReference& reference, OdGiWorldDraw& worldDraw);
+
+// Whether what draws into it is being shown through a block reference.
+bool isInsideReference(const OdGiWorldDraw& worldDraw);

@@ -1,0 +1,16 @@
+// Reading and writing whole files. Failures are thrown as eFileAccessError, with a text fit for the user.
+#pragma once
+
+#include <functional>
+
+#include "base/Types.h"
+
+std::string readWholeFile(const OdString& path);
+
+// Writes a temporary sibling, syncs and closes it, and renames it. After a failure the old file is whole and
+// no temporary one is left.
+void writeFileSafely(const OdString& path, std::string_view bytes);
+
+enum class FileOperation { kCreate, kWrite, kSync, kClose, kRename };
+// For tests. When set, it is asked at each operation of a write and answers an errno to fail it with, or 0.
+extern std::function<int(FileOperation)> fileFaultInjector;
