@@ -37,26 +37,35 @@ class KyApDocumentView {
   void removeTransientDrawable(const OdGiDrawable& drawable);
   const OdArray<const OdGiDrawable*>& transientDrawables() const { return transients_; }
 
+  // After a change of the transient drawables, and of the drawing.
+  void redraw() const;
+  void refresh() const { redraw(); }
+
  private:
   OdArray<const OdGiDrawable*> transients_;
 };
 
-class KyApDocument {
+class KyApDocument : private OdDbDatabaseReactor {
  public:
   explicit KyApDocument(std::unique_ptr<OdDbDatabase> database);
-  ~KyApDocument();
+  ~KyApDocument() override;
 
   OdDbDatabase& database() const { return *database_; }
   KyApDataStore& dataStore() { return dataStore_; }
   KyApDocumentView& documentView() { return view_; }
-  SelectionSet pickfirstSelection() const;
+  SelectionSet pickfirstSelection() const { return liveIds(pickfirst_); }
+  // Tells the editor reactors, unless there was none and is none.
+  void setPickfirstSelection(SelectionSet selection);
   // The global name of the running command; empty when there is none.
   OdString activeCommandName() const;
 
  private:
+  void headerSysVarChanged(OdDbDatabase& database, const OdString& name) override;
+
   std::unique_ptr<OdDbDatabase> database_;
   KyApDataStore dataStore_;
   KyApDocumentView view_;
+  SelectionSet pickfirst_;
 };
 
 class KyApDocManagerReactor {
@@ -88,3 +97,6 @@ class KyApDocManager {
 
 // The application's document manager; never null.
 KyApDocManager* kyDocManagerPtr();
+
+// Null when no document is open.
+inline KyApDocument* currentDocument() { return kyDocManagerPtr()->currentDocument(); }

@@ -56,6 +56,22 @@ class OdEdCommandStack {
 
 OdEdCommandStack& odedRegCmds();
 
+// Marks a command as running (CMDNAMES) while it lives, and looks after the pick-first selection.
+class [[nodiscard]] RunningCommand {
+ public:
+  enum class Pickfirst { kClear, kConsume, kKeep };  // dropped at the start, dropped at the end, left alone
+
+  RunningCommand(OdString globalName, Pickfirst pickfirst);
+  RunningCommand(const RunningCommand&) = delete;
+  RunningCommand& operator=(const RunningCommand&) = delete;
+  ~RunningCommand();
+
+ private:
+  Pickfirst pickfirst_;
+};
+
 // Each runs a command line once the current command has ended. In a macro, "^C" cancels.
 void kyedPostCommand(std::wstring_view commandLine);
 void kyedMenuMacro(std::wstring_view macro);
+// For the application: the oldest of those command lines, which is then no longer waiting.
+std::optional<OdString> takePostedCommand();

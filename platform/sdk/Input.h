@@ -57,3 +57,5 @@ void kyutPrintf(std::wstring_view format, const Arguments&... arguments) {
 
 // Whether a command may open dialogs.
 bool kyedIsDialogInteractive();
+// Shows the application's general help.
+void kyedFunHelp();

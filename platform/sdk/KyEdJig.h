@@ -36,7 +36,12 @@ class KyEdJig {
   virtual OdDbEntity* entity() = 0;
 
  private:
+  template <class Value, class Parse>
+  DragStatus acquire(Value& value, Parse parse);
+
   OdString prompt_;
   OdString keywords_;
   unsigned controls_ = 0;
+  DragStatus lastStatus_ = kCancel;
+  std::optional<OdString> typedNumber_;
 };

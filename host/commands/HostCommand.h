@@ -1,0 +1,42 @@
+// The host's own commands. Each family has a file with its table, and a line in hostCommands().
+//
+// A command asks through Questions.h or Host::console(), prints with Console::printLine, names objects with
+// Host::names(), and reports an error with fail(), which also rolls it back.
+#pragma once
+
+#include <span>
+
+#include "base/Types.h"
+
+namespace host {
+
+class Host;
+
+enum class CommandKind {
+  kPlain,           // one undo step; the pick-first selection is dropped before it starts
+  kUsesSelection,   // likewise, but the selection is dropped when it has ended
+  kKeepsSelection,  // likewise, but the selection stays
+  kSession,         // outside any transaction: it moves through the history or replaces the drawing
+};
+
+struct HostCommand {
+  const wchar_t* name;
+  // These two are for HELP.
+  const wchar_t* answers;
+  const wchar_t* summary;
+  void (*run)(Host& host);
+  CommandKind kind = CommandKind::kPlain;
+};
+
+using CommandTable = std::span<const HostCommand>;
+
+CommandTable drawingCommands();
+CommandTable editingCommands();
+CommandTable settingsCommands();
+CommandTable fileCommands();
+CommandTable interactionCommands();
+
+// Those of all families.
+const OdArray<HostCommand>& hostCommands();
+
+}  // namespace host
