@@ -1,0 +1,50 @@
+#include "kit/dynblock/DynamicBlockClasses.h"
+
+#include "kit/dynblock/OdDbBlockGrip.h"
+#include "kit/dynblock/OdDbBlockLookupAction.h"
+#include "kit/dynblock/OdDbBlockParameter.h"
+#include "kit/dynblock/OdDbDynamicBlockPurgePreventer.h"
+
+void addDynamicBlockClasses(OdRxClassSet& classes) {
+  classes.add<OdDbBlockRepresentationData, OdDbObject>(L"OdDbBlockRepresentationData");
+  classes.add<OdDbDynamicBlockPurgePreventer, OdDbBlockRepresentationData>(L"OdDbDynamicBlockPurgePreventer");
+  classes.add<OdDbEvalGraph, OdDbObject>(L"OdDbEvalGraph");
+  classes.add<OdDbEvalExpr, OdDbObject>(L"OdDbEvalExpr");
+  classes.add<OdDbBlockElement, OdDbEvalExpr>(L"OdDbBlockElement");
+  classes.add<OdDbBlockParameter, OdDbBlockElement>(L"OdDbBlockParameter");
+  classes.add<OdDbBlock1PtParameter, OdDbBlockParameter>(L"OdDbBlock1PtParameter");
+  classes.add<OdDbBlock2PtParameter, OdDbBlockParameter>(L"OdDbBlock2PtParameter");
+  classes.add<OdDbBlockBasepointParameter, OdDbBlock1PtParameter>(L"OdDbBlockBasepointParameter");
+  classes.add<OdDbBlockPointParameter, OdDbBlock1PtParameter>(L"OdDbBlockPointParameter");
+  classes.add<OdDbBlockLookUpParameter, OdDbBlock1PtParameter>(L"OdDbBlockLookUpParameter");
+  classes.add<OdDbBlockVisibilityParameter, OdDbBlock1PtParameter>(L"OdDbBlockVisibilityParameter");
+  classes.add<OdDbBlockLinearParameter, OdDbBlock2PtParameter>(L"OdDbBlockLinearParameter");
+  classes.add<OdDbBlockPolarParameter, OdDbBlock2PtParameter>(L"OdDbBlockPolarParameter");
+  classes.add<OdDbBlockXYParameter, OdDbBlock2PtParameter>(L"OdDbBlockXYParameter");
+  classes.add<OdDbBlockRotationParameter, OdDbBlock2PtParameter>(L"OdDbBlockRotationParameter");
+  classes.add<OdDbBlockAlignmentParameter, OdDbBlock2PtParameter>(L"OdDbBlockAlignmentParameter");
+  classes.add<OdDbBlockFlipParameter, OdDbBlock2PtParameter>(L"OdDbBlockFlipParameter");
+  classes.add<OdDbBlockGripExpr, OdDbEvalExpr>(L"OdDbBlockGripExpr");
+  classes.add<OdDbBlockGrip, OdDbBlockElement>(L"OdDbBlockGrip");
+  classes.add<OdDbBlockOrientedGrip, OdDbBlockGrip>(L"OdDbBlockOrientedGrip");
+  classes.add<OdDbBlockAlignmentGrip, OdDbBlockOrientedGrip>(L"OdDbBlockAlignmentGrip");
+  classes.add<OdDbBlockFlipGrip, OdDbBlockOrientedGrip>(L"OdDbBlockFlipGrip");
+  classes.add<OdDbBlockLinearGrip, OdDbBlockOrientedGrip>(L"OdDbBlockLinearGrip");
+  classes.add<OdDbBlockLookupGrip, OdDbBlockGrip>(L"OdDbBlockLookupGrip");
+  classes.add<OdDbBlockPolarGrip, OdDbBlockGrip>(L"OdDbBlockPolarGrip");
+  classes.add<OdDbBlockRotationGrip, OdDbBlockGrip>(L"OdDbBlockRotationGrip");
+  classes.add<OdDbBlockVisibilityGrip, OdDbBlockGrip>(L"OdDbBlockVisibilityGrip");
+  classes.add<OdDbBlockXYGrip, OdDbBlockGrip>(L"OdDbBlockXYGrip");
+  classes.add<OdDbBlockAction, OdDbBlockElement>(L"OdDbBlockAction");
+  classes.add<OdDbBlockDisplacementAction, OdDbBlockAction>(L"OdDbBlockDisplacementAction");
+  classes.add<OdDbBlockFramedAction, OdDbBlockDisplacementAction>(L"OdDbBlockFramedAction");
+  classes.add<OdDbBlockBasePointAction, OdDbBlockAction>(L"OdDbBlockBasePointAction");
+  classes.add<OdDbBlockMoveAction, OdDbBlockDisplacementAction>(L"OdDbBlockMoveAction");
+  classes.add<OdDbBlockStretchAction, OdDbBlockFramedAction>(L"OdDbBlockStretchAction");
+  classes.add<OdDbBlockPolarStretchAction, OdDbBlockFramedAction>(L"OdDbBlockPolarStretchAction");
+  classes.add<OdDbBlockScaleAction, OdDbBlockBasePointAction>(L"OdDbBlockScaleAction");
+  classes.add<OdDbBlockRotateAction, OdDbBlockBasePointAction>(L"OdDbBlockRotateAction");
+  classes.add<OdDbBlockFlipAction, OdDbBlockAction>(L"OdDbBlockFlipAction");
+  classes.add<OdDbBlockArrayAction, OdDbBlockAction>(L"OdDbBlockArrayAction");
+  classes.add<OdDbBlockLookupAction, OdDbBlockAction>(L"OdDbBlockLookupAction");
+}

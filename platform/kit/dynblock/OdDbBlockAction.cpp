@@ -1,0 +1,36 @@
+#include "kit/dynblock/OdDbBlockAction.h"
+
+void OdDbBlockAction::fileFields(const FieldFiler& file) {
+  OdDbBlockElement::fileFields(file);
+  file(position, objectIds, elementIds, connections);
+}
+
+void OdDbBlockDisplacementAction::fileFields(const FieldFiler& file) {
+  OdDbBlockAction::fileFields(file);
+  file(angleOffset, distanceMultiplier, distanceType);
+}
+
+void OdDbBlockFramedAction::fileFields(const FieldFiler& file) {
+  OdDbBlockDisplacementAction::fileFields(file);
+  file(frame, geometryPoints, elementPoints);
+}
+
+void OdDbBlockBasePointAction::fileFields(const FieldFiler& file) {
+  OdDbBlockAction::fileFields(file);
+  file(independentBase, basePoint, baseOffset);
+}
+
+void OdDbBlockPolarStretchAction::fileFields(const FieldFiler& file) {
+  OdDbBlockFramedAction::fileFields(file);
+  file(rotatedIds);
+}
+
+void OdDbBlockScaleAction::fileFields(const FieldFiler& file) {
+  OdDbBlockBasePointAction::fileFields(file);
+  file(distanceType);
+}
+
+void OdDbBlockArrayAction::fileFields(const FieldFiler& file) {
+  OdDbBlockAction::fileFields(file);
+  file(rowOffset, columnOffset);
+}

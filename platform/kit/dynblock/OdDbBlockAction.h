@@ -1,0 +1,132 @@
+// The action nodes of a block's graph. The concrete classes are siblings: a polar stretch is no stretch.
+#pragma once
+
+#include "kit/dynblock/OdDbBlockElement.h"
+
+class OdDbBlockAction : public OdDbBlockElement {
+  KY_RX_CLASS(OdDbBlockAction)
+
+ public:
+  // Which distance of an XY parameter counts.
+  enum DistanceType : std::int32_t { kXY = 0, kX = 1, kY = 2 };
+
+  // The parameter that drives it; 0 when there is none.
+  OdDbEvalNodeId parameterNodeId() const { return connections.empty() ? 0 : connections.back().nodeId; }
+
+  // As the block editor shows it.
+  OdGePoint3d position;
+  // What it works on: geometry, and the object ids of element nodes.
+  OdDbObjectIdArray objectIds;
+  // The parameters and actions among those.
+  OdArray<OdDbEvalNodeId> elementIds;
+  // The values of its parameter that it reads.
+  OdArray<OdDbEvalConnection> connections;
+
+ protected:
+  OdDbBlockAction() = default;
+  void fileFields(const FieldFiler& file) override;
+};
+
+class OdDbBlockDisplacementAction : public OdDbBlockAction {
+  KY_RX_CLASS(OdDbBlockDisplacementAction)
+
+ public:
+  double angleOffset = 0;
+  double distanceMultiplier = 1;
+  DistanceType distanceType = kXY;
+
+ protected:
+  OdDbBlockDisplacementAction() = default;
+  void fileFields(const FieldFiler& file) override;
+};
+
+class OdDbBlockFramedAction : public OdDbBlockDisplacementAction {
+  KY_RX_CLASS(OdDbBlockFramedAction)
+
+ public:
+  // The indices of those points of an object or element that lie in the frame.
+  template <class Id>
+  struct StretchPoints {
+    Id id{};
+    OdArray<int> indices;
+
+    void dwgOut(OdDbDwgFiler& filer) const { filer.write(id, indices); }
+    void dwgIn(OdDbDwgFiler& filer) { filer.read(id, indices); }
+  };
+
+  // Relative to the block's base point: two opposite corners, or a polygon.
+  OdArray<OdGePoint2d> frame;
+  OdArray<StretchPoints<OdDbObjectId>> geometryPoints;
+  // Index 0 is a parameter's base point or an action's position, 1 a parameter's end point.
+  OdArray<StretchPoints<OdDbEvalNodeId>> elementPoints;
+
+ protected:
+  OdDbBlockFramedAction() = default;
+  void fileFields(const FieldFiler& file) override;
+};
+
+class OdDbBlockBasePointAction : public OdDbBlockAction {
+  KY_RX_CLASS(OdDbBlockBasePointAction)
+
+ public:
+  bool independentBase = false;
+  // The independent base, as the block editor shows it.
+  OdGePoint3d basePoint;
+  // From the parameter's base point to the dependent base.
+  OdGeVector3d baseOffset;
+
+ protected:
+  OdDbBlockBasePointAction() = default;
+  void fileFields(const FieldFiler& file) override;
+};
+
+class OdDbBlockMoveAction : public OdDbBlockDisplacementAction {
+  KY_RX_CLASS(OdDbBlockMoveAction)
+};
+
+class OdDbBlockStretchAction : public OdDbBlockFramedAction {
+  KY_RX_CLASS(OdDbBlockStretchAction)
+};
+
+class OdDbBlockPolarStretchAction : public OdDbBlockFramedAction {
+  KY_RX_CLASS(OdDbBlockPolarStretchAction)
+
+ public:
+  // What only turns, listed as in `objectIds`.
+  OdDbObjectIdArray rotatedIds;
+
+ protected:
+  void fileFields(const FieldFiler& file) override;
+};
+
+class OdDbBlockScaleAction : public OdDbBlockBasePointAction {
+  KY_RX_CLASS(OdDbBlockScaleAction)
+
+ public:
+  DistanceType distanceType = kXY;
+
+ protected:
+  void fileFields(const FieldFiler& file) override;
+};
+
+class OdDbBlockRotateAction : public OdDbBlockBasePointAction {
+  KY_RX_CLASS(OdDbBlockRotateAction)
+};
+
+class OdDbBlockFlipAction : public OdDbBlockAction {
+  KY_RX_CLASS(OdDbBlockFlipAction)
+};
+
+class OdDbBlockArrayAction : public OdDbBlockAction {
+  KY_RX_CLASS(OdDbBlockArrayAction)
+
+ public:
+  // More copies than this, in one block or reference, are refused.
+  static constexpr int kMaxCopies = 1'000'000;
+
+  double rowOffset = 1;
+  double columnOffset = 1;
+
+ protected:
+  void fileFields(const FieldFiler& file) override;
+};

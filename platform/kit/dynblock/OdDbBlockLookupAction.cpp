@@ -1,0 +1,29 @@
+#include "kit/dynblock/OdDbBlockLookupAction.h"
+
+#include <algorithm>
+
+void OdDbBlockLookupAction::ColumnInfo::dwgOut(OdDbDwgFiler& filer) const {
+  filer.write(nodeId, valueType, unitsType, isLookup, unmatchedText, allowsReverseLookup, connection,
+              parameterId);
+}
+
+void OdDbBlockLookupAction::ColumnInfo::dwgIn(OdDbDwgFiler& filer) {
+  filer.read(nodeId, valueType, unitsType, isLookup, unmatchedText, allowsReverseLookup, connection,
+             parameterId);
+}
+
+int OdDbBlockLookupAction::numberOfRows() const {
+  if (columns.empty()) return 0;
+  const int rowsWithCells = (countOf(cells) + numberOfColumns() - 1) / numberOfColumns();
+  return std::clamp(rowCount, 0, rowsWithCells);
+}
+
+OdString OdDbBlockLookupAction::cell(int row, int column) const {
+  const std::int64_t index = std::int64_t{row} * numberOfColumns() + column;
+  return isIndexOf(cells, index) ? cells[index] : OdString();
+}
+
+void OdDbBlockLookupAction::fileFields(const FieldFiler& file) {
+  OdDbBlockAction::fileFields(file);
+  file(rowCount, cells, columns, hasLookupColumn);
+}

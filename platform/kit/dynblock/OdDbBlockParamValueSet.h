@@ -1,0 +1,23 @@
+// The values that a distance or an angle of a parameter may take.
+#pragma once
+
+#include "kit/db/OdDbDwgFiler.h"
+
+struct OdDbBlockParamValueSet {
+  double increment = 0;
+  double maximum = 0;
+  double minimum = 0;
+  OdArray<double> valueList;
+  bool useMinimum = false;
+  bool useMaximum = false;
+  bool useIncrement = false;
+  bool useValueList = false;
+
+  // The allowed value that is nearest to the given one.
+  double snapDistance(double distance) const;
+  // In [0, 2π). The range runs counter-clockwise from the minimum to the maximum, if need be through 0.
+  double snapAngle(double angle) const;
+
+  void dwgOut(OdDbDwgFiler& filer) const;
+  void dwgIn(OdDbDwgFiler& filer);
+};

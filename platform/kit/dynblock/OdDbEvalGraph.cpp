@@ -1,0 +1,78 @@
+#include "kit/dynblock/OdDbEvalGraph.h"
+
+#include <limits>
+
+#include "kit/db/OdDbDatabase.h"
+#include "kit/db/OdDbDictionary.h"
+#include "kit/dynblock/DynamicBlockNames.h"
+
+OdResult OdDbEvalExpr::dwgInFields(OdDbDwgFiler& filer) {
+  OdDbObject::dwgInFields(filer);
+  fileFields({filer, true});
+  return filer.filerStatus();
+}
+
+void OdDbEvalExpr::dwgOutFields(OdDbDwgFiler& filer) const {
+  OdDbObject::dwgOutFields(filer);
+  // A writing filer changes no field.
+  const_cast<OdDbEvalExpr*>(this)->fileFields({filer, false});
+}
+
+void OdDbEvalExpr::fileFields(const FieldFiler& file) { file(nodeId_); }
+
+OdSmartPtr<OdDbEvalGraph> OdDbEvalGraph::ofBlock(OdDbObjectId blockId) {
+  const OdDbObjectPtr block = blockId.openObject();
+  return block ? findExtensionEntry(*block, {kBlockGraphKey}).openObject<OdDbEvalGraph>() : nullptr;
+}
+
+OdDbEvalNodeId OdDbEvalGraph::addNode(OdDbEvalExpr& node, OdDbEvalNodeId lowestId) {
+  if (!database()) throw OdError(eNoDatabase);
+  if (lastNodeId() == std::numeric_limits<OdDbEvalNodeId>::max()) throw OdError(eTooManyObjects);
+  assertWriteEnabled();
+  node.nodeId_ = std::max(lastNodeId() + 1, lowestId);
+  nodes_.emplace_hint(nodes_.end(), node.nodeId_, database()->addOdDbObject(node, objectId()));
+  return node.nodeId_;
+}
+
+OdDbEvalNodeId OdDbEvalGraph::lastNodeId() const {
+  return readField(nodes_).empty() ? 0 : nodes_.rbegin()->first;
+}
+
+OdArray<OdDbEvalNodeId> OdDbEvalGraph::getAllNodes() const {
+  OdArray<OdDbEvalNodeId> nodeIds;
+  for (const auto& [nodeId, id] : readField(nodes_)) nodeIds.push_back(nodeId);
+  return nodeIds;
+}
+
+OdDbObjectId OdDbEvalGraph::objectIdOf(OdDbEvalNodeId nodeId) const {
+  const auto found = readField(nodes_).find(nodeId);
+  return found == nodes_.end() ? OdDbObjectId() : found->second;
+}
+
+void OdDbEvalGraph::addEdge(OdDbEvalNodeId from, OdDbEvalNodeId to, bool invertible) {
+  assertWriteEnabled();
+  edges_.push_back({from, to, invertible});
+}
+
+OdResult OdDbEvalGraph::dwgInFields(OdDbDwgFiler& filer) {
+  OdDbObject::dwgInFields(filer);
+  nodes_.clear();
+  for (int left = filer.readCount(); left > 0; --left) {
+    const auto nodeId = filer.next<OdDbEvalNodeId>();
+    filer.read(nodes_[nodeId]);
+  }
+  filer.read(edges_);
+  return filer.filerStatus();
+}
+
+void OdDbEvalGraph::dwgOutFields(OdDbDwgFiler& filer) const {
+  OdDbObject::dwgOutFields(filer);
+  filer.write(countOf(nodes_));
+  for (const auto& [nodeId, id] : nodes_) filer.write(nodeId, id);
+  filer.write(edges_);
+}
+
+void OdDbEvalGraph::appendOwnedIds(OdDbObjectIdArray& ids) const {
+  OdDbObject::appendOwnedIds(ids);
+  for (const auto& [nodeId, id] : nodes_) ids.push_back(id);
+}
