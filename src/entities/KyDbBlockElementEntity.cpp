@@ -7,6 +7,7 @@
 #include "common/ElementClasses.h"
 #include "common/OpenHelpers.h"
 #include "kit/db/OdDbHostAppServices.h"
+#include "kit/db/OdDbUndoLog.h"
 #include "sdk/SystemVariables.h"
 
 // Hands the database's notifications to the element itself. It is attached to nothing else.
@@ -91,6 +92,18 @@ void KyDbBlockElementEntity::addValAsce(OdArray<double>& values, double value) {
   if (place == values.end() || *place != value) values.insert(place, value);
 }
 
+int KyDbBlockElementEntity::getAngleChange(double angle, double first, double second) {
+  const bool outside = second > first ? angle < first || angle > second : second < angle && angle < first;
+  if (!outside) return 0;
+  const double toFirst = first - angle + (angle > first ? kTwoPi : 0);
+  const double fromSecond = angle - second + (angle < second ? kTwoPi : 0);
+  return fromSecond > toFirst ? -1 : 1;
+}
+
+void KyDbBlockElementEntity::changeAngle(double angle, double& first, double& second) {
+  if (const int end = getAngleChange(angle, first, second)) (end < 0 ? first : second) = angle;
+}
+
 double KyDbBlockElementEntity::getElementSize(int units) {
   constexpr double kUnitsPerViewHeight = 500;
   return units * readSysVar<double>(L"VIEWSIZE").value_or(0) / kUnitsPerViewHeight;
@@ -118,6 +131,8 @@ void KyDbBlockElementEntity::dwgOutFields(OdDbDwgFiler& filer) const {
 void KyDbBlockElementEntity::erased(bool erasing) {
   if (CTzBeditData* editor = getBeditData(database())) editor->actionMaps.objectErased(objectId(), erasing);
 }
+
+bool KyDbBlockElementEntity::isUndoing() const { return database() && database()->undoLog().isUndoing(); }
 
 OdResult KyDbBlockElementEntity::subGetClassID(CLSID& classId) const {
   const ElementClass* elementClass = findElementClass(isA());

@@ -38,6 +38,12 @@ class KyDbBlockElementEntity : public OdDbEntity {
   // Keeps a list ascending and free of duplicates.
   static void addValAsce(OdArray<double>& values, double value);
 
+  // For the arc that runs counter-clockwise from `first` to `second`: 0 when it holds the angle, else -1 or 1
+  // as `first` or `second` is the nearer end. A tie goes to `second`.
+  static int getAngleChange(double angle, double first, double second);
+  // Moves that end onto the angle.
+  static void changeAngle(double angle, double& first, double& second);
+
   // The size of `units` glyph units in the drawing, which covers the same share of the screen at any zoom.
   static double getElementSize(int units);
   // The same for the value of a system variable.
@@ -52,6 +58,9 @@ class KyDbBlockElementEntity : public OdDbEntity {
   // The element's own notifications. An override of `erased` ends with that of its base.
   virtual void erased(bool erasing);
   virtual void modified() {}
+
+  // While undo runs, its record restores every link and repeats every cascade.
+  bool isUndoing() const;
 
   // The first free one of base, base1, base2 …; a label is always numbered. Empty without a model space.
   static OdString getSequenceName(const OdString& base);

@@ -1,0 +1,55 @@
+// The visibility states of a block. They are filed for undo alone: the block's graph is what keeps them.
+#pragma once
+
+#include "entities/parameters/KyDbBlockLookupParameterEntity.h"
+
+struct KyVisState {
+  OdString name;
+  // Whatever is not listed is visible in the state.
+  OdDbObjectIdArray hiddenIds;
+
+  bool operator==(const KyVisState&) const = default;
+  void dwgOut(OdDbDwgFiler& filer) const { filer.write(name, hiddenIds); }
+  void dwgIn(OdDbDwgFiler& filer) { filer.read(name, hiddenIds); }
+};
+
+class KyDbBlockVisibilityParameterEntity : public KyDbBlockLookupParameterEntity {
+  KY_RX_CLASS(KyDbBlockVisibilityParameterEntity)
+
+ public:
+  KyDbBlockVisibilityParameterEntity() : KyDbBlockLookupParameterEntity(ParameterKind::kVisibility) {}
+
+  // It also makes the first state.
+  void initParam() override;
+  OdSmartPtr<KyDbBlockGripEntity> createGrip() const override;
+
+  const OdArray<KyVisState>& getVisStates() const { return readField(states_); }
+  // The index of the current state stays, even beyond the new list.
+  void setVisStates(OdArray<KyVisState> states);
+  // One state's list, to be changed in place. Throws eInvalidInput when there is no such state.
+  OdDbObjectIdArray& editHiddenIds(int state);
+  // Adds a new object to the list of every state but the current one.
+  void hideInOtherStates(OdDbObjectId id);
+
+  int getCurrentState() const { return readField(currentState_); }
+  // An index outside the list is ignored.
+  void setCurrentState(int state);
+  // Null when the index lies outside the list.
+  const KyVisState* currentVisState() const {
+    return hasState(getCurrentState()) ? &states_[currentState_] : nullptr;
+  }
+
+  OdResult dwgInFields(OdDbDwgFiler& filer) override;
+  void dwgOutFields(OdDbDwgFiler& filer) const override;
+
+ protected:
+  void erased(bool erasing) override;
+  int findNoActGrip() const override { return states_.size() < 2 ? 0 : kNoAlert; }
+  void subList() const override;
+
+ private:
+  bool hasState(int state) const { return state >= 0 && state < countOf(states_); }
+
+  OdArray<KyVisState> states_;
+  std::int32_t currentState_ = 0;
+};
