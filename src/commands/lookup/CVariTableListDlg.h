@@ -1,0 +1,40 @@
+// The dialog that edits the values of a list value set. It refuses what it cannot take without a word.
+#pragma once
+
+#include <set>
+
+#include "commands/lookup/QuantityText.h"
+#include "ui/CKyUiDialog.h"
+#include "ui/Lists.h"
+
+class CVariTableListDlg : public CKyUiDialog {
+ public:
+  explicit CVariTableListDlg(bool angleMode);
+
+  // Angles are in radians, and both ways they are brought into one turn.
+  void setValues(const std::set<double>& values);
+  std::set<double> getValues() const;
+
+ private:
+  void OnInitDialog() override;
+  void OnOK() override;
+  void OnKeyDown(Key key) override;
+  void OnAdd();
+  void OnDelete();
+  void OnRClick();
+  void OnMenuEdit();
+  void OnEndLabelEdit(int index, const OdString& text);
+
+  void initToolTips();
+  void fillList();
+  void addValues(const OdArray<double>& values);
+  double normalized(double value) const;
+  bool isDuplicate(double value) const;
+  std::optional<double> readSingleValue(const OdString& text) const;
+  std::optional<double> readNewNonZeroValue(const OdString& text) const;
+
+  Quantity quantity_;
+  OdArray<double> values_;  // in the order of the list's items
+  CKyUiEdit input_;
+  CKyUiListCtrl list_;
+};
