@@ -3,9 +3,7 @@
 
 #include <optional>
 
-#include "base/Types.h"
-
-enum class Quantity { kDistance, kAngle };
+#include "entities/parameters/ValueSet.h"
 
 // In the drawing's units and precision.
 OdString formatQuantity(double value, Quantity quantity);
