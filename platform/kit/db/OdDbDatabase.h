@@ -1,7 +1,6 @@
 // A drawing: its objects, tables, header variables and undo history.
 #pragma once
 
-#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,6 +9,7 @@
 #include "base/Text.h"
 #include "kit/db/OdDbObject.h"
 
+class OdDbBlockReference;
 class OdDbUndoLog;
 
 // Told after the object's own reactors, under the same rules.
@@ -102,17 +102,20 @@ class OdDbDatabase : public OdRxObject {
 
  private:
   friend class OdDbBlockTableRecord;
-  friend class OdDbEntity;
   friend class OdDbLayerLockOverride;
   friend class OdDbObject;
   friend class OdDbObjectId;
-  friend class OdDbUndoLog;
+  friend class OdDbBlockReference;
+class OdDbUndoLog;
   friend class DrawingReader;
   friend class DrawingWriter;
 
   struct Roots {
     OdDbObjectId blockTable, layerTable, linetypeTable, textStyleTable, viewportTable, regAppTable;
     OdDbObjectId modelSpace, layerZero, continuous, textStyle;
+
+    void dwgOut(OdDbDwgFiler& filer) const;
+    void dwgIn(OdDbDwgFiler& filer);
   };
   struct Slot {
     OdDbObjectPtr object;
@@ -125,14 +128,15 @@ class OdDbDatabase : public OdRxObject {
   // Adds an object without telling anybody.
   OdDbObjectId adopt(OdDbObject& object, OdDbObjectId ownerId, OdDbHandle handle = 0);
   void announce(OdDbObject& appended);
+  // Runs reactors: layer locks do not bind them, and an exception is kept for the transaction.
   void notify(const std::function<void()>& tell);
-  void storeSysVar(const OdString& name, const OdResBuf& value);
+  void storeSysVar(int index, const OdResBuf& value);
 
   std::uint32_t serial_;
   OdArray<Slot> slots_;
-  OdDbObjectIdArray blockReferences_;
+  OdArray<OdDbBlockReference*> blockReferences_;
   Roots roots_;
-  std::map<OdString, OdResBuf, LessIgnoreCase> header_;
+  OdResBufList header_;  // in the order of headerVariables()
   ObserverList<OdDbDatabaseReactor> reactors_;
   std::unique_ptr<OdDbUndoLog> undoLog_;
   int lockOverrides_ = 0;

@@ -101,12 +101,18 @@ class OdDbObject : public OdRxObject {
   void assertWriteEnabledWithoutSnapshot();
 
  private:
+  friend class DrawingReader;
+  friend class OdDbBlockTableRecord;
   friend class OdDbDatabase;
   friend class OdDbObjectId;
   friend class OdDbUndoLog;
   friend void oddbAssumeOwnershipOfExtDict(OdDbObject& newOwner, OdDbObjectId dictionaryId);
 
   void close();
+  // Open for write, whether it is erased or protected.
+  OdSmartPtr<OdDbObject> forceOpen();
+  void changeOwner(OdDbObjectId owner);
+  void exchangeIds(OdDbObject& other);
 
   bool erased_ = false;
   bool openForWrite_ = false;

@@ -2,9 +2,9 @@
 //
 // A step is taken back in three phases. First its structural changes (appends, erasures, ownership, header
 // variables) are reversed, last to first, and the reactors are told of each. Then every object that the step
-// changed reads its earlier fields back into the same instance; all are closed together, which fires
-// `modified`. Last, state outside the database is restored. So what was recorded has the last word over what
-// handlers do meanwhile. All of this is recorded in turn, and that record is the step that redo takes back.
+// or one of those handlers changed reads its earlier fields back into the same instance; all are closed
+// together, which fires `modified`. Last, state outside the database is restored. So what was recorded has the
+// last word over what handlers do meanwhile. All of this is recorded in turn, and that record is the step that redo takes back.
 #pragma once
 
 #include <exception>
@@ -38,6 +38,7 @@ class OdDbUndoLog {
   friend class OdDbDatabase;
   friend class OdDbObject;
   friend class OdDbTransaction;
+  struct SavedFields;
   struct Step;
 
   void begin();
@@ -48,12 +49,14 @@ class OdDbUndoLog {
   void recordAppend(OdDbObject& object);
   bool play(OdArray<Step>& from, OdArray<Step>& to);
   Step takeBack(Step& step);
+  void throwHandlerError();
 
   OdDbDatabase& database_;
   OdArray<Step> open_;  // outermost first
   OdArray<Step> done_;
   OdArray<Step> undone_;
-  std::uint32_t lastSerial_ = 0;
+  // Moves on whenever a transaction begins or ends; an object saves its fields once for each value.
+  std::uint32_t serial_ = 0;
   bool undoing_ = false;
   std::exception_ptr handlerError_;
 };

@@ -1,0 +1,186 @@
+#include "kit/db/OdDbBlockTableRecord.h"
+
+#include <algorithm>
+#include <set>
+
+#include "kit/db/OdDbDatabase.h"
+#include "kit/db/OdDbDictionary.h"
+#include "kit/db/OdDbUndoLog.h"
+#include "kit/db/entities/OdDbBlockReference.h"
+
+namespace {
+
+constexpr std::wstring_view kSortentsKey = L"ACAD_SORTENTS";
+
+}  // namespace
+
+void OdDbSortentsTable::getRelativeDrawOrder(OdDbObjectIdArray& ids) const {
+  OdDbObjectIdSet unplaced = toSet(ids);
+  OdDbObjectIdArray sorted;
+  const auto place = [&](const OdDbObjectIdArray& candidates) {
+    for (const OdDbObjectId id : candidates) {
+      if (unplaced.erase(id)) sorted.push_back(id);
+    }
+  };
+  place(readField(order_));
+  place(ids);
+  ids = std::move(sorted);
+}
+
+void OdDbSortentsTable::setRelativeDrawOrder(const OdDbObjectIdArray& ids) {
+  const OdDbObjectId blockId = ownerId().ownerId();
+  OdDbObjectIdArray order = blockId.safeOpenObject<OdDbBlockTableRecord>()->entityIds(OdDb::kWithErased);
+  getRelativeDrawOrder(order);
+
+  OdDbObjectIdSet moving;
+  OdDbObjectIdArray wanted;
+  for (const OdDbObjectId id : ids) {
+    if (id.ownerId() == blockId && moving.insert(id).second) wanted.push_back(id);
+  }
+  auto next = wanted.begin();
+  for (OdDbObjectId& id : order) {
+    if (moving.contains(id)) id = *next++;
+  }
+  writeField(order_, std::move(order));
+}
+
+OdResult OdDbSortentsTable::dwgInFields(OdDbDwgFiler& filer) {
+  OdDbObject::dwgInFields(filer);
+  filer.read(order_);
+  return filer.filerStatus();
+}
+
+void OdDbSortentsTable::dwgOutFields(OdDbDwgFiler& filer) const {
+  OdDbObject::dwgOutFields(filer);
+  filer.write(order_);
+}
+
+OdDbObjectId OdDbBlockTableRecord::appendOdDbEntity(OdDbEntity& entity) {
+  if (!database()) throw OdError(eNoDatabase);
+  // Undo erases the entity and leaves it listed, so a long list is not saved for each append.
+  assertWriteEnabledWithoutSnapshot();
+  entityIds_.push_back(database()->adopt(entity, objectId()));
+  database()->announce(entity);
+  return entity.objectId();
+}
+
+OdDbObjectIdArray OdDbBlockTableRecord::entityIds(OdDb::ErasedObjects erased) const {
+  return erased == OdDb::kWithErased ? readField(entityIds_) : liveIds(readField(entityIds_));
+}
+
+OdDbObjectIdArray OdDbBlockTableRecord::entityIdsInDrawOrder() const {
+  OdDbObjectIdArray ids = entityIds();
+  if (const auto table = sortentsTableId().openObject<OdDbSortentsTable>()) table->getRelativeDrawOrder(ids);
+  return ids;
+}
+
+void OdDbBlockTableRecord::replaceEntityIds(OdDbObjectIdArray ids) {
+  assertWriteEnabledWithoutSnapshot();
+  database()->undoLog().recordChange([this, former = std::exchange(entityIds_, std::move(ids))]() mutable {
+    const OdDbObjectPtr open = forceOpen();
+    replaceEntityIds(std::move(former));
+  });
+}
+
+void OdDbBlockTableRecord::assumeOwnershipOf(const OdDbObjectIdArray& ids) {
+  assertWriteEnabledWithoutSnapshot();
+  for (const OdDbObjectId id : ids) {
+    if (id.database() != database()) throw OdError(eWrongDatabase);
+    if (!id.isKindOf<OdDbEntity>()) throw OdError(eNotThatKindOfClass);
+  }
+
+  std::set<OdDbObjectId> formerOwners;
+  OdDbObjectIdArray listed = entityIds_;
+  for (const OdDbObjectId id : ids) {
+    if (id.ownerId() == objectId()) continue;
+    formerOwners.insert(id.ownerId());
+    OdDbDatabase::slotOf(id)->object->changeOwner(objectId());
+    listed.push_back(id);
+  }
+  replaceEntityIds(std::move(listed));
+
+  for (const OdDbObjectId ownerId : formerOwners) {
+    const auto former = ownerId.openObject<OdDbBlockTableRecord>(OdDb::kForWrite, OdDb::kWithErased);
+    if (!former) continue;
+    OdDbObjectIdArray kept = former->entityIds_;
+    std::erase_if(kept, [&](OdDbObjectId id) { return id.ownerId() != ownerId; });
+    former->replaceEntityIds(std::move(kept));
+  }
+}
+
+OdDbObjectIdArray OdDbBlockTableRecord::getBlockReferenceIds() const {
+  OdDbObjectIdArray ids;
+  if (!database()) return ids;
+  for (OdDbBlockReference* reference : database()->blockReferences_) {
+    if (reference->isErased() || !reference->ownerId().isLive()) continue;
+    if (OdSmartPtr(reference)->blockTableRecord() == objectId()) ids.push_back(reference->objectId());
+  }
+  return ids;
+}
+
+OdDbObjectId OdDbBlockTableRecord::sortentsTableId() const { return findExtensionEntry(*this, {kSortentsKey}); }
+
+OdSmartPtr<OdDbSortentsTable> OdDbBlockTableRecord::getSortentsTable() {
+  auto table = sortentsTableId().openObject<OdDbSortentsTable>(OdDb::kForWrite);
+  if (!table) {
+    table = makeObject<OdDbSortentsTable>();
+    makeExtensionDictionary(*this)->setAt(OdString(kSortentsKey), *table);
+  }
+  return table;
+}
+
+bool OdDbBlockTableRecord::isAnonymous() const { return getName().starts_with(kAnonymousBlockName); }
+
+OdResult OdDbBlockTableRecord::dwgInFields(OdDbDwgFiler& filer) {
+  OdDbSymbolTableRecord::dwgInFields(filer);
+  filer.read(comments_, pathName_, insertUnits_);
+  if (filer.filerType() == OdDbDwgFiler::kFileFiler) {
+    filer.read(entityIds_);
+    const auto isEntity = [](OdDbObjectId id) { return id.isKindOf<OdDbEntity>(); };
+    if (!std::all_of(entityIds_.begin(), entityIds_.end(), isEntity)) filer.fail();
+  }
+  return filer.filerStatus();
+}
+
+void OdDbBlockTableRecord::dwgOutFields(OdDbDwgFiler& filer) const {
+  OdDbSymbolTableRecord::dwgOutFields(filer);
+  filer.write(comments_, pathName_, insertUnits_);
+  if (filer.filerType() == OdDbDwgFiler::kFileFiler) filer.write(entityIds());
+}
+
+void OdDbBlockTableRecord::appendOwnedIds(OdDbObjectIdArray& ids) const {
+  OdDbSymbolTableRecord::appendOwnedIds(ids);
+  ids.insert(ids.end(), entityIds_.begin(), entityIds_.end());
+}
+
+void oddbClearBTREntityList(OdDbBlockTableRecord& record) { record.replaceEntityIds({}); }
+
+void eraseAllEntities(OdDbBlockTableRecord& record) {
+  const OdDbLayerLockOverride unlocked(*record.database());
+  for (const OdDbObjectId id : record.entityIds()) {
+    // An earlier one may have taken it along.
+    if (const auto entity = id.openObject(OdDb::kForWrite)) entity->erase();
+  }
+  oddbClearBTREntityList(record);
+}
+
+void oddbEraseSortentsTable(OdDbBlockTableRecord& record) {
+  const auto dictionary = record.extensionDictionary().openObject<OdDbDictionary>(OdDb::kForWrite);
+  if (dictionary) dictionary->eraseAt(kSortentsKey);
+}
+
+bool showsBlock(const OdDbObjectIdArray& entityIds, OdDbObjectId blockId) {
+  OdDbObjectIdSet visited;
+  for (OdDbObjectIdArray waiting = entityIds; !waiting.empty();) {
+    const OdDbObjectId id = waiting.back();
+    waiting.pop_back();
+    const auto reference = id.isKindOf<OdDbBlockReference>() ? id.openObject<OdDbBlockReference>() : nullptr;
+    if (!reference || !visited.insert(reference->blockTableRecord()).second) continue;
+    if (reference->blockTableRecord() == blockId) return true;
+    if (const auto shown = reference->blockTableRecord().openObject<OdDbBlockTableRecord>()) {
+      const OdDbObjectIdArray nested = shown->entityIds();
+      waiting.insert(waiting.end(), nested.begin(), nested.end());
+    }
+  }
+  return false;
+}

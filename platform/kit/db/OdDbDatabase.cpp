@@ -1,0 +1,228 @@
+#include "kit/db/OdDbDatabase.h"
+
+#include <algorithm>
+
+#include "kit/db/HeaderVariables.h"
+#include "kit/db/OdDbBlockTableRecord.h"
+#include "kit/db/OdDbHostAppServices.h"
+#include "kit/db/OdDbUndoLog.h"
+#include "kit/db/entities/OdDbBlockReference.h"
+
+namespace {
+
+// An id is its database's serial number above its object's slot. Serials start at 1 and are never reused.
+constexpr int kSlotBits = 40;
+constexpr std::uint64_t kSlotMask = (1ULL << kSlotBits) - 1;
+constinit OdArray<OdDbDatabase*> databases;
+
+constexpr OdDbView kInitialView{.center = {80, 50}, .height = 100, .width = 160};
+
+template <class Record>
+OdDbObjectId addRecord(OdDbObjectId tableId, std::wstring_view name) {
+  const auto record = makeObject<Record>();
+  record->setName(OdString(name));
+  return tableId.safeOpenObject<OdDbSymbolTable>(OdDb::kForWrite)->add(*record);
+}
+
+// Turns references to originals into references to their copies.
+class CloneFiler final : public OdDbDwgFiler {
+ public:
+  explicit CloneFiler(const OdDbIdMapping& copies) : OdDbDwgFiler(kCopyFiler), copies_(copies) {}
+
+ private:
+  std::uint64_t encodeId(OdDbObjectId id) override {
+    const auto copy = copies_.find(id);
+    return OdDbDwgFiler::encodeId(copy == copies_.end() ? id : copy->second);
+  }
+
+  const OdDbIdMapping& copies_;
+};
+
+}  // namespace
+
+OdDbHostAppServices& oddbHostApplicationServices() {
+  static OdDbHostAppServices services;
+  return services;
+}
+
+OdDbDatabase::OdDbDatabase(Empty) : undoLog_(std::make_unique<OdDbUndoLog>(*this)) {
+  databases.push_back(this);
+  serial_ = countOf(databases);
+  for (const HeaderVariable& variable : headerVariables()) header_.push_back(variable.initial);
+}
+
+OdDbDatabase::OdDbDatabase() : OdDbDatabase(Empty{}) {
+  for (OdDbObjectId* table : {&roots_.blockTable, &roots_.layerTable, &roots_.linetypeTable,
+                              &roots_.textStyleTable, &roots_.viewportTable, &roots_.regAppTable}) {
+    *table = addOdDbObject(*makeObject<OdDbSymbolTable>());
+  }
+  roots_.modelSpace = addBlock(kModelSpaceName);
+  roots_.layerZero = addRecord<OdDbLayerTableRecord>(roots_.layerTable, L"0");
+  roots_.continuous = addRecord<OdDbLinetypeTableRecord>(roots_.linetypeTable, L"Continuous");
+  roots_.textStyle = addRecord<OdDbTextStyleTableRecord>(roots_.textStyleTable, L"Standard");
+  addRecord<OdDbViewportTableRecord>(roots_.viewportTable, viewportActiveNameStr)
+      .safeOpenObject<OdDbViewportTableRecord>(OdDb::kForWrite)
+      ->setView(kInitialView);
+  setCLAYER(roots_.layerZero);
+}
+
+OdDbDatabase::~OdDbDatabase() {
+  if (workingDatabase() == this) oddbHostApplicationServices().setWorkingDatabase(nullptr);
+  databases[serial_ - 1] = nullptr;
+  // An object that somebody still holds lives on, in no database.
+  for (Slot& slot : slots_) {
+    slot.object->database_ = nullptr;
+    slot.object->id_ = slot.object->ownerId_ = {};
+    slot.object.reset();
+  }
+}
+
+OdDbDatabase::Slot* OdDbDatabase::slotOf(OdDbObjectId id) {
+  const std::uint64_t place = (id.value_ >> kSlotBits) - 1;
+  OdDbDatabase* database = place < databases.size() ? databases[place] : nullptr;
+  const std::uint64_t index = id.value_ & kSlotMask;
+  return database && index < database->slots_.size() ? &database->slots_[index] : nullptr;
+}
+
+OdDbObjectId OdDbDatabase::adopt(OdDbObject& object, OdDbObjectId ownerId, OdDbHandle handle) {
+  if (object.isDBResident()) throw OdError(eAlreadyInDatabase);
+  if (handle == 0) handle = slots_.empty() ? 1 : slots_.back().handle + 1;
+  object.id_ = OdDbObjectId(std::uint64_t{serial_} << kSlotBits | slots_.size());
+  slots_.push_back({OdDbObjectPtr(&object), handle});
+  object.database_ = this;
+  object.ownerId_ = ownerId;
+  object.openForWrite_ = object.changed_ = true;
+  if (auto* reference = OdDbBlockReference::cast(&object)) blockReferences_.push_back(reference);
+  undoLog_->recordAppend(object);
+  object.addedToDatabase();
+  return object.id_;
+}
+
+void OdDbDatabase::announce(OdDbObject& appended) {
+  notify([this, &appended] {
+    reactors_.notify([&](OdDbDatabaseReactor& reactor) { reactor.objectAppended(*this, appended); });
+  });
+}
+
+void OdDbDatabase::notify(const std::function<void()>& tell) {
+  const OdDbLayerLockOverride unlocked(*this);
+  try {
+    tell();
+  } catch (...) {
+    if (!undoLog_->handlerError_) undoLog_->handlerError_ = std::current_exception();
+  }
+}
+
+OdDbObjectId OdDbDatabase::addOdDbObject(OdDbObject& object, OdDbObjectId ownerId) {
+  adopt(object, ownerId);
+  announce(object);
+  return object.objectId();
+}
+
+OdDbObjectId OdDbDatabase::getOdDbObjectId(OdDbHandle handle) const {
+  const auto slot =
+      std::partition_point(slots_.begin(), slots_.end(), [&](const Slot& s) { return s.handle < handle; });
+  return slot != slots_.end() && slot->handle == handle ? slot->object->objectId() : OdDbObjectId();
+}
+
+OdDbObjectIdArray OdDbDatabase::deepCloneObjects(const OdDbObjectIdArray& ids, OdDbObjectId blockId,
+                                                 OdDbIdMapping* mapping) {
+  struct Clone {
+    OdDbObjectPtr original, copy;
+  };
+  const auto block = blockId.safeOpenObject<OdDbBlockTableRecord>(OdDb::kForWrite);
+  OdArray<Clone> clones;
+  OdDbIdMapping copies(ids.size());
+  const auto prepare = [&](const OdDbObjectPtr& original) {
+    if (original->database() != this || block->database() != this) throw OdError(eWrongDatabase);
+    if (!copies.try_emplace(original->objectId()).second) return;
+    const auto copy = original->isA() ? OdDbObject::cast(original->isA()->create()) : nullptr;
+    if (!copy) throw OdError(eClassNotRegistered);
+    clones.push_back({original, copy});
+  };
+
+  for (const OdDbObjectId id : ids) prepare(id.safeOpenObject<OdDbEntity>());
+  const std::size_t entityCount = clones.size();
+  for (std::size_t i = 0; i < clones.size(); ++i) {
+    OdDbObjectIdArray ownedIds;
+    clones[i].original->appendOwnedIds(ownedIds);
+    for (const OdDbObjectId id : liveIds(std::move(ownedIds))) prepare(id.safeOpenObject());
+  }
+
+  // Every copy needs its id before any can refer to another. Owners come before what they own.
+  block->assertWriteEnabledWithoutSnapshot();
+  for (std::size_t i = 0; i < clones.size(); ++i) {
+    const auto& [original, copy] = clones[i];
+    copies[original->objectId()] = adopt(*copy, i < entityCount ? blockId : copies.at(original->ownerId()));
+    if (i < entityCount) block->entityIds_.push_back(copy->objectId());
+  }
+  CloneFiler filer(copies);
+  for (const auto& [original, copy] : clones) {
+    filer.clear();
+    original->dwgOutFields(filer);
+    throwIfFailed(copy->dwgInFields(filer));
+  }
+  for (const Clone& clone : clones) announce(*clone.copy);
+
+  OdDbObjectIdArray copyIds;
+  for (const OdDbObjectId id : ids) copyIds.push_back(copies.at(id));
+  if (mapping) {
+    copies.merge(*mapping);
+    *mapping = std::move(copies);
+  }
+  return copyIds;
+}
+
+OdDbObjectId OdDbDatabase::activeViewportId() const {
+  return roots_.viewportTable.safeOpenObject<OdDbSymbolTable>()->getAt(viewportActiveNameStr);
+}
+
+OdDbObjectId OdDbDatabase::findBlock(std::wstring_view name) const {
+  return roots_.blockTable.safeOpenObject<OdDbBlockTable>()->getAt(name);
+}
+
+OdDbObjectId OdDbDatabase::addBlock(std::wstring_view name) {
+  return addRecord<OdDbBlockTableRecord>(roots_.blockTable, name);
+}
+
+void OdDbDatabase::newRegApp(std::wstring_view name) {
+  if (roots_.regAppTable.safeOpenObject<OdDbSymbolTable>()->has(name)) return;
+  addRecord<OdDbRegAppTableRecord>(roots_.regAppTable, name);
+}
+
+const OdResBuf* OdDbDatabase::getSysVar(std::wstring_view name) const {
+  const int index = findHeaderVariable(name);
+  return index < 0 ? nullptr : &header_[index];
+}
+
+OdResult OdDbDatabase::setSysVar(std::wstring_view name, const OdResBuf& value) {
+  const int index = findHeaderVariable(name);
+  if (index < 0) return eKeyNotFound;
+  const HeaderVariable& variable = headerVariables()[index];
+  if (const OdResult refusal = variable.check(value); refusal != eOk) return refusal;
+  storeSysVar(index, {variable.initial.restype, value.value});
+  return eOk;
+}
+
+void OdDbDatabase::storeSysVar(int index, const OdResBuf& value) {
+  if (header_[index] == value) return;
+  const OdResBuf former = std::exchange(header_[index], value);
+  if (!OdGiDrawable::isDrawing()) undoLog_->recordChange([this, index, former] { storeSysVar(index, former); });
+  notify([this, index] {
+    const OdString name = headerVariables()[index].name;
+    reactors_.notify([&](OdDbDatabaseReactor& reactor) { reactor.headerSysVarChanged(*this, name); });
+  });
+}
+
+OdGeMatrix3d OdDbDatabase::currentUCS() const {
+  const OdGeVector3d xAxis = sysVar<OdGePoint3d>(L"UCSXDIR").asVector();
+  const OdGeVector3d yAxis = sysVar<OdGePoint3d>(L"UCSYDIR").asVector();
+  return {sysVar<OdGePoint3d>(L"UCSORG"), xAxis, yAxis, xAxis.crossProduct(yAxis)};
+}
+
+void OdDbDatabase::setCurrentUCS(const OdGePoint3d& origin, const OdGeVector3d& xAxis,
+                                 const OdGeVector3d& yAxis) {
+  setSysVar(L"UCSORG", OdResBuf::ofPoint(origin));
+  setSysVar(L"UCSXDIR", OdResBuf::ofPoint(asPoint(xAxis)));
+  setSysVar(L"UCSYDIR", OdResBuf::ofPoint(asPoint(yAxis)));
+}

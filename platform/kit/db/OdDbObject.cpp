@@ -1,0 +1,189 @@
+#include "kit/db/OdDbObject.h"
+
+#include <algorithm>
+#include <span>
+
+#include "kit/db/OdDbDatabase.h"
+#include "kit/db/OdDbDictionary.h"
+#include "kit/db/OdDbUndoLog.h"
+
+namespace {
+
+// The database holds one reference of its own; each further one is an open.
+constexpr int kReferencesAtLastOpen = 2;
+
+const OdString* applicationName(const OdResBuf& item) {
+  return item.restype == kDxfRegAppName ? item.getIf<OdString>() : nullptr;
+}
+
+std::span<const OdResBuf> findSection(const OdResBufList& xData, std::wstring_view appName) {
+  const auto first = std::find_if(xData.begin(), xData.end(), [&](const OdResBuf& item) {
+    const OdString* name = applicationName(item);
+    return name && equalsIgnoreCase(*name, appName);
+  });
+  return {first, first == xData.end() ? first : std::find_if(first + 1, xData.end(), applicationName)};
+}
+
+}  // namespace
+
+void OdDbObject::assertReadEnabled() const {
+  if (database_ && numRefs() < kReferencesAtLastOpen) throw OdError(eNotOpenForRead);
+}
+
+void OdDbObject::assertWriteEnabledWithoutSnapshot() {
+  if (!isWriteEnabled()) throw OdError(eNotOpenForWrite);
+  changed_ = true;
+}
+
+void OdDbObject::assertWriteEnabled() {
+  assertWriteEnabledWithoutSnapshot();
+  if (database_) database_->undoLog().saveFields(*this);
+}
+
+OdResult OdDbObject::upgradeOpen() {
+  if (isWriteEnabled()) return eOk;
+  const OdResult protection = database_->lockOverrides_ > 0 ? eOk : writeProtection();
+  openForWrite_ = protection == eOk;
+  return protection;
+}
+
+OdDbObjectPtr OdDbObject::forceOpen() {
+  openForWrite_ = true;
+  return OdDbObjectPtr(this);
+}
+
+void OdDbObject::release() {
+  if (database_ && numRefs() == kReferencesAtLastOpen) close();
+  OdRxObject::release();
+}
+
+void OdDbObject::close() {
+  if (changed_) {
+    database_->notify([this] {
+      reactors_.notify([this](OdDbObjectReactor& reactor) { reactor.modified(*this); });
+      database_->reactors_.notify([this](auto& reactor) { reactor.objectModified(*database_, *this); });
+    });
+  }
+  changed_ = openForWrite_ = false;
+}
+
+void OdDbObject::erase(bool erasing) {
+  if (!database_) throw OdError(eNoDatabase);
+  if (erased_ == erasing) return;
+  if (!openForWrite_) throw OdError(eNotOpenForWrite);
+  erased_ = erasing;
+  database_->undoLog().recordChange([this, erasing] { forceOpen()->erase(!erasing); });
+  database_->notify([this, erasing] {
+    reactors_.notify([&](OdDbObjectReactor& reactor) { reactor.erased(*this, erasing); });
+    database_->reactors_.notify([&](auto& reactor) { reactor.objectErased(*database_, *this, erasing); });
+  });
+}
+
+void OdDbObject::setOwnerId(OdDbObjectId owner) {
+  assertWriteEnabledWithoutSnapshot();
+  changeOwner(owner);
+}
+
+void OdDbObject::changeOwner(OdDbObjectId owner) {
+  const OdDbObjectId former = std::exchange(ownerId_, owner);
+  if (database_ && former != owner) database_->undoLog().recordChange([this, former] { changeOwner(former); });
+}
+
+void OdDbObject::swapIdWith(OdDbObjectId otherId) {
+  if (otherId == id_) return;
+  const OdDbObjectPtr other = otherId.safeOpenObject(OdDb::kForWrite);
+  if (other->database_ != database_) throw OdError(eWrongDatabase);
+  assertWriteEnabledWithoutSnapshot();
+  other->assertWriteEnabledWithoutSnapshot();
+  exchangeIds(*other);
+}
+
+void OdDbObject::exchangeIds(OdDbObject& other) {
+  std::swap(OdDbDatabase::slotOf(id_)->object, OdDbDatabase::slotOf(other.id_)->object);
+  std::swap(id_, other.id_);
+  std::swap(ownerId_, other.ownerId_);
+  for (OdDbObject* owner : {this, &other}) {
+    const OdDbObjectPtr open(owner);
+    OdDbObjectIdArray ownedIds;
+    owner->appendOwnedIds(ownedIds);
+    for (const OdDbObjectId id : liveIds(ownedIds)) id.object()->ownerId_ = owner->id_;
+  }
+  database_->undoLog().recordChange([this, &other] { exchangeIds(other); });
+}
+
+OdResBufList OdDbObject::xData(std::wstring_view appName) const {
+  if (appName.empty()) return readField(xData_);
+  const auto section = findSection(readField(xData_), appName);
+  return {section.begin(), section.end()};
+}
+
+bool OdDbObject::hasXData(std::wstring_view appName) const {
+  return !findSection(readField(xData_), appName).empty();
+}
+
+void OdDbObject::setXData(OdResBufList section) {
+  const OdString* appName = section.empty() ? nullptr : applicationName(section.front());
+  if (!appName || std::any_of(section.begin() + 1, section.end(), applicationName)) throw OdError(eInvalidInput);
+  assertWriteEnabled();
+  const auto old = findSection(xData_, *appName);
+  const auto first = xData_.begin() + (old.data() - xData_.data());
+  const auto place = xData_.erase(first, first + countOf(old));
+  if (section.size() > 1) xData_.insert(place, std::move_iterator(section.begin()), std::move_iterator(section.end()));
+}
+
+OdDbObjectId OdDbObject::extensionDictionary() const {
+  return readField(extensionDictionary_).isLive() ? extensionDictionary_ : OdDbObjectId();
+}
+
+OdDbObjectId OdDbObject::createExtensionDictionary() {
+  if (!database_) throw OdError(eNoDatabase);
+  if (extensionDictionary().isNull()) {
+    assertWriteEnabled();
+    extensionDictionary_ = database_->addOdDbObject(*makeObject<OdDbDictionary>(), id_);
+  }
+  return extensionDictionary_;
+}
+
+OdResult OdDbObject::dwgInFields(OdDbDwgFiler& filer) {
+  assertWriteEnabled();
+  filer.read(extensionDictionary_, xData_);
+  if (!extensionDictionary_.isNull() && !extensionDictionary_.isKindOf<OdDbDictionary>()) filer.fail();
+  if (!xData_.empty() && !applicationName(xData_.front())) filer.fail();
+  return filer.filerStatus();
+}
+
+void OdDbObject::dwgOutFields(OdDbDwgFiler& filer) const {
+  assertReadEnabled();
+  filer.write(extensionDictionary_, xData_);
+}
+
+void OdDbObject::appendOwnedIds(OdDbObjectIdArray& ids) const {
+  if (!extensionDictionary_.isNull()) ids.push_back(extensionDictionary_);
+}
+
+void OdDbObject::copyFrom(const OdDbObject& source) {
+  if (source.isA() != isA()) throw OdError(eNotThatKindOfClass);
+  OdDbDwgFiler filer(OdDbDwgFiler::kCopyFiler);
+  source.dwgOutFields(filer);
+  const OdDbObjectId ownDictionary = extensionDictionary_;
+  const OdResult result = dwgInFields(filer);
+  extensionDictionary_ = ownDictionary;
+  throwIfFailed(result);
+}
+
+void oddbAssumeOwnershipOfExtDict(OdDbObject& newOwner, OdDbObjectId dictionaryId) {
+  const auto handed = dictionaryId.safeOpenObject<OdDbDictionary>(OdDb::kForWrite);
+  if (handed->ownerId() == newOwner.objectId()) return;
+  newOwner.assertWriteEnabled();
+  if (const auto former = handed->ownerId().openObject(OdDb::kForWrite, OdDb::kWithErased)) {
+    former->writeField(former->extensionDictionary_, OdDbObjectId());
+  }
+  const auto own = newOwner.extensionDictionary().openObject<OdDbDictionary>(OdDb::kForWrite);
+  if (!own) {
+    newOwner.extensionDictionary_ = dictionaryId;
+    handed->setOwnerId(newOwner.objectId());
+    return;
+  }
+  for (const OdString& key : handed->keys()) own->setAt(key, *handed->remove(key).safeOpenObject(OdDb::kForWrite));
+  handed->erase();
+}

@@ -1,0 +1,166 @@
+#include "kit/db/OdDbUndoLog.h"
+
+#include <algorithm>
+
+#include "base/Scope.h"
+#include "kit/db/OdDbDatabase.h"
+
+namespace {
+
+template <class Item>
+void moveOnto(OdArray<Item>& target, OdArray<Item>& source) {
+  target.insert(target.end(), std::move_iterator(source.begin()), std::move_iterator(source.end()));
+}
+
+}  // namespace
+
+// The fields of objects as they were at their first change since a transaction began or ended. Objects last
+// as long as their database, so they can be named by address, which an exchange of ids does not disturb.
+struct OdDbUndoLog::SavedFields {
+  struct Entry {
+    OdDbObject* object;
+    std::size_t offset;
+  };
+
+  std::uint32_t serial = 0;
+  OdArray<Entry> entries;
+  OdDbDwgFiler filer{OdDbDwgFiler::kUndoFiler};
+
+  bool areCurrent() const {
+    OdDbDwgFiler now(OdDbDwgFiler::kUndoFiler);
+    return std::all_of(entries.begin(), entries.end(), [&](const Entry& entry) {
+      now.clear();
+      OdDbObjectPtr(entry.object)->dwgOutFields(now);
+      return filer.bytes().compare(entry.offset, now.bytes().size(), now.bytes()) == 0;
+    });
+  }
+
+  void readBack(OdArray<OdDbObjectPtr>& opened) {
+    for (const auto& [object, offset] : entries) {
+      opened.push_back(object->forceOpen());
+      filer.seek(offset);
+      object->dwgInFields(filer);
+    }
+  }
+};
+
+struct OdDbUndoLog::Step {
+  struct State {
+    StateCapture capture;
+    Action restore;
+  };
+
+  std::uint32_t revision = 0;
+  OdArray<Action> changes;
+  OdArray<SavedFields> fields;
+  OdArray<State> states;
+
+  bool changesDrawing() const {
+    return !changes.empty() || !std::all_of(fields.begin(), fields.end(), std::mem_fn(&SavedFields::areCurrent));
+  }
+};
+
+OdDbUndoLog::OdDbUndoLog(OdDbDatabase& database) : database_(database) {}
+
+OdDbUndoLog::~OdDbUndoLog() = default;
+
+bool OdDbUndoLog::undo() { return play(done_, undone_); }
+
+bool OdDbUndoLog::redo() { return play(undone_, done_); }
+
+std::uint32_t OdDbUndoLog::revision() const { return done_.empty() ? 0 : done_.back().revision; }
+
+void OdDbUndoLog::recordState(StateCapture capture) {
+  if (open_.empty()) return;
+  Action restore = capture();
+  open_.back().states.push_back({std::move(capture), std::move(restore)});
+}
+
+void OdDbUndoLog::recordChange(Action reverse) {
+  if (!open_.empty()) open_.back().changes.push_back(std::move(reverse));
+}
+
+void OdDbUndoLog::recordAppend(OdDbObject& object) {
+  // A new object has no earlier fields to go back to.
+  object.snapshotStep_ = serial_;
+  recordChange([&object] { object.forceOpen()->erase(); });
+}
+
+void OdDbUndoLog::saveFields(OdDbObject& object) {
+  if (open_.empty() || std::exchange(object.snapshotStep_, serial_) == serial_) return;
+  OdArray<SavedFields>& fields = open_.back().fields;
+  if (fields.empty() || fields.back().serial != serial_) fields.push_back({.serial = serial_});
+  SavedFields& saved = fields.back();
+  saved.entries.push_back({&object, saved.filer.bytes().size()});
+  object.dwgOutFields(saved.filer);
+}
+
+void OdDbUndoLog::begin() { open_.push_back({.revision = ++serial_}); }
+
+OdDbUndoLog::Step OdDbUndoLog::end() {
+  ++serial_;
+  Step step = std::move(open_.back());
+  open_.pop_back();
+  return step;
+}
+
+void OdDbUndoLog::commit() {
+  Step step = end();
+  if (!open_.empty()) {
+    moveOnto(open_.back().changes, step.changes);
+    moveOnto(open_.back().fields, step.fields);
+    moveOnto(open_.back().states, step.states);
+  } else if (step.changesDrawing()) {
+    done_.push_back(std::move(step));
+    undone_.clear();
+  }
+}
+
+void OdDbUndoLog::rollBack() {
+  Step step = end();
+  takeBack(step);
+  handlerError_ = nullptr;
+}
+
+bool OdDbUndoLog::play(OdArray<Step>& from, OdArray<Step>& to) {
+  if (from.empty()) return false;
+  Step step = std::move(from.back());
+  from.pop_back();
+  to.push_back(takeBack(step));
+  to.back().revision = step.revision;
+  throwHandlerError();
+  return true;
+}
+
+OdDbUndoLog::Step OdDbUndoLog::takeBack(Step& step) {
+  const ScopedValue undoing(undoing_, true);
+  const OdDbLayerLockOverride unlocked(database_);
+  begin();
+  for (const Step::State& state : step.states) recordState(state.capture);
+  std::for_each(step.changes.rbegin(), step.changes.rend(), [](const Action& reverse) { reverse(); });
+
+  // The earliest fields are read last. What the handlers just changed counts as the latest.
+  OdArray<SavedFields> beforeHandlers = open_.back().fields;
+  moveOnto(step.fields, beforeHandlers);
+  OdArray<OdDbObjectPtr> opened;
+  std::for_each(step.fields.rbegin(), step.fields.rend(), [&](SavedFields& saved) { saved.readBack(opened); });
+  for (OdDbObjectPtr& object : opened) object.reset();
+
+  std::for_each(step.states.rbegin(), step.states.rend(), [](const Step::State& state) { state.restore(); });
+  return end();
+}
+
+void OdDbUndoLog::throwHandlerError() {
+  if (handlerError_) std::rethrow_exception(std::exchange(handlerError_, nullptr));
+}
+
+OdDbTransaction::OdDbTransaction(OdDbDatabase& database) : log_(&database.undoLog()) { log_->begin(); }
+
+OdDbTransaction::~OdDbTransaction() {
+  if (log_) log_->rollBack();
+}
+
+void OdDbTransaction::commit() {
+  log_->throwHandlerError();
+  std::exchange(log_, nullptr)->commit();
+}

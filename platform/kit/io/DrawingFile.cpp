@@ -1,0 +1,244 @@
+#include "kit/io/DrawingFile.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/Format.h"
+#include "kit/db/HeaderVariables.h"
+#include "kit/db/OdDbBlockTableRecord.h"
+#include "kit/io/DxfWriter.h"
+#include "kit/io/FileAccess.h"
+
+namespace {
+
+constexpr std::string_view kSignature = "KYD\r\n\x1A\n ";
+constexpr std::uint32_t kVersion = 1;
+// Leaves room for every object that is added after loading.
+constexpr OdDbHandle kLargestHandle = 1ULL << 62;
+
+std::uint32_t crc32(std::string_view bytes) {
+  static constexpr auto kTable = [] {
+    constexpr std::uint32_t kPolynomial = 0xEDB88320;
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t byte = 0; byte < table.size(); ++byte) {
+      table[byte] = byte;
+      for (int bit = 0; bit < 8; ++bit) table[byte] = table[byte] >> 1 ^ (table[byte] & 1 ? kPolynomial : 0);
+    }
+    return table;
+  }();
+  std::uint32_t crc = ~0U;
+  for (const unsigned char byte : bytes) crc = crc >> 8 ^ kTable[(crc ^ byte) & 0xFF];
+  return ~crc;
+}
+
+struct ObjectEntry {
+  OdDbHandle handle = 0;
+  std::int32_t classIndex = 0;
+
+  void dwgOut(OdDbDwgFiler& filer) const { filer.write(handle, classIndex); }
+  void dwgIn(OdDbDwgFiler& filer) { filer.read(handle, classIndex); }
+};
+
+void require(bool sound) {
+  if (!sound) throw OdError(eDamagedData, L"the drawing file is damaged");
+}
+
+// The tables and all that they own, each owner before what it owns. `claim(id, owner)` must refuse an object
+// that it has seen, by throwing.
+template <class Roots, class Claim>
+OdDbObjectIdArray walkOwnership(const Roots& roots, Claim claim) {
+  OdDbObjectIdArray ids{roots.blockTable,     roots.layerTable,    roots.linetypeTable,
+                        roots.textStyleTable, roots.viewportTable, roots.regAppTable};
+  for (const OdDbObjectId table : ids) claim(table, OdDbObjectId());
+  OdDbObjectIdArray ownedIds;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    ownedIds.clear();
+    ids[i].safeOpenObject()->appendOwnedIds(ownedIds);
+    for (const OdDbObjectId id : ownedIds) {
+      if (!id.isLive()) continue;
+      claim(id, ids[i]);
+      ids.push_back(id);
+    }
+  }
+  return ids;
+}
+
+}  // namespace
+
+void OdDbDatabase::Roots::dwgOut(OdDbDwgFiler& filer) const {
+  filer.write(blockTable, layerTable, linetypeTable, textStyleTable, viewportTable, regAppTable);
+  filer.write(modelSpace, layerZero, continuous, textStyle);
+}
+
+void OdDbDatabase::Roots::dwgIn(OdDbDwgFiler& filer) {
+  filer.read(blockTable, layerTable, linetypeTable, textStyleTable, viewportTable, regAppTable);
+  filer.read(modelSpace, layerZero, continuous, textStyle);
+}
+
+class DrawingWriter final : OdDbDwgFiler {
+ public:
+  explicit DrawingWriter(const OdDbDatabase& database)
+      : OdDbDwgFiler(kFileFiler, std::string(kSignature)), database_(database), places_(database.slots_.size()) {}
+
+  std::string writeDrawing() {
+    const OdDbObjectIdArray ids = numberObjects();
+    write(kVersion);
+    writeDirectory(ids);
+    write(database_.roots_);
+    for (const HeaderVariable& variable : headerVariables()) {
+      if (variable.lifetime == HeaderVariable::kSaved) write(*database_.getSysVar(variable.name));
+    }
+    for (const OdDbObjectId id : ids) id.safeOpenObject()->dwgOutFields(*this);
+    if (filerStatus() != eOk) throw OdError(filerStatus(), L"the drawing holds a number that is not finite");
+    return withChecksum(bytes());
+  }
+
+ private:
+  std::uint64_t& placeOf(OdDbObjectId id) { return places_[OdDbDatabase::slotOf(id) - database_.slots_.data()]; }
+
+  std::uint64_t encodeId(OdDbObjectId id) override { return id.database() == &database_ ? placeOf(id) : 0; }
+
+  OdDbObjectIdArray numberObjects() {
+    OdDbObjectIdArray ids = walkOwnership(database_.roots_, [&](OdDbObjectId id, OdDbObjectId) {
+      if (id.database() != &database_ || std::exchange(placeOf(id), 1) != 0) {
+        throw OdError(eDamagedData, L"an object of the drawing has two owners");
+      }
+    });
+    std::sort(ids.begin(), ids.end());
+    for (std::size_t i = 0; i < ids.size(); ++i) placeOf(ids[i]) = i + 1;
+    return ids;
+  }
+
+  void writeDirectory(const OdDbObjectIdArray& ids) {
+    OdArray<const OdRxClass*> classes;
+    OdArray<OdString> classNames;
+    OdArray<ObjectEntry> entries;
+    for (const OdDbObjectId id : ids) {
+      const OdRxClass* rxClass = id.objectClass();
+      if (!rxClass) throw OdError(eClassNotRegistered);
+      if (!contains(classes, rxClass)) {
+        classes.push_back(rxClass);
+        classNames.push_back(rxClass->name());
+      }
+      entries.push_back({id.handle(), indexOf(classes, rxClass)});
+    }
+    write(classNames, entries);
+  }
+
+  const OdDbDatabase& database_;
+  OdArray<std::uint64_t> places_;  // by slot; 0 for an object that is not saved
+};
+
+class DrawingReader final : OdDbDwgFiler {
+ public:
+  explicit DrawingReader(std::string bytes) : OdDbDwgFiler(kFileFiler, std::move(bytes)) {}
+
+  std::unique_ptr<OdDbDatabase> readDrawing() {
+    readEnvelope();
+    createObjects();
+    read(database_->roots_);
+    readHeader();
+    for (const OdDbObjectPtr& object : objects_) require(object->dwgInFields(*this) == eOk);
+    require(filerStatus() == eOk && tell() + sizeof(std::uint32_t) == bytes().size());
+    assignOwners();
+    checkTables();
+    // Loading is no change, so nobody is told of one.
+    for (const OdDbObjectPtr& object : objects_) object->changed_ = false;
+    objects_.clear();
+    return std::move(database_);
+  }
+
+ private:
+  OdDbObjectId decodeId(std::uint64_t place) override {
+    if (place > objects_.size()) fail();
+    return place == 0 || place > objects_.size() ? OdDbObjectId() : objects_[place - 1]->objectId();
+  }
+
+  void readEnvelope() {
+    if (!bytes().starts_with(kSignature)) throw OdError(eDamagedData, L"not a drawing file");
+    const std::size_t checked = bytes().size() - sizeof(std::uint32_t);
+    seek(checked);
+    require(next<std::uint32_t>() == crc32(std::string_view(bytes()).substr(0, checked)));
+    seek(kSignature.size());
+    if (const auto version = next<std::uint32_t>(); version != kVersion) {
+      throw OdError(eDamagedData, formatText(L"the drawing file has the unknown version %d", version));
+    }
+  }
+
+  void createObjects() {
+    OdArray<const OdRxClass*> classes;
+    for (const OdString& name : next<OdArray<OdString>>()) {
+      classes.push_back(OdRxClass::find(name));
+      if (!classes.back()) throw OdError(eClassNotRegistered, L"the drawing file holds objects of an unknown class");
+    }
+    OdDbHandle lastHandle = 0;
+    for (const auto& [handle, classIndex] : next<OdArray<ObjectEntry>>()) {
+      require(handle > lastHandle && handle < kLargestHandle && isIndexOf(classes, classIndex) &&
+              classes[classIndex]->isDerivedFrom(OdDbObject::desc()));
+      objects_.push_back(OdDbObject::cast(classes[classIndex]->create()));
+      require(objects_.back() != nullptr);
+      database_->adopt(*objects_.back(), {}, handle);
+      lastHandle = handle;
+    }
+  }
+
+  void readHeader() {
+    for (const HeaderVariable& variable : headerVariables()) {
+      if (variable.lifetime != HeaderVariable::kSaved) continue;
+      require(database_->setSysVar(variable.name, next<OdResBuf>()) == eOk);
+    }
+  }
+
+  void assignOwners() {
+    OdDbObjectIdSet claimed(objects_.size());
+    walkOwnership(database_->roots_, [&](OdDbObjectId id, OdDbObjectId owner) {
+      require(id.isValid() && claimed.insert(id).second);
+      OdDbDatabase::slotOf(id)->object->ownerId_ = owner;
+    });
+    require(claimed.size() == objects_.size());
+  }
+
+  template <class Record>
+  static void checkTable(OdDbObjectId tableId, std::initializer_list<OdDbObjectId> fixedRecords) {
+    const auto table = tableId.openObject<OdDbSymbolTable>();
+    require(table != nullptr);
+    const OdDbObjectIdArray records = table->recordIds();
+    for (const OdDbObjectId id : records) require(id.isKindOf<Record>());
+    for (const OdDbObjectId id : fixedRecords) require(contains(records, id));
+  }
+
+  void checkTables() const {
+    const OdDbDatabase::Roots& roots = database_->roots_;
+    checkTable<OdDbBlockTableRecord>(roots.blockTable, {roots.modelSpace});
+    checkTable<OdDbLayerTableRecord>(roots.layerTable, {roots.layerZero, database_->getCLAYER()});
+    checkTable<OdDbLinetypeTableRecord>(roots.linetypeTable, {roots.continuous});
+    checkTable<OdDbTextStyleTableRecord>(roots.textStyleTable, {roots.textStyle});
+    checkTable<OdDbRegAppTableRecord>(roots.regAppTable, {});
+    checkTable<OdDbViewportTableRecord>(roots.viewportTable, {});
+    const auto viewport = database_->activeViewportId().openObject<OdDbViewportTableRecord>();
+    require(viewport && viewport->view().height > 0);
+    require(database_->findBlock(kModelSpaceName) == roots.modelSpace);
+  }
+
+  // All objects stay open until the end, since one may look at another while it is read. The database goes
+  // first when reading fails, so that they are not closed in it.
+  OdArray<OdDbObjectPtr> objects_;
+  std::unique_ptr<OdDbDatabase> database_{new OdDbDatabase(OdDbDatabase::Empty{})};
+};
+
+std::string withChecksum(std::string bytes) {
+  const std::uint32_t checksum = crc32(bytes);
+  return std::move(bytes.append(reinterpret_cast<const char*>(&checksum), sizeof checksum));
+}
+
+std::string toDrawingFile(const OdDbDatabase& database) { return DrawingWriter(database).writeDrawing(); }
+
+std::unique_ptr<OdDbDatabase> fromDrawingFile(std::string bytes) { return DrawingReader(std::move(bytes)).readDrawing(); }
+
+std::unique_ptr<OdDbDatabase> OdDbDatabase::readFile(const OdString& path) {
+  return fromDrawingFile(readWholeFile(path));
+}
+
+void OdDbDatabase::writeFile(const OdString& path, OdDb::SaveType type) const {
+  writeFileSafely(path, type == OdDb::kDxf ? toDxf(*this) : toDrawingFile(*this));
+}
