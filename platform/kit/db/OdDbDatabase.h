@@ -105,8 +105,7 @@ class OdDbDatabase : public OdRxObject {
   friend class OdDbLayerLockOverride;
   friend class OdDbObject;
   friend class OdDbObjectId;
-  friend class OdDbBlockReference;
-class OdDbUndoLog;
+  friend class OdDbUndoLog;
   friend class DrawingReader;
   friend class DrawingWriter;
 
