@@ -4,12 +4,11 @@
 // A set of objects is first staged and then committed, unless the action would come to depend on itself.
 #pragma once
 
-#include <span>
-
 #include "common/Kinds.h"
 #include "entities/KyDbBlockElementEntity.h"
 #include "entities/actions/ActionObjectSet.h"
 
+class CTzBeditActionMaps;
 class KyDbBlockGripParameterEntity;
 
 class KyDbBlockActionEntity : public KyDbBlockElementEntity {
@@ -68,7 +67,7 @@ class KyDbBlockActionEntity : public KyDbBlockElementEntity {
   // Commits what is staged. Unless forced it refuses a cycle, and then drops what was staged.
   bool updateObjectIds(bool force);
   // Enters the committed sets in the editor's tables.
-  virtual void setObjsActMap();
+  void setObjsActMap();
 
   // Whether the pending sets lead, through other actions and chaining parameters, to this action.
   bool isContainSelf() const { return isContainActionNoSelf(objectId()); }
@@ -89,18 +88,17 @@ class KyDbBlockActionEntity : public KyDbBlockElementEntity {
 
   // The parameters that list this action while it is live.
   virtual OdDbObjectIdArray linkedParameterIds() const;
-  // Runs `change`, and moves the links from the parameters linked before it to those linked after it.
-  template <class Change>
-  void relinking(Change change) {
-    const OdDbObjectIdArray before = linkedParameterIds();
-    change();
-    moveLinks(before);
-  }
+  // Takes the action out of the lists of some parameters and enters it in those of others.
+  void moveLinks(const OdDbObjectIdArray& from, const OdDbObjectIdArray& to);
+  void relinkAfterReading(const OdDbDwgFiler& filer, const OdDbObjectIdArray& former);
 
   virtual void appendPendingObjects(OdDbObjectIdArray& ids) const;
   virtual void commitPendingObjects() { objects_.commit(); }
   virtual void dropPendingObjects() { objects_.dropStaged(); }
-  virtual void leaveObjsActMap();
+  virtual void enterTables(CTzBeditActionMaps& maps) const;
+  virtual void leaveTables(CTzBeditActionMaps& maps) const;
+  // Stages what it reads; undo also commits it.
+  void readObjectSet(OdDbDwgFiler& filer, ActionObjectSet& set);
 
   void assignConnections(std::initializer_list<OdString> names) { writeField(connections_, names); }
   // Connections are filed without a count, each class saying which of them come where.
@@ -112,7 +110,8 @@ class KyDbBlockActionEntity : public KyDbBlockElementEntity {
 
  private:
   bool isContainActionNoSelf(OdDbObjectId sought) const;
-  void moveLinks(const OdDbObjectIdArray& formerParameterIds);
+  // Null outside a database, and without editor state.
+  CTzBeditActionMaps* editorTables() const;
 
   ActionKind kind_;
   OdArray<OdString> connections_;

@@ -20,7 +20,6 @@ class KyDbBlockPolarStretchActionEntity : public KyDbBlockStretchActionEntity {
   void setRotateObjectIds(OdDbObjectIdArray ids) { rotated_.stage(std::move(ids)); }
 
   bool isObjectAss() const override;
-  void setObjsActMap() override;
 
   OdResult dwgInFields(OdDbDwgFiler& filer) override;
   void dwgOutFields(OdDbDwgFiler& filer) const override;
@@ -29,7 +28,8 @@ class KyDbBlockPolarStretchActionEntity : public KyDbBlockStretchActionEntity {
   void appendPendingObjects(OdDbObjectIdArray& ids) const override;
   void commitPendingObjects() override;
   void dropPendingObjects() override;
-  void leaveObjsActMap() override;
+  void enterTables(CTzBeditActionMaps& maps) const override;
+  void leaveTables(CTzBeditActionMaps& maps) const override;
 
  private:
   static constexpr int kConnections = 6;
