@@ -118,7 +118,9 @@ OdDbObjectIdArray OdDbBlockTableRecord::getBlockReferenceIds() const {
   return ids;
 }
 
-OdDbObjectId OdDbBlockTableRecord::sortentsTableId() const { return findExtensionEntry(*this, {kSortentsKey}); }
+OdDbObjectId OdDbBlockTableRecord::sortentsTableId() const {
+  return findExtensionEntry(*this, {kSortentsKey});
+}
 
 OdSmartPtr<OdDbSortentsTable> OdDbBlockTableRecord::getSortentsTable() {
   auto table = sortentsTableId().openObject<OdDbSortentsTable>(OdDb::kForWrite);

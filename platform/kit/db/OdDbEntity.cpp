@@ -39,7 +39,8 @@ void OdDbEntity::dwgOutFields(OdDbDwgFiler& filer) const {
 
 void OdDbEntity::subList() const {
   const auto layer = layerId().openObject<OdDbLayerTableRecord>();
-  OdString lines = formatText(L"\nLayer: %s\nHandle: %X", layer ? layer->getName() : L"", objectId().handle());
+  OdString lines =
+      formatText(L"\nLayer: %s\nHandle: %X", layer ? layer->getName() : L"", objectId().handle());
   if (visibility_ == OdDb::kInvisible) lines += L"\nInvisible";
   oddbHostApplicationServices().print(lines);
 }

@@ -86,7 +86,8 @@ void OdDbObject::setOwnerId(OdDbObjectId owner) {
 
 void OdDbObject::changeOwner(OdDbObjectId owner) {
   const OdDbObjectId former = std::exchange(ownerId_, owner);
-  if (database_ && former != owner) database_->undoLog().recordChange([this, former] { changeOwner(former); });
+  if (database_ && former != owner)
+    database_->undoLog().recordChange([this, former] { changeOwner(former); });
 }
 
 void OdDbObject::swapIdWith(OdDbObjectId otherId) {
@@ -123,12 +124,14 @@ bool OdDbObject::hasXData(std::wstring_view appName) const {
 
 void OdDbObject::setXData(OdResBufList section) {
   const OdString* appName = section.empty() ? nullptr : applicationName(section.front());
-  if (!appName || std::any_of(section.begin() + 1, section.end(), applicationName)) throw OdError(eInvalidInput);
+  if (!appName || std::any_of(section.begin() + 1, section.end(), applicationName))
+    throw OdError(eInvalidInput);
   assertWriteEnabled();
   const auto old = findSection(xData_, *appName);
   const auto first = xData_.begin() + (old.data() - xData_.data());
   const auto place = xData_.erase(first, first + countOf(old));
-  if (section.size() > 1) xData_.insert(place, std::move_iterator(section.begin()), std::move_iterator(section.end()));
+  if (section.size() > 1)
+    xData_.insert(place, std::move_iterator(section.begin()), std::move_iterator(section.end()));
 }
 
 OdDbObjectId OdDbObject::extensionDictionary() const {
@@ -184,6 +187,7 @@ void oddbAssumeOwnershipOfExtDict(OdDbObject& newOwner, OdDbObjectId dictionaryI
     handed->setOwnerId(newOwner.objectId());
     return;
   }
-  for (const OdString& key : handed->keys()) own->setAt(key, *handed->remove(key).safeOpenObject(OdDb::kForWrite));
+  for (const OdString& key : handed->keys())
+    own->setAt(key, *handed->remove(key).safeOpenObject(OdDb::kForWrite));
   handed->erase();
 }

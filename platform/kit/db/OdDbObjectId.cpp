@@ -43,7 +43,8 @@ OdDbObjectId& OdDbObjectId::setFromOldId(std::int64_t number) {
   return *this;
 }
 
-OdResult OdDbObjectId::admit(OdDbObject* ofRightClass, OdDb::OpenMode mode, OdDb::ErasedObjects erased) const {
+OdResult OdDbObjectId::admit(OdDbObject* ofRightClass, OdDb::OpenMode mode,
+                             OdDb::ErasedObjects erased) const {
   if (isNull()) return eNullObjectId;
   const OdDbObject* found = ofRightClass ? ofRightClass : object();
   if (!found) return eUnknownObjectId;

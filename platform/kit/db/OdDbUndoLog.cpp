@@ -56,7 +56,8 @@ struct OdDbUndoLog::Step {
   OdArray<State> states;
 
   bool changesDrawing() const {
-    return !changes.empty() || !std::all_of(fields.begin(), fields.end(), std::mem_fn(&SavedFields::areCurrent));
+    return !changes.empty() ||
+           !std::all_of(fields.begin(), fields.end(), std::mem_fn(&SavedFields::areCurrent));
   }
 };
 
@@ -143,7 +144,8 @@ OdDbUndoLog::Step OdDbUndoLog::takeBack(Step& step) {
   OdArray<SavedFields> beforeHandlers = open_.back().fields;
   moveOnto(step.fields, beforeHandlers);
   OdArray<OdDbObjectPtr> opened;
-  std::for_each(step.fields.rbegin(), step.fields.rend(), [&](SavedFields& saved) { saved.readBack(opened); });
+  std::for_each(step.fields.rbegin(), step.fields.rend(),
+                [&](SavedFields& saved) { saved.readBack(opened); });
   for (OdDbObjectPtr& object : opened) object.reset();
 
   std::for_each(step.states.rbegin(), step.states.rend(), [](const Step::State& state) { state.restore(); });

@@ -3,8 +3,9 @@
 // A step is taken back in three phases. First its structural changes (appends, erasures, ownership, header
 // variables) are reversed, last to first, and the reactors are told of each. Then every object that the step
 // or one of those handlers changed reads its earlier fields back into the same instance; all are closed
-// together, which fires `modified`. Last, state outside the database is restored. So what was recorded has the
-// last word over what handlers do meanwhile. All of this is recorded in turn, and that record is the step that redo takes back.
+// together, which fires `modified`. Last, state outside the database is restored. So what was recorded has
+// the last word over what handlers do meanwhile. All of this is recorded in turn, and that record is the step
+// that redo takes back.
 #pragma once
 
 #include <exception>

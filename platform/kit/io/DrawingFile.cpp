@@ -78,7 +78,9 @@ void OdDbDatabase::Roots::dwgIn(OdDbDwgFiler& filer) {
 class DrawingWriter final : OdDbDwgFiler {
  public:
   explicit DrawingWriter(const OdDbDatabase& database)
-      : OdDbDwgFiler(kFileFiler, std::string(kSignature)), database_(database), places_(database.slots_.size()) {}
+      : OdDbDwgFiler(kFileFiler, std::string(kSignature)),
+        database_(database),
+        places_(database.slots_.size()) {}
 
   std::string writeDrawing() {
     const OdDbObjectIdArray ids = numberObjects();
@@ -94,7 +96,9 @@ class DrawingWriter final : OdDbDwgFiler {
   }
 
  private:
-  std::uint64_t& placeOf(OdDbObjectId id) { return places_[OdDbDatabase::slotOf(id) - database_.slots_.data()]; }
+  std::uint64_t& placeOf(OdDbObjectId id) {
+    return places_[OdDbDatabase::slotOf(id) - database_.slots_.data()];
+  }
 
   std::uint64_t encodeId(OdDbObjectId id) override { return id.database() == &database_ ? placeOf(id) : 0; }
 
@@ -169,7 +173,8 @@ class DrawingReader final : OdDbDwgFiler {
     OdArray<const OdRxClass*> classes;
     for (const OdString& name : next<OdArray<OdString>>()) {
       classes.push_back(OdRxClass::find(name));
-      if (!classes.back()) throw OdError(eClassNotRegistered, L"the drawing file holds objects of an unknown class");
+      if (!classes.back())
+        throw OdError(eClassNotRegistered, L"the drawing file holds objects of an unknown class");
     }
     OdDbHandle lastHandle = 0;
     for (const auto& [handle, classIndex] : next<OdArray<ObjectEntry>>()) {
@@ -233,7 +238,9 @@ std::string withChecksum(std::string bytes) {
 
 std::string toDrawingFile(const OdDbDatabase& database) { return DrawingWriter(database).writeDrawing(); }
 
-std::unique_ptr<OdDbDatabase> fromDrawingFile(std::string bytes) { return DrawingReader(std::move(bytes)).readDrawing(); }
+std::unique_ptr<OdDbDatabase> fromDrawingFile(std::string bytes) {
+  return DrawingReader(std::move(bytes)).readDrawing();
+}
 
 std::unique_ptr<OdDbDatabase> OdDbDatabase::readFile(const OdString& path) {
   return fromDrawingFile(readWholeFile(path));

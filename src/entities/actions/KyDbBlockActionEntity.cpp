@@ -109,7 +109,8 @@ OdSmartPtr<KyDbBlockGripParameterEntity> KyDbBlockActionEntity::openMatchedParam
   return isMatchedParam(parameter.get()) ? parameter : nullptr;
 }
 
-OdSmartPtr<KyDbBlockGripParameterEntity> KyDbBlockActionEntity::getParameterEntity(OdDb::OpenMode mode) const {
+OdSmartPtr<KyDbBlockGripParameterEntity> KyDbBlockActionEntity::getParameterEntity(
+    OdDb::OpenMode mode) const {
   if (readField(parameterIds_).empty()) return nullptr;
   return parameterIds_.front().openObject<KyDbBlockGripParameterEntity>(mode);
 }
@@ -204,7 +205,8 @@ bool KyDbBlockActionEntity::isContainActionNoSelf(OdDbObjectId sought) const {
     if (id == sought && !id.isNull()) return true;
     if (!isElementClass(id.objectClass()) || !visited.insert(id).second) continue;
     if (const auto action = id.openObject<KyDbBlockActionEntity>()) action->appendPendingObjects(reached);
-    if (const auto parameter = id.openObject<KyDbBlockPropParameterEntity>(); parameter && parameter->isChainActions()) {
+    if (const auto parameter = id.openObject<KyDbBlockPropParameterEntity>();
+        parameter && parameter->isChainActions()) {
       reached.insert(reached.end(), parameter->getActionObjIds().begin(), parameter->getActionObjIds().end());
     }
   }
