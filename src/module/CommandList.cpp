@@ -1,5 +1,6 @@
 #include "module/CommandList.h"
 
+#include "bedit/ResetBlockCommand.h"
 #include "common/CTzResString.h"
 #include "sdk/Editor.h"
 
@@ -46,7 +47,7 @@ const std::initializer_list<CommandRecord> commandList = {
     // {L"BVSTATE",             64296,        kPlain,                                cmdBvstate},
     // {L"-BVSTATE",            64297,        kPlain,                                cmdDashBvstate},
     //
-    // {L"RESETBLOCK",          kNoLocalName, kPickFirst,                            cmdResetblock},
+    {L"RESETBLOCK",          kNoLocalName, kPickFirst,                            cmdResetblock},
 };
 // clang-format on
 

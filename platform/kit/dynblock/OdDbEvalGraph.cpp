@@ -5,6 +5,7 @@
 #include "kit/db/OdDbDatabase.h"
 #include "kit/db/OdDbDictionary.h"
 #include "kit/dynblock/DynamicBlockNames.h"
+#include "kit/dynblock/OdDbBlockParameter.h"
 
 OdResult OdDbEvalExpr::dwgInFields(OdDbDwgFiler& filer) {
   OdDbObject::dwgInFields(filer);
@@ -47,6 +48,14 @@ OdArray<OdDbEvalNodeId> OdDbEvalGraph::getAllNodes() const {
 OdDbObjectId OdDbEvalGraph::objectIdOf(OdDbEvalNodeId nodeId) const {
   const auto found = readField(nodes_).find(nodeId);
   return found == nodes_.end() ? OdDbObjectId() : found->second;
+}
+
+OdGePoint3d OdDbEvalGraph::basePoint() const {
+  for (const auto& [nodeId, id] : readField(nodes_)) {
+    if (const auto parameter = id.openObject<OdDbBlockBasepointParameter>())
+      return parameter->definitionPoint;
+  }
+  return OdGePoint3d::kOrigin;
 }
 
 void OdDbEvalGraph::addEdge(OdDbEvalNodeId from, OdDbEvalNodeId to, bool invertible) {

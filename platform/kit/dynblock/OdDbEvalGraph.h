@@ -83,6 +83,9 @@ class OdDbEvalGraph : public OdDbObject {
     return objectIdOf(nodeId).openObject<Node>(mode);
   }
 
+  // The point of the block's base-point parameter; the origin when it has none.
+  OdGePoint3d basePoint() const;
+
   // Duplicate and two-way edges are allowed.
   void addEdge(OdDbEvalNodeId from, OdDbEvalNodeId to, bool invertible = false);
   const OdArray<Edge>& edges() const { return readField(edges_); }

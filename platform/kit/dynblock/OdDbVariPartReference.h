@@ -9,6 +9,8 @@
 #include "kit/dynblock/OdDbEvalGraph.h"
 #include "kit/dynblock/OdDbEvalVariant.h"
 
+struct PropertyKey;
+
 // What a parameter tells about one of its properties.
 struct OdDbBlkParamPropertyDescriptor {
   enum UnitsType { kNoUnits = 0, kAngular = 1, kDistance = 2, kArea = 3 };
@@ -40,7 +42,8 @@ class OdDbVariPartReferenceProperty {
   bool readOnly() const { return source_.descriptor.readOnly; }
   const OdArray<OdDbEvalVariant>& getAllowedValues() const { return source_.descriptor.allowedValues; }
 
-  // These two tell how the reference stands now. The value is empty when it, or the parameter, is gone.
+  // These two tell how the reference stands now. The value is empty when it or the parameter is gone,
+  // and when the graph has a cycle.
   // A property is not shown when its parameter says so, or is hidden in the current visibility state.
   bool show() const;
   OdDbEvalVariant value() const;
@@ -57,6 +60,8 @@ class OdDbVariPartReferenceProperty {
   OdDbVariPartReferenceProperty(std::shared_ptr<Readings> readings, OdDbEvalNodeId nodeId,
                                 OdDbBlkParamProperty source)
       : readings_(std::move(readings)), nodeId_(nodeId), source_(std::move(source)) {}
+
+  PropertyKey key() const;
 
   std::shared_ptr<Readings> readings_;
   OdDbEvalNodeId nodeId_;

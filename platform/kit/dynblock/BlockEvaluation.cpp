@@ -1,0 +1,234 @@
+#include "kit/dynblock/BlockEvaluation.h"
+
+#include <algorithm>
+#include <set>
+
+#include "base/Text.h"
+
+namespace {
+
+// The share of an offset by which rounding errors may leave a distance short of it.
+constexpr double kFitTolerance = 1e-9;
+
+bool isConnectedTo(const OdDbBlockAction& action, int index, std::wstring_view name) {
+  return isIndexOf(action.connections, index) && equalsIgnoreCase(action.connections[index].name, name);
+}
+
+// The part of a vector that counts for a distance type.
+OdGeVector3d restrictedTo(OdDbBlockAction::DistanceType type, const OdGeVector3d& vector) {
+  return {type == OdDbBlockAction::kY ? 0 : vector.x, type == OdDbBlockAction::kX ? 0 : vector.y};
+}
+
+// Applies the action's multiplier and angle offset to a change in the parameter's own axes.
+OdGeVector3d overridden(const OdDbBlockDisplacementAction& action, const ParameterPose& pose,
+                        const OdGeVector3d& change) {
+  return pose.fromOwnAxes((change * action.distanceMultiplier).rotatedBy(action.angleOffset));
+}
+
+OdGeVector3d displacement(const OdDbBlockDisplacementAction& action, const ParameterPose& start,
+                          const ParameterPose& now) {
+  const auto connectedChange = [&](int index, const OdString& delta) -> OdGeVector3d {
+    if (isConnectedTo(action, index, L"End" + delta)) return now.toOwnAxes(now.end - start.end);
+    if (isConnectedTo(action, index, L"Base" + delta) || isConnectedTo(action, index, delta)) {
+      return now.toOwnAxes(now.base - start.base);
+    }
+    return {};
+  };
+  const OdGeVector3d change{connectedChange(0, L"XDelta").x, connectedChange(1, L"YDelta").y};
+  return overridden(action, now, restrictedTo(action.distanceType, change));
+}
+
+double changeOfAngle(const ParameterPose& start, const ParameterPose& now) {
+  return start.span().angleTo(now.span());
+}
+
+double scaleFactor(const OdDbBlockScaleAction& action, const ParameterPose& start, const ParameterPose& now) {
+  const OdGeVector3d before = restrictedTo(action.distanceType, start.toOwnAxes(start.span()));
+  const OdGeVector3d after = restrictedTo(action.distanceType, now.toOwnAxes(now.span()));
+  return before.isZeroLength() || after.isZeroLength() ? 1 : after.length() / before.length();
+}
+
+double timesThatFit(double offset, double distance) {
+  if (offset <= OdGeContext::gTol) return 1;
+  return std::max(1.0, std::floor(std::abs(distance) / offset + kFitTolerance));
+}
+
+ArrayStep arrayStep(const OdDbBlockArrayAction& action, const ParameterPose& pose, bool hasRows) {
+  if (!hasRows) {
+    return {.objectIds = action.objectIds,
+            .columnOffset = pose.span().normal() * action.columnOffset,
+            .columns = timesThatFit(action.columnOffset, pose.span().length())};
+  }
+  const OdGeVector3d span = pose.toOwnAxes(pose.span());
+  return {.objectIds = action.objectIds,
+          .columnOffset = pose.fromOwnAxes({std::copysign(action.columnOffset, span.x), 0}),
+          .rowOffset = pose.fromOwnAxes({0, std::copysign(action.rowOffset, span.y)}),
+          .columns = timesThatFit(action.columnOffset, span.x),
+          .rows = timesThatFit(action.rowOffset, span.y)};
+}
+
+}  // namespace
+
+BlockEvaluation::BlockEvaluation(const OdDbEvalGraph& graph, const PropertyValues& values) {
+  gatherElements(graph);
+  for (const OdDbEvalNodeId nodeId : visitingOrder(graph)) {
+    Element& element = elements_.at(nodeId);
+    if (const auto action = element.node.as<OdDbBlockAction>()) {
+      runAction(*action);
+      continue;
+    }
+    const auto parameter = element.node.as<OdDbBlockParameter>();
+    element.start = parameter->chainActions ? ParameterPose::definitionOf(*parameter) : element.now;
+    for (const ParameterProperty& property : propertiesOf(parameter)) {
+      if (const auto set = values.find(property.key()); set != values.end())
+        element.now.take(property, set->second);
+    }
+    if (const auto visibility = parameter.as<OdDbBlockVisibilityParameter>()) {
+      applyVisibility(*visibility, element.now.visibilityState);
+    }
+  }
+}
+
+OdDbEvalVariant BlockEvaluation::read(const ParameterProperty& property) const {
+  const auto found = elements_.find(property.key().nodeId);
+  return found == elements_.end() ? OdDbEvalVariant() : found->second.now.read(property);
+}
+
+void BlockEvaluation::gatherElements(const OdDbEvalGraph& graph) {
+  const OdGeVector3d basePoint = graph.basePoint().asVector();
+  for (const OdDbEvalNodeId nodeId : graph.getAllNodes()) {
+    const auto node = graph.getNode<OdDbBlockElement>(nodeId);
+    ParameterPose pose;
+    if (const auto parameter = node.as<OdDbBlockParameter>()) {
+      pose = ParameterPose::definitionOf(*parameter);
+    } else if (const auto action = node.as<OdDbBlockBasePointAction>()) {
+      pose.base = action->basePoint - basePoint;
+    } else if (!node.as<OdDbBlockAction>()) {
+      continue;
+    }
+    elements_.emplace(nodeId, Element{node, pose, pose});
+    nodeIds_.emplace(node->objectId(), nodeId);
+  }
+}
+
+// The order of the edges, with ties going by node id.
+OdArray<OdDbEvalNodeId> BlockEvaluation::visitingOrder(const OdDbEvalGraph& graph) const {
+  std::unordered_map<OdDbEvalNodeId, OdArray<OdDbEvalNodeId>> followers;
+  std::unordered_map<OdDbEvalNodeId, int> awaited;
+  for (const OdDbEvalGraph::Edge& edge : graph.edges()) {
+    if (edge.invertible || !elements_.contains(edge.from) || !elements_.contains(edge.to)) continue;
+    followers[edge.from].push_back(edge.to);
+    ++awaited[edge.to];
+  }
+  std::set<OdDbEvalNodeId> ready;
+  for (const auto& [nodeId, element] : elements_) {
+    if (!awaited.contains(nodeId)) ready.insert(nodeId);
+  }
+  OdArray<OdDbEvalNodeId> order;
+  while (!ready.empty()) {
+    order.push_back(ready.extract(ready.begin()).value());
+    for (const OdDbEvalNodeId follower : followers[order.back()]) {
+      if (--awaited[follower] == 0) ready.insert(follower);
+    }
+  }
+  if (order.size() < elements_.size()) throw OdError(eCyclicDependency);
+  return order;
+}
+
+void BlockEvaluation::runAction(const OdDbBlockAction& action) {
+  const auto found = elements_.find(action.parameterNodeId());
+  if (found == elements_.end()) return;
+  const Element& parameter = found->second;
+  const ParameterPose& start = parameter.start;
+  const ParameterPose& now = parameter.now;
+  const auto transformAll = [&](const OdGeMatrix3d& matrix) { transform(action, action.objectIds, matrix); };
+
+  if (const auto* move = OdDbBlockMoveAction::cast(&action)) {
+    transformAll(OdGeMatrix3d::translation(displacement(*move, start, now)));
+  } else if (const auto* plainStretch = OdDbBlockStretchAction::cast(&action)) {
+    stretch(*plainStretch, displacement(*plainStretch, start, now));
+  } else if (const auto* polarStretch = OdDbBlockPolarStretchAction::cast(&action)) {
+    runPolarStretch(*polarStretch, parameter);
+  } else if (const auto* scale = OdDbBlockScaleAction::cast(&action)) {
+    transformAll(OdGeMatrix3d::scaling(scaleFactor(*scale, start, now), centreOf(*scale, parameter)));
+  } else if (const auto* rotate = OdDbBlockRotateAction::cast(&action)) {
+    transformAll(OdGeMatrix3d::rotation(changeOfAngle(start, now), centreOf(*rotate, parameter)));
+  } else if (const auto* array = OdDbBlockArrayAction::cast(&action)) {
+    steps_.emplace_back(arrayStep(*array, now, parameter.node->isKindOf(OdDbBlockXYParameter::desc())));
+  } else if (OdDbBlockFlipAction::cast(&action) && now.flipped && !now.span().isZeroLength()) {
+    transformAll(OdGeMatrix3d::mirroring(now.base, now.end));
+  }
+}
+
+void BlockEvaluation::runPolarStretch(const OdDbBlockPolarStretchAction& action, const Element& parameter) {
+  const ParameterPose& now = parameter.now;
+  const bool followsBase = isConnectedTo(action, 0, L"BaseXDelta");
+  const auto turn =
+      OdGeMatrix3d::rotation(changeOfAngle(parameter.start, now), followsBase ? now.end : now.base);
+  transform(action, action.objectIds, turn);
+  transform(action, action.rotatedIds, turn);
+
+  const OdGeVector3d outwards = (followsBase ? -now.span() : now.span()).normal();
+  const double growth = now.span().length() - parameter.start.span().length();
+  stretch(action, overridden(action, now, now.toOwnAxes(outwards * growth)));
+}
+
+OdGePoint3d BlockEvaluation::centreOf(const OdDbBlockBasePointAction& action,
+                                      const Element& parameter) const {
+  if (action.independentBase) return elements_.at(nodeIds_.at(action.objectId())).now.base;
+  const ParameterPose& now = parameter.now;
+  const auto twoPoint = parameter.node.as<OdDbBlock2PtParameter>();
+  const bool atMidpoint = twoPoint && twoPoint->baseLocation == OdDbBlock2PtParameter::kMidPoint;
+  return (atMidpoint ? midpoint(now.base, now.end) : now.base) + now.frame * action.baseOffset;
+}
+
+// What is done to a parameter is done to its start too, or actions that run later would take it for a change
+// of the parameter's value.
+void BlockEvaluation::transform(const OdDbBlockAction& action, const OdDbObjectIdArray& objectIds,
+                                const OdGeMatrix3d& matrix) {
+  if (matrix.isIdentity()) return;
+  steps_.emplace_back(TransformStep{objectIds, matrix});
+  for (const OdDbObjectId id : objectIds) {
+    const auto node = nodeIds_.find(id);
+    if (Element* element = node == nodeIds_.end() ? nullptr : findTarget(action, node->second)) {
+      element->now.transformBy(matrix);
+      element->start.transformBy(matrix);
+    }
+  }
+}
+
+void BlockEvaluation::stretch(const OdDbBlockFramedAction& action, const OdGeVector3d& offset) {
+  if (offset.isZeroLength()) return;
+  steps_.emplace_back(StretchStep{action.geometryPoints, offset});
+  for (const auto& [nodeId, indices] : action.elementPoints) {
+    if (Element* element = findTarget(action, nodeId)) {
+      element->now.stretch(indices, offset);
+      element->start.stretch(indices, offset);
+    }
+  }
+}
+
+// An action leaves its own parameter alone, which has made the change already.
+BlockEvaluation::Element* BlockEvaluation::findTarget(const OdDbBlockAction& action, OdDbEvalNodeId nodeId) {
+  const auto found = elements_.find(nodeId);
+  return found == elements_.end() || nodeId == action.parameterNodeId() ? nullptr : &found->second;
+}
+
+void BlockEvaluation::applyVisibility(const OdDbBlockVisibilityParameter& parameter,
+                                      const OdString& stateName) {
+  const auto state = std::find_if(parameter.states.begin(), parameter.states.end(),
+                                  [&](const auto& candidate) { return candidate.name == stateName; });
+  if (state == parameter.states.end()) return;
+  OdDbObjectIdSet visible = toSet(state->visibleObjects);
+  visible.insert(state->visibleNodes.begin(), state->visibleNodes.end());
+  // No state lists the parameter itself.
+  visible.insert(parameter.objectId());
+
+  for (const OdDbObjectId id : parameter.controlledObjects) {
+    controlled_.insert(id);
+    if (!visible.contains(id)) hidden_.insert(id);
+  }
+  for (const auto& [id, nodeId] : nodeIds_) {
+    if (!visible.contains(id)) hidden_.insert(id);
+  }
+}

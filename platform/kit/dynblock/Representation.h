@@ -1,0 +1,8 @@
+// The anonymous block that shows a dynamic block as one evaluation shapes it.
+#pragma once
+
+#include "kit/dynblock/BlockEvaluation.h"
+
+// Adds it to the definition's drawing, tagged with the definition. Throws eTooManyObjects for arrays beyond
+// their limit and eValueOutOfRange for geometry beyond all measure.
+OdDbObjectId addRepresentation(OdDbObjectId definitionId, const BlockEvaluation& evaluation);
