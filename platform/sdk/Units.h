@@ -3,15 +3,11 @@
 
 #include <optional>
 
-#include "base/Types.h"
+#include "kit/db/NumberFormat.h"
 #include "kit/ge/Geometry.h"
 
 // For a unit format or a precision: the drawing's own (LUNITS, LUPREC, AUNITS, AUPREC).
 constexpr int kCurrentUnits = -1;
-constexpr int kScientificUnits = 1;
-constexpr int kDecimalUnits = 2;
-constexpr int kDegreeUnits = 0;
-constexpr int kRadianUnits = 3;
 
 OdString kydbRToS(double distance, int unit = kCurrentUnits, int precision = kCurrentUnits);
 // Reads plain decimals and exponents in every unit format.
