@@ -54,6 +54,8 @@ class CTzBeditData : public BeditSession, private OdDbDatabaseReactor {
 
   // Starts a new session. The tool preset stays.
   void reset();
+  // For when all elements are about to go.
+  void forgetElements();
   // Does nothing for one that is listed.
   void addVisibilityParameter(OdDbObjectId id);
 
@@ -77,7 +79,7 @@ class CTzBeditData : public BeditSession, private OdDbDatabaseReactor {
   void objectModified(OdDbDatabase& database, OdDbObject& object) override;
   void objectErased(OdDbDatabase& database, OdDbObject& object, bool erasing) override;
 
-  void noteChange(const OdDbObject& object);
+  void markModified();
   void restoreSession(const BeditSession& session);
 };
 

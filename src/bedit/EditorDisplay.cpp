@@ -4,7 +4,9 @@
 
 #include "bedit/CTzBeditData.h"
 #include "common/OpenHelpers.h"
+#include "kit/gi/Extents.h"
 #include "sdk/SystemVariables.h"
+#include "sdk/View.h"
 
 namespace {
 
@@ -14,12 +16,7 @@ using Viewport = OdDbViewportTableRecord;
 constexpr std::wstring_view kTempConfig = L"*TempConfig";
 
 OdSmartPtr<Viewport> openCurrentViewport(const OdDbDatabase& database, OdDb::OpenMode mode) {
-  return database.activeViewportId().openObject<Viewport>(mode);
-}
-
-void setViewStyle(const OdDbDatabase& database, VisualStyle style) {
-  const auto viewport = openCurrentViewport(database, OdDb::kForWrite);
-  if (viewport && viewport->visualStyle() != style) viewport->setVisualStyle(style);
+  return kydbGetCurVportTableRecordId(database).openObject<Viewport>(mode);
 }
 
 OdDbObjectIdArray viewportsNamed(const OdDbSymbolTable& table, std::wstring_view name) {
@@ -99,15 +96,15 @@ void zoomCurrentViewport(const OdDbDatabase& database, const OdGeExtents3d& box)
   if (height <= OdGeContext::gTol || !std::isfinite(height * aspect)) return;
   viewport->setView(
       {.center = to2d(midpoint(box.minPoint(), box.maxPoint())), .height = height, .width = height * aspect});
+  kyedVportTableRecords2Vports();
 }
 
 }  // namespace
 
 void prepareEditorViewports(CTzBeditData& data) {
-  if (const auto viewport = openCurrentViewport(data.database(), OdDb::kForRead)) {
-    data.savedVisualStyle = viewport->visualStyle();
-  }
-  setViewStyle(data.database(), VisualStyle::k2dWireframe);
+  constexpr VisualStyle kEditorStyle = VisualStyle::k2dWireframe;
+  data.savedVisualStyle = kydbGetViewportVisualStyle(data.database()).value_or(kEditorStyle);
+  tzdbSetViewStyle(data.database(), kEditorStyle);
 
   if (!data.database().getTILEMODE()) {
     data.savedTilemode = false;
@@ -123,7 +120,7 @@ void restoreEditorViewports(CTzBeditData& data) {
     kyedSetVar(L"TILEMODE", OdResBuf::ofShort(0));
     kyedSetVar(L"CVPORT", OdResBuf::ofShort(data.savedCvport));
   }
-  setViewStyle(data.database(), data.savedVisualStyle);
+  tzdbSetViewStyle(data.database(), data.savedVisualStyle);
 }
 
 void prepareEditorLayers(CTzBeditData& data) {
@@ -166,10 +163,8 @@ void setEditorView(CTzBeditData& data) {
   if (const auto viewport = openCurrentViewport(database, OdDb::kForRead)) data.savedView = viewport->view();
   database.setCurrentUCS(OdGePoint3d::kOrigin, OdGeVector3d::kXAxis, OdGeVector3d::kYAxis);
 
-  OdGeExtents3d extents;
-  for (const OdDbObjectId id : openModelSpace(&database)->entityIds()) {
-    id.safeOpenObject<OdDbEntity>()->getGeomExtents(extents);
-  }
+  OdDbExtents extents;
+  extents.addBlockExt(database.getModelSpaceId());
   if (!extents.isValid()) return;
   const OdGeVector3d margin = (extents.maxPoint() - extents.minPoint()) * kMargin;
   growExtentsByOffset(extents, margin);
@@ -180,5 +175,6 @@ void setEditorView(CTzBeditData& data) {
 void restoreEditorView(CTzBeditData& data) {
   const auto viewport = openCurrentViewport(data.database(), OdDb::kForWrite);
   if (viewport && data.savedView) viewport->setView(*data.savedView);
+  kyedVportTableRecords2Vports();
   data.database().setCurrentUCS(data.savedUcsOrigin, data.savedUcsXAxis, data.savedUcsYAxis);
 }

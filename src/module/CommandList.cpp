@@ -1,6 +1,9 @@
 #include "module/CommandList.h"
 
+#include "bedit/AuthoringPalettes.h"
+#include "bedit/EditorCommands.h"
 #include "bedit/ResetBlockCommand.h"
+#include "bedit/visibility/BvshowCommand.h"
 #include "common/CTzResString.h"
 #include "sdk/Editor.h"
 
@@ -27,11 +30,11 @@ const std::initializer_list<CommandRecord> commandList = {
     //
     // {L"BATTORDER",           64284,        kPlain,                                cmdBattorder},
     //
-    // {L"BAUTHORPALETTE",      64285,        kPlain,                                cmdBauthorpalette},
-    // {L"BAUTHORPALETTECLOSE", 64299,        kPlain,                                cmdBauthorpaletteclose},
-    // {L"BCLOSE",              64286,        kPlain,                                cmdBclose},
-    // {L"BEDIT",               64287,        kPickFirst,                            cmdBedit},
-    // {L"-BEDIT",              64288,        kPickFirst,                            cmdDashBedit},
+    {L"BAUTHORPALETTE",      64285,        kPlain,                                cmdBauthorpalette},
+    {L"BAUTHORPALETTECLOSE", 64299,        kPlain,                                cmdBauthorpaletteclose},
+    {L"BCLOSE",              64286,        kPlain,                                cmdBclose},
+    {L"BEDIT",               64287,        kPickFirst,                            cmdBedit},
+    {L"-BEDIT",              64288,        kPickFirst,                            cmdDashBedit},
     //
     // {L"BGRIPSET",            64289,        kPickFirst | OdEdCommand::kNoMultiple, cmdBgripset},
     //
@@ -39,10 +42,10 @@ const std::initializer_list<CommandRecord> commandList = {
     //
     // {L"BPARAMETER",          64291,        kPlain,                                cmdBparameter},
     //
-    // {L"BSAVE",               64292,        kPlain,                                cmdBsave},
-    // {L"BSAVEAS",             64293,        kPlain,                                cmdBsaveas},
-    // {L"BVSHOW",              64294,        kPickFirst,                            cmdBvshow},
-    // {L"BVHIDE",              64295,        kPickFirst,                            cmdBvhide},
+    {L"BSAVE",               64292,        kPlain,                                cmdBsave},
+    {L"BSAVEAS",             64293,        kPlain,                                cmdBsaveas},
+    {L"BVSHOW",              64294,        kPickFirst,                            cmdBvshow},
+    {L"BVHIDE",              64295,        kPickFirst,                            cmdBvhide},
     //
     // {L"BVSTATE",             64296,        kPlain,                                cmdBvstate},
     // {L"-BVSTATE",            64297,        kPlain,                                cmdDashBvstate},

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "bedit/CTzBeditStatusData.h"
 #include "common/CTzResString.h"
 #include "common/ElementClasses.h"
 #include "module/CommandList.h"
@@ -39,10 +40,12 @@ void detach() {
 void load() {
   registerCommands();
   registerElementClasses();
+  addBeditReactors();
 }
 
 void unload() {
   unregisterCommands();
+  removeBeditReactors();
   unregisterElementClasses();
 }
 

@@ -109,13 +109,7 @@ void OdDbBlockTableRecord::assumeOwnershipOf(const OdDbObjectIdArray& ids) {
 }
 
 OdDbObjectIdArray OdDbBlockTableRecord::getBlockReferenceIds() const {
-  OdDbObjectIdArray ids;
-  if (!database()) return ids;
-  for (OdDbBlockReference* reference : database()->blockReferences_) {
-    if (reference->isErased() || !reference->ownerId().isLive()) continue;
-    if (OdSmartPtr(reference)->blockTableRecord() == objectId()) ids.push_back(reference->objectId());
-  }
-  return ids;
+  return database() ? referencesOfAnyBlock(*database(), {objectId()}) : OdDbObjectIdArray();
 }
 
 OdDbObjectId OdDbBlockTableRecord::sortentsTableId() const {
@@ -171,14 +165,23 @@ void oddbEraseSortentsTable(OdDbBlockTableRecord& record) {
   if (dictionary) dictionary->eraseAt(kSortentsKey);
 }
 
-bool showsBlock(const OdDbObjectIdArray& entityIds, OdDbObjectId blockId) {
+OdDbObjectIdArray referencesOfAnyBlock(const OdDbDatabase& database, const OdDbObjectIdSet& blockIds) {
+  OdDbObjectIdArray ids;
+  for (OdDbBlockReference* reference : database.blockReferences_) {
+    if (reference->isErased() || !reference->ownerId().isLive()) continue;
+    if (blockIds.contains(OdSmartPtr(reference)->blockTableRecord())) ids.push_back(reference->objectId());
+  }
+  return ids;
+}
+
+bool showsAnyBlock(const OdDbObjectIdArray& entityIds, const OdDbObjectIdSet& blockIds) {
   OdDbObjectIdSet visited;
   for (OdDbObjectIdArray waiting = entityIds; !waiting.empty();) {
     const OdDbObjectId id = waiting.back();
     waiting.pop_back();
     const auto reference = id.isKindOf<OdDbBlockReference>() ? id.openObject<OdDbBlockReference>() : nullptr;
     if (!reference || !visited.insert(reference->blockTableRecord()).second) continue;
-    if (reference->blockTableRecord() == blockId) return true;
+    if (blockIds.contains(reference->blockTableRecord())) return true;
     if (const auto shown = reference->blockTableRecord().openObject<OdDbBlockTableRecord>()) {
       const OdDbObjectIdArray nested = shown->entityIds();
       waiting.insert(waiting.end(), nested.begin(), nested.end());

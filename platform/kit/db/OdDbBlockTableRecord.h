@@ -80,5 +80,11 @@ void oddbClearBTREntityList(OdDbBlockTableRecord& record);
 void eraseAllEntities(OdDbBlockTableRecord& record);
 void oddbEraseSortentsTable(OdDbBlockTableRecord& record);
 
-// Whether one of the entities is a reference that shows the block, directly or through nested blocks.
-bool showsBlock(const OdDbObjectIdArray& entityIds, OdDbObjectId blockId);
+// As getBlockReferenceIds, for several blocks in one pass.
+OdDbObjectIdArray referencesOfAnyBlock(const OdDbDatabase& database, const OdDbObjectIdSet& blockIds);
+
+// Whether one of the entities is a reference that shows one of the blocks, directly or through nested blocks.
+bool showsAnyBlock(const OdDbObjectIdArray& entityIds, const OdDbObjectIdSet& blockIds);
+inline bool showsBlock(const OdDbObjectIdArray& entityIds, OdDbObjectId blockId) {
+  return showsAnyBlock(entityIds, {blockId});
+}

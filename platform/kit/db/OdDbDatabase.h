@@ -108,6 +108,7 @@ class OdDbDatabase : public OdRxObject {
   friend class OdDbUndoLog;
   friend class DrawingReader;
   friend class DrawingWriter;
+  friend OdDbObjectIdArray referencesOfAnyBlock(const OdDbDatabase&, const OdDbObjectIdSet&);
 
   struct Roots {
     OdDbObjectId blockTable, layerTable, linetypeTable, textStyleTable, viewportTable, regAppTable;

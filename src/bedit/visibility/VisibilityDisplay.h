@@ -23,8 +23,9 @@ void liftVisibilityState(const KyDbBlockVisibilityParameterEntity& parameter, in
 void applyVisibilityState(const KyDbBlockVisibilityParameterEntity& parameter, int oldState, int newState,
                           OdDb::ErasedObjects erased = OdDb::kSkipErased);
 
-// The live visibility parameters of the current document's editor, open for read.
-OdArray<VisibilityParameterPtr> openVisibilityParameters();
+// The live visibility parameters of the current document's editor, open for read. The others are reported on
+// request.
+OdArray<VisibilityParameterPtr> openVisibilityParameters(bool report = false);
 // Open for read; null when it is no live visibility parameter, which the user is told on request.
 VisibilityParameterPtr checkVisibilityParameter(OdDbObjectId id, bool report);
 // The same for the editor's own. Without an editor state it is null, and nothing is reported.

@@ -1,0 +1,86 @@
+#include "bedit/ArrayCopies.h"
+
+#include "common/ElementClasses.h"
+#include "common/Tolerance.h"
+#include "entities/actions/KyDbBlockArrayActionEntity.h"
+#include "entities/parameters/KyDbBlockLinearParameterEntity.h"
+#include "entities/parameters/KyDbBlockXYParameterEntity.h"
+#include "kit/db/entities/OdDbAttribute.h"
+#include "kit/dynblock/DynamicBlockNames.h"
+
+namespace {
+
+constexpr double kMaxCopies = 1'000'000;
+
+// One direction of an array. The count includes the original, and may be too large for any integer.
+struct Run {
+  double count = 1;
+  OdGeVector3d step;
+};
+
+// As many whole offsets as fit the span.
+Run runAlong(const OdGeVector3d& span, double offset) {
+  return {offset > kTolerance ? std::trunc(span.length() / offset) : 0, span.normal() * offset};
+}
+
+struct ArrayPlan {
+  OdDbObjectIdArray objects;
+  Run columns, rows;
+
+  double copyCount() const {
+    if (objects.empty() || columns.count < 1 || rows.count < 1) return 0;
+    return (columns.count * rows.count - 1) * countOf(objects);
+  }
+};
+
+ArrayPlan planOf(const KyDbBlockArrayActionEntity& action) {
+  ArrayPlan plan{liveIds(action.getActionObjectIds())};
+  std::erase_if(plan.objects, [](OdDbObjectId id) {
+    return id.isKindOf<OdDbAttributeDefinition>() || isElementClass(id.objectClass());
+  });
+
+  const auto parameter = action.getParameterEntity();
+  if (const auto xy = parameter.as<KyDbBlockXYParameterEntity>()) {
+    const OdGeVector3d diagonal = xy->getEndPosition() - xy->getPosition();
+    plan.columns = runAlong({diagonal.x, 0}, action.getColOffset());
+    plan.rows = runAlong({0, diagonal.y}, action.getRowOffset());
+  } else if (const auto linear = parameter.as<KyDbBlockLinearParameterEntity>()) {
+    plan.columns = runAlong(linear->getEndPosition() - linear->getPosition(), action.getColOffset());
+  }
+  return plan;
+}
+
+void makeArrayCopy(OdDbDatabase& database, const OdDbObjectIdArray& objects, const OdGeVector3d& offset,
+                   OdDbObjectIdArray& copies) {
+  for (const OdDbObjectId id : database.deepCloneObjects(objects, database.getModelSpaceId())) {
+    const auto copy = id.safeOpenObject<OdDbEntity>(OdDb::kForWrite);
+    throwIfFailed(copy->transformBy(OdGeMatrix3d::translation(offset)));
+    copy->setXData({{kDxfRegAppName, kArrayCopyApp}, {kDxfXdInteger16, std::int16_t{1}}});
+    copies.push_back(id);
+  }
+}
+
+}  // namespace
+
+OdDbObjectIdArray addArrayActionCopies(OdDbDatabase& database, const OdDbObjectIdArray& elementIds) {
+  OdArray<ArrayPlan> plans;
+  double total = 0;
+  for (const OdDbObjectId id : elementIds) {
+    const auto action = id.openObject<KyDbBlockArrayActionEntity>();
+    ArrayPlan plan = action ? planOf(*action) : ArrayPlan();
+    total += plan.copyCount();
+    if (plan.copyCount() > 0) plans.push_back(std::move(plan));
+  }
+  if (!(total <= kMaxCopies)) throw OdError(eTooManyObjects, L"阵列动作生成的副本超过一百万个。");
+
+  OdDbObjectIdArray copies;
+  for (const auto& [objects, columns, rows] : plans) {
+    database.newRegApp(kArrayCopyApp);
+    for (int column = 0; column < columns.count; ++column) {
+      for (int row = column == 0 ? 1 : 0; row < rows.count; ++row) {
+        makeArrayCopy(database, objects, columns.step * column + rows.step * row, copies);
+      }
+    }
+  }
+  return copies;
+}

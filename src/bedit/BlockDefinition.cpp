@@ -1,0 +1,194 @@
+#include "bedit/BlockDefinition.h"
+
+#include <set>
+
+#include "bedit/ArrayCopies.h"
+#include "bedit/CTzBeditData.h"
+#include "bedit/EditorContent.h"
+#include "bedit/graph/BlockGraph.h"
+#include "bedit/visibility/VisibilityDisplay.h"
+#include "common/ElementClasses.h"
+#include "common/OpenHelpers.h"
+#include "entities/parameters/KyDbBlockVisibilityParameterEntity.h"
+#include "kit/db/OdDbDictionary.h"
+#include "kit/dynblock/DynamicBlockNames.h"
+#include "kit/dynblock/OdDbBlockParameter.h"
+#include "kit/dynblock/OdDbDynamicBlockPurgePreventer.h"
+#include "kit/dynblock/OdDbVariPartReference.h"
+#include "sdk/Input.h"
+
+namespace {
+
+// Model space, in its order.
+struct Content {
+  OdDbObjectIdArray geometry;
+  OdDbObjectIdArray elements;
+
+  bool isDynamic() const { return !elements.empty(); }
+};
+
+Content contentOf(const OdDbDatabase& database) {
+  Content content;
+  for (const OdDbObjectId id : openModelSpace(&database)->entityIds()) {
+    (isElementClass(id.objectClass()) ? content.elements : content.geometry).push_back(id);
+  }
+  return content;
+}
+
+void checkCanHold(const OdDbBlockTableRecord& block, const OdDbObjectIdArray& geometry) {
+  if (block.isFromExternalReference()) throw OdError(eNotApplicable, L"不能重新定义外部参照。");
+  OdDbObjectIdSet forms = toSet(representationsOf(block.objectId()));
+  forms.insert(block.objectId());
+  if (showsAnyBlock(geometry, forms)) throw OdError(eSelfReference, L"块不能包含其自身。");
+}
+
+// References keep their values by node id, and an id that falls free may be given to a new parameter. So only
+// the values of parameters that live on are kept; in a block that is redefined those are known by name.
+void clearReferenceEvalCache(const CTzBeditData& data, const OdDbObjectIdArray& elements) {
+  const OdDbObjectId blockId = data.database().getBEDITBLOCK();
+  const auto oldGraph = OdDbEvalGraph::ofBlock(blockId);
+  std::set<OdDbEvalNodeId> surviving;
+  for (const OdDbObjectId id : elements) {
+    const auto element = id.safeOpenObject<KyDbBlockElementEntity>();
+    const auto node = oldGraph ? oldGraph->getNode<OdDbBlockParameter>(element->getNodeId()) : nullptr;
+    if (node && (blockId == data.loadedBlockId || node->name == element->getName())) {
+      surviving.insert(node->nodeId());
+    }
+  }
+  for (const OdDbObjectId id : data.anonBlockRefs) {
+    OdDbVariPartReference reference(id);
+    for (const OdDbEvalNodeId nodeId : reference.valuedNodeIds()) {
+      if (!surviving.contains(nodeId)) reference.clearValues(nodeId);
+    }
+  }
+}
+
+// A block is stored as it looks in its first visibility state.
+void showFirstVisibilityState() {
+  for (const auto& parameter : openVisibilityParameters()) {
+    liftVisibilityState(*parameter, parameter->getCurrentState());
+    if (parameter->getVisStates().empty()) continue;
+    for (const OdDbObjectId id : parameter->getVisStates().front().hiddenIds) {
+      setEntityVisibleInState(id, Appearance::kHidden);
+    }
+  }
+}
+
+void moveToBasePoint(const CTzBeditData& data, const OdDbObjectIdArray& geometry) {
+  const auto basePoint = data.basePointParamId.openObject<KyDbBlockElementEntity>();
+  if (!basePoint || basePoint->getPosition() == OdGePoint3d::kOrigin) return;
+  const auto toOrigin = OdGeMatrix3d::translation(-basePoint->getPosition().asVector());
+  for (const OdDbObjectId id : geometry) {
+    throwIfFailed(id.safeOpenObject<OdDbEntity>(OdDb::kForWrite)->transformBy(toOrigin));
+  }
+}
+
+OdResBufList representationTag(std::int32_t number) {
+  return {{kDxfRegAppName, kRepETagApp}, {kDxfXdInteger16, std::int16_t{1}}, {kDxfXdInteger32, number}};
+}
+
+void tagGeometryEntity(OdDbEntity& entity, int index) {
+  OdResBufList tag = representationTag(index);
+  tag.push_back({kDxfXdHandle, entity.objectId()});
+  entity.setXData(std::move(tag));
+}
+
+void tagGeometry(OdDbBlockTableRecord& block, const OdDbObjectIdArray& geometry) {
+  block.database()->newRegApp(kRepETagApp);
+  for (int index = 0; index < countOf(geometry); ++index) {
+    tagGeometryEntity(*geometry[index].safeOpenObject<OdDbEntity>(OdDb::kForWrite), index);
+  }
+  block.setXData(representationTag(countOf(geometry)));
+}
+
+void tagOnce(OdDbBlockTableRecord& block, const wchar_t* appName, const OdString& text) {
+  if (block.hasXData(appName)) return;
+  block.database()->newRegApp(appName);
+  block.setXData({{kDxfRegAppName, appName}, {kDxfXdString, text}});
+}
+
+void markAsDynamicBlock(OdDbBlockTableRecord& block) {
+  tagOnce(block, kTrueNameApp, block.getName());
+  tagOnce(block, kBlockGuidApp, toText(createGuid()));
+  const auto preventer = makeObject<OdDbDynamicBlockPurgePreventer>();
+  preventer->setBlock(block.objectId());
+  makeExtensionDictionary(block)->setAt(kPurgePreventerKey, *preventer);
+}
+
+void eraseExtensionEntry(const OdDbObject& object, std::wstring_view key) {
+  if (const auto dictionary = object.extensionDictionary().openObject<OdDbDictionary>(OdDb::kForWrite)) {
+    dictionary->eraseAt(key);
+  }
+}
+
+// Answers the current visibility state.
+int replaceGraph(OdDbBlockTableRecord& block, const Content& content) {
+  eraseExtensionEntry(block, kBlockGraphKey);
+  eraseExtensionEntry(block, kPurgePreventerKey);
+  if (!content.isDynamic()) return 0;
+
+  if (block.objectId() != block.database()->getModelSpaceId()) markAsDynamicBlock(block);
+  tagGeometry(block, content.geometry);
+  const auto graph = makeObject<OdDbEvalGraph>();
+  makeExtensionDictionary(block)->setAt(kBlockGraphKey, *graph);
+  return saveBlockGraph(content.geometry, content.elements, *graph);
+}
+
+void moveAssociativeNetwork(OdDbBlockTableRecord& modelSpace, OdDbBlockTableRecord& target) {
+  eraseExtensionEntry(target, kAssocNetworkKey);
+  if (const auto network = findExtensionEntry(modelSpace, {kAssocNetworkKey}).openObject(OdDb::kForWrite)) {
+    makeExtensionDictionary(modelSpace)->remove(kAssocNetworkKey);
+    makeExtensionDictionary(target)->setAt(kAssocNetworkKey, *network);
+  }
+}
+
+// The geometry moves with its ids, which the graph holds.
+void replaceGeometry(OdDbBlockTableRecord& target, const Content& content) {
+  OdDbDatabase& database = *target.database();
+  OdDbObjectIdArray placed = content.geometry;
+  const OdDbObjectIdArray copies = addArrayActionCopies(database, content.elements);
+  placed.insert(placed.end(), copies.begin(), copies.end());
+
+  const auto modelSpace = openModelSpace(&database, OdDb::kForWrite);
+  const OdDbObjectIdArray order = getDrawOrder(*modelSpace, placed);
+  eraseAllEntities(target);
+  oddbEraseSortentsTable(target);
+  target.assumeOwnershipOf(placed);
+  setDrawOrder(target, order);
+  moveAssociativeNetwork(*modelSpace, target);
+}
+
+}  // namespace
+
+int saveBlockDefinition(CTzBeditData& data) {
+  const auto block = data.database().getBEDITBLOCK().safeOpenObject<OdDbBlockTableRecord>(OdDb::kForWrite);
+  const Content content = contentOf(data.database());
+  checkCanHold(*block, content.geometry);
+
+  clearReferenceEvalCache(data, content.elements);
+  showFirstVisibilityState();
+  moveToBasePoint(data, content.geometry);
+  const int currentState = replaceGraph(*block, content);
+  replaceGeometry(*geometryBlockId(data).safeOpenObject<OdDbBlockTableRecord>(OdDb::kForWrite), content);
+  clearEditorContent(data);
+
+  data.modified = data.createdByBedit = false;
+  data.saved = true;
+  return currentState;
+}
+
+OdDbObjectIdArray representationsOf(OdDbObjectId blockId) {
+  OdDbObjectIdArray ids = blockId.database()->getBlockTableId().safeOpenObject<OdDbBlockTable>()->recordIds();
+  std::erase_if(ids, [&](OdDbObjectId id) { return OdDbVariPartReference::representedBlock(id) != blockId; });
+  return ids;
+}
+
+void updateDynamicReferences(const CTzBeditData& data) {
+  if (!data.saved) return;
+  int failures = 0;
+  for (const OdDbObjectId id : data.anonBlockRefs) {
+    const OdDbVariPartReference reference(id);
+    if (reference.isDynamicBlock() && OdDbUpdateDynamicBlockReference(reference) != eOk) ++failures;
+  }
+  if (failures > 0) kyutPrintf(L"\n%d 个块参照无法按原有的值更新，已被重置。", failures);
+}

@@ -1,0 +1,122 @@
+#include "bedit/BlockEditor.h"
+
+#include "bedit/BlockDefinition.h"
+#include "bedit/CTzBeditData.h"
+#include "bedit/CTzBeditStatusData.h"
+#include "bedit/EditorContent.h"
+#include "bedit/EditorDisplay.h"
+#include "kit/db/OdDbUndoLog.h"
+#include "kit/dynblock/DynamicBlockNames.h"
+#include "sdk/Input.h"
+#include "ui/KyUiMessageBox.h"
+
+namespace {
+
+constexpr const wchar_t* kCannotOpen = L"无法打开块编辑器: ";
+constexpr const wchar_t* kCannotSave = L"无法保存块: ";
+constexpr const wchar_t* kCannotClose = L"无法关闭块编辑器: ";
+
+void reportFailure(const OdString& message) {
+  if (kyedIsDialogInteractive()) {
+    KyUiMessageBox(message);
+  } else {
+    kyutPrintf(L"\n%s", message);
+  }
+}
+
+// The editor is detached meanwhile, so that it does not take its own work for the user's.
+bool allOrNothing(CTzBeditData& data, const wchar_t* failureText, const std::function<void()>& steps) {
+  OdDbDatabase& database = data.database();
+  try {
+    OdDbTransaction transaction(database);
+    const OdDbLayerLockOverride unlocked(database);
+    data.recordSession();
+    data.detachFromDocument();
+    steps();
+    transaction.commit();
+  } catch (const OdError& error) {
+    reportFailure(failureText + error.description());
+    return false;
+  }
+  if (database.getBLOCKEDITOR()) data.attachToDocument();
+  syncBlockEditorUi();
+  data.document.documentView().refresh();
+  return true;
+}
+
+OdDbObjectId addBlock(OdDbDatabase& database, const OdString& name) {
+  const OdDbObjectId id = database.addBlock(name);
+  id.safeOpenObject<OdDbBlockTableRecord>(OdDb::kForWrite)
+      ->setBlockInsertUnits(database.getMEASUREMENT() ? OdDb::kUnitsMillimeters : OdDb::kUnitsInches);
+  return id;
+}
+
+// Answers whether the block had to be made.
+bool setEditedBlock(const OdString& name, CTzBeditData& data) {
+  OdDbDatabase& database = data.database();
+  const OdDbObjectId existing = database.findBlock(name);
+  database.setBEDITBLOCK(existing.isNull() ? addBlock(database, name) : existing);
+
+  const auto block = database.getBEDITBLOCK().safeOpenObject<OdDbBlockTableRecord>();
+  data.blockRefs = block->hasXData(kTrueNameApp) ? block->getBlockReferenceIds() : OdDbObjectIdArray();
+  data.anonBlockRefs = referencesOfAnyBlock(database, toSet(representationsOf(block->objectId())));
+  return existing.isNull();
+}
+
+// What is due when the editor closes or turns to another block.
+void leaveEditedBlock(CTzBeditData& data) {
+  updateDynamicReferences(data);
+  if (data.createdByBedit) {
+    const auto block = data.database().getBEDITBLOCK().openObject<OdDbBlockTableRecord>(OdDb::kForWrite);
+    if (block && block->getBlockReferenceIds().empty()) block->erase();
+  }
+  data.saved = data.createdByBedit = false;
+}
+
+void saveAndReload(CTzBeditData& data) {
+  loadEditedBlock(data, saveBlockDefinition(data));
+  showCurrentVisibilityState();
+}
+
+}  // namespace
+
+bool openBlockEditor(const OdString& blockName, CTzBeditData& data) {
+  return allOrNothing(data, kCannotOpen, [&] {
+    data.reset();
+    data.createdByBedit = setEditedBlock(blockName, data);
+    prepareEditorViewports(data);
+    parkModelSpace(data);
+    loadEditedBlock(data, 0);
+    prepareEditorLayers(data);
+    setEditorView(data);
+    showCurrentVisibilityState();
+    setBlockEditorMode(true);
+  });
+}
+
+bool saveEditedBlock(CTzBeditData& data) {
+  return allOrNothing(data, kCannotSave, [&] { saveAndReload(data); });
+}
+
+bool saveEditedBlockAs(const OdString& blockName, CTzBeditData& data, const std::function<bool()>& confirm) {
+  return allOrNothing(data, kCannotSave, [&] {
+    if (data.database().findBlock(blockName) != data.database().getBEDITBLOCK()) {
+      leaveEditedBlock(data);
+      setEditedBlock(blockName, data);
+    }
+    if (confirm()) saveAndReload(data);
+  });
+}
+
+bool closeBlockEditor(CTzBeditData& data, Changes changes) {
+  return allOrNothing(data, kCannotClose, [&] {
+    if (changes == Changes::kSave) saveBlockDefinition(data);
+    restoreModelSpace(data);
+    restoreEditorLayers(data);
+    restoreEditorView(data);
+    restoreEditorViewports(data);
+    leaveEditedBlock(data);
+    data.reset();
+    setBlockEditorMode(false);
+  });
+}

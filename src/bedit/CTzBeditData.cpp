@@ -1,0 +1,138 @@
+#include "bedit/CTzBeditData.h"
+
+#include "bedit/CTzBeditStatusData.h"
+#include "bedit/visibility/VisibilityDisplay.h"
+#include "common/OpenHelpers.h"
+#include "entities/actions/KyDbBlockActionEntity.h"
+#include "entities/parameters/KyDbBlockVisibilityParameterEntity.h"
+#include "kit/db/OdDbUndoLog.h"
+#include "sdk/Documents.h"
+
+namespace {
+
+constexpr std::wstring_view kDataKey = L"BeditData";
+
+// Whether the change is one that the editor must follow. Undo restores all that followed from it by itself.
+bool isEdit(const OdDbDatabase& database) {
+  return database.getBLOCKEDITOR() && !database.undoLog().isUndoing();
+}
+
+bool isEntity(const OdDbObject& object) { return object.isKindOf(OdDbEntity::desc()); }
+
+void noteVisibilityListChange(const OdDbObject& object) {
+  if (KyDbBlockVisibilityParameterEntity::cast(&object)) beditStatus().visibilityListChanged = true;
+}
+
+}  // namespace
+
+OdDbDatabase& CTzBeditData::database() const { return document.database(); }
+
+void CTzBeditData::reset() {
+  static_cast<BeditSession&>(*this) = {};
+  database().setBEDITBLOCK({});
+  database().setBEDITANONYBLOCK({});
+}
+
+void CTzBeditData::forgetElements() {
+  basePointParamId = visibilityParamId = {};
+  visibilityParams.clear();
+  actionMaps.clear();
+}
+
+void CTzBeditData::addVisibilityParameter(OdDbObjectId id) {
+  if (!contains(visibilityParams, id)) visibilityParams.push_back(id);
+}
+
+void CTzBeditData::attachToDocument() {
+  constexpr int kHighlightFlags = 260;
+  constexpr int kFrameFlags = 4;
+  if (std::exchange(attached, true)) return;
+  database().addReactor(this);
+  document.documentView().addTransientDrawable(highlightDrawable, kHighlightFlags);
+  document.documentView().addTransientDrawable(stretchFrameDrawable, kFrameFlags);
+}
+
+void CTzBeditData::detachFromDocument() {
+  if (!std::exchange(attached, false)) return;
+  database().removeReactor(this);
+  document.documentView().removeTransientDrawable(stretchFrameDrawable);
+  document.documentView().removeTransientDrawable(highlightDrawable);
+  // They may name geometry that is about to leave model space.
+  highlightDrawable.ids.clear();
+  stretchFrameDrawable.ids.clear();
+}
+
+void CTzBeditData::recordSession() {
+  database().undoLog().recordState([this]() -> OdDbUndoLog::Action {
+    return [this, session = static_cast<const BeditSession&>(*this)] { restoreSession(session); };
+  });
+}
+
+void CTzBeditData::restoreSession(const BeditSession& session) {
+  static_cast<BeditSession&>(*this) = session;
+  detachFromDocument();
+  actionMaps.clear();
+  if (database().getBLOCKEDITOR()) {
+    for (const OdDbObjectId id : openModelSpace(&database())->entityIds()) {
+      if (const auto action = id.openObject<KyDbBlockActionEntity>()) action->setObjsActMap();
+    }
+    attachToDocument();
+  }
+  syncBlockEditorUi();
+}
+
+void CTzBeditData::markModified() {
+  if (modified) return;
+  database().undoLog().recordState(
+      [this]() -> OdDbUndoLog::Action { return [this, was = modified] { modified = was; }; });
+  modified = true;
+}
+
+void CTzBeditData::objectAppended(OdDbDatabase& database, OdDbObject& object) {
+  noteVisibilityListChange(object);
+  if (!isEdit(database) || !isEntity(object)) return;
+  markModified();
+
+  // What the user adds belongs to the current visibility state alone.
+  if (object.ownerId() != database.getModelSpaceId() || !canBeHidden(object.objectId())) return;
+  for (const OdDbObjectId id : visibilityParams) {
+    if (const auto parameter = id.openObject<KyDbBlockVisibilityParameterEntity>(OdDb::kForWrite)) {
+      parameter->hideInOtherStates(object.objectId());
+    }
+  }
+}
+
+void CTzBeditData::objectModified(OdDbDatabase& database, OdDbObject& object) {
+  noteVisibilityListChange(object);
+  if (modified || !isEdit(database)) return;
+  if (isEntity(object) || OdDbSortentsTable::cast(&object) || object.objectId() == database.getBEDITBLOCK()) {
+    markModified();
+  }
+}
+
+void CTzBeditData::objectErased(OdDbDatabase& database, OdDbObject& object, bool erasing) {
+  noteVisibilityListChange(object);
+  if (!isEdit(database) || !isEntity(object)) return;
+  markModified();
+
+  if (const auto* parameter = KyDbBlockVisibilityParameterEntity::cast(&object)) {
+    liftVisibilityState(*parameter, parameter->getCurrentState());
+  }
+  actionMaps.objectErased(object.objectId(), erasing);
+}
+
+CTzBeditData* getBeditData(const OdDbDatabase* database) {
+  KyApDocument* document = kyDocManagerPtr()->documentOf(database);
+  if (!document) document = currentDocument();
+  return document ? document->dataStore().getData<CTzBeditData>(kDataKey) : nullptr;
+}
+
+CTzBeditData& makeBeditData(KyApDocument& document) {
+  KyApDataStore& store = document.dataStore();
+  if (!store.getData<CTzBeditData>(kDataKey)) {
+    store.setData(kDataKey, std::make_shared<CTzBeditData>(document));
+  }
+  return *store.getData<CTzBeditData>(kDataKey);
+}
+
+void deleteBeditData(KyApDocument& document) { document.dataStore().clearData(kDataKey); }

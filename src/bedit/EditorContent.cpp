@@ -1,0 +1,126 @@
+#include "bedit/EditorContent.h"
+
+#include "bedit/CTzBeditData.h"
+#include "bedit/graph/BlockGraph.h"
+#include "bedit/visibility/VisibilityDisplay.h"
+#include "common/CTzResString.h"
+#include "common/OpenHelpers.h"
+#include "entities/parameters/KyDbBlockVisibilityParameterEntity.h"
+#include "kit/dynblock/DynamicBlockNames.h"
+#include "kit/dynblock/OdDbBlockParameter.h"
+#include "sdk/Cloning.h"
+
+namespace {
+
+void takeOver(OdDbBlockTableRecord& receiver, const OdDbBlockTableRecord& giver) {
+  receiver.assumeOwnershipOf(giver.entityIds(OdDb::kWithErased));
+}
+
+void takeOverDictionary(OdDbBlockTableRecord& receiver, const OdDbBlockTableRecord& giver) {
+  const OdDbObjectId dictionaryId = giver.extensionDictionary();
+  if (!dictionaryId.isNull()) oddbAssumeOwnershipOfExtDict(receiver, dictionaryId);
+}
+
+OdGeMatrix3d computeBaseMatrix(const OdDbEvalGraph& graph) {
+  for (const OdDbEvalNodeId nodeId : graph.getAllNodes()) {
+    if (const auto basePoint = graph.getNode<OdDbBlockBasepointParameter>(nodeId)) {
+      return OdGeMatrix3d::translation(basePoint->definitionPoint.asVector());
+    }
+  }
+  return {};
+}
+
+// The copies that a save makes for array actions are not the user's, and stay behind.
+OdDbIdMapping copyIntoModelSpace(const OdDbBlockTableRecord& block, const OdGeMatrix3d& transform) {
+  OdDbDatabase& database = *block.database();
+  OdDbObjectIdArray sources = block.entityIds();
+  std::erase_if(sources, [](OdDbObjectId id) { return id.safeOpenObject()->hasXData(kArrayCopyApp); });
+  if (sources.empty()) return {};
+
+  OdDbObjectIdArray copies;
+  if (tzdbSmartCloneToDb(database, sources, transform, copies, database.getModelSpaceId()) != RTNORM) {
+    throw OdError(eNotApplicable, L"无法复制块中的对象。");
+  }
+  OdDbIdMapping idMap(sources.size());
+  for (std::size_t i = 0; i < sources.size(); ++i) idMap.emplace(sources[i], copies.at(i));
+
+  OdDbObjectIdArray order = getDrawOrder(block, sources);
+  for (OdDbObjectId& id : order) id = idMap.at(id);
+  setDrawOrder(*openModelSpace(&database, OdDb::kForWrite), order);
+  return idMap;
+}
+
+}  // namespace
+
+bool isEditingModelSpace(const CTzBeditData& data) {
+  return data.database().getBEDITBLOCK() == data.database().getModelSpaceId();
+}
+
+OdDbObjectId geometryBlockId(const CTzBeditData& data) {
+  return isEditingModelSpace(data) ? data.database().getBEDITANONYBLOCK() : data.database().getBEDITBLOCK();
+}
+
+void parkModelSpace(CTzBeditData& data) {
+  OdDbDatabase& database = data.database();
+  database.setBEDITANONYBLOCK(database.addBlock(kAnonymousBlockName));
+  const auto parking = database.getBEDITANONYBLOCK().safeOpenObject<OdDbBlockTableRecord>(OdDb::kForWrite);
+  const auto modelSpace = openModelSpace(&database, OdDb::kForWrite);
+
+  if (isEditingModelSpace(data)) {
+    // Its dictionary holds the graph that is edited, so only the draw order goes along.
+    const OdDbObjectIdArray order = getDrawOrder(*modelSpace, modelSpace->entityIds(OdDb::kWithErased));
+    oddbEraseSortentsTable(*modelSpace);
+    takeOver(*parking, *modelSpace);
+    setDrawOrder(*parking, order);
+  } else {
+    takeOver(*parking, *modelSpace);
+    takeOverDictionary(*parking, *modelSpace);
+  }
+}
+
+void restoreModelSpace(CTzBeditData& data) {
+  constexpr CTzResString kDamagedData{4434, L"发现错误数据(%d)。请另存文件，然后尝试用undo命令恢复数据。"};
+  OdDbBlockTableRecordPtr parking;
+  const OdResult result =
+      openBlockTableRecord(parking, data.database().getBEDITANONYBLOCK(), OdDb::kForWrite);
+  if (result != eOk) throw OdError(result, formatText(kDamagedData.load(), result));
+
+  clearEditorContent(data);
+  const auto modelSpace = openModelSpace(&data.database(), OdDb::kForWrite);
+  takeOver(*modelSpace, *parking);
+  takeOverDictionary(*modelSpace, *parking);
+  parking->erase();
+}
+
+void loadEditedBlock(CTzBeditData& data, int currentState) {
+  data.loadedBlockId = data.database().getBEDITBLOCK();
+  const auto graph = OdDbEvalGraph::ofBlock(data.loadedBlockId);
+  const OdGeMatrix3d baseMatrix = graph ? computeBaseMatrix(*graph) : OdGeMatrix3d();
+  OdDbIdMapping idMap =
+      copyIntoModelSpace(*geometryBlockId(data).safeOpenObject<OdDbBlockTableRecord>(), baseMatrix);
+  if (graph) loadBlockGraph(*graph, idMap, currentState, baseMatrix);
+}
+
+void showCurrentVisibilityState() {
+  for (const auto& parameter : openVisibilityParameters()) {
+    applyVisibilityState(*parameter, 0, parameter->getCurrentState());
+  }
+}
+
+void clearEditorContent(CTzBeditData& data) {
+  data.forgetElements();
+  const auto modelSpace = openModelSpace(&data.database(), OdDb::kForWrite);
+  eraseAllEntities(*modelSpace);
+  oddbEraseSortentsTable(*modelSpace);
+}
+
+OdDbObjectIdArray getDrawOrder(const OdDbBlockTableRecord& block, OdDbObjectIdArray ids) {
+  const auto table = block.sortentsTableId().openObject<OdDbSortentsTable>();
+  if (!table) return {};
+  table->getRelativeDrawOrder(ids);
+  return ids;
+}
+
+void setDrawOrder(OdDbBlockTableRecord& block, const OdDbObjectIdArray& order) {
+  if (!order.empty()) block.getSortentsTable()->setRelativeDrawOrder(order);
+}
