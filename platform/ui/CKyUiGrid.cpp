@@ -106,11 +106,11 @@ void CKyUiGrid::beginRowSelection(int row, bool withCtrl) {
   focusColumn_ = 0;
   if (!withCtrl) selectRows({});
   if (isIndexOf(rows_, row)) rows_[row].selected = !rows_[row].selected;
-  OnRowHeaderDown(row);
 }
 
 void CKyUiGrid::pressRowHeader(int row, bool withCtrl) {
   beginRowSelection(row, withCtrl);
+  OnRowsSelected();
   notify(onClick, row, 0);
 }
 
@@ -119,7 +119,7 @@ void CKyUiGrid::dragRows(int from, int to) {
   for (int row = 1; row < rowCount(); ++row) {
     rows_[row].selected = row >= std::min(from, to) && row <= std::max(from, to);
   }
-  OnRowDrag(to);
+  OnRowsSelected();
 }
 
 void CKyUiGrid::resizeRow(int row, int height) {

@@ -51,7 +51,7 @@ class CKyUiGrid : public CKyUiControl {
   void deleteRows(const OdArray<int>& rows);
   // Answers the new column.
   int appendColumn(OdString heading, int width);
-  virtual void deleteColumn(int column);
+  void deleteColumn(int column);
 
   // Rows are highlighted as a whole, and never the heading. Ascending.
   OdArray<int> selectedRows() const;
@@ -73,8 +73,7 @@ class CKyUiGrid : public CKyUiControl {
   // Takes an entry into its cell.
   virtual void OnEndEdit(int row, int column, const Entry& entry) { setContent(row, column, entry.text); }
   // These follow the change that the grid has made.
-  virtual void OnRowHeaderDown(int /*row*/) {}
-  virtual void OnRowDrag(int /*row*/) {}
+  virtual void OnRowsSelected() {}
   virtual void OnRowResized(int /*row*/) {}
 
  private:

@@ -27,8 +27,10 @@ class CVariTableListDlg : public CKyUiDialog {
 
   void initToolTips();
   void fillList();
-  void addValues(const OdArray<double>& values);
+  // Those that are no duplicates; false when that leaves none.
+  bool addValues(const OdArray<double>& values);
   double normalized(double value) const;
+  // Values are the same when the drawing's units show them alike.
   bool isDuplicate(double value) const;
   std::optional<double> readSingleValue(const OdString& text) const;
   std::optional<double> readNewNonZeroValue(const OdString& text) const;
