@@ -8,6 +8,7 @@
 #include "LoadedModule.h"
 #include "ObjectNames.h"
 #include "commands/HostCommand.h"
+#include "dialogs/ConsoleDialogs.h"
 #include "kit/Kit.h"
 #include "sdk/Documents.h"
 #include "sdk/Sdk.h"
@@ -60,6 +61,7 @@ class Host : private UserConsole {
   void closeDrawing();
 
   Console console_;
+  ConsoleDialogs consoleDialogs_{console_};
   Kit kit_;
   Sdk sdk_{*this};
   LoadedModule module_{L"varipart"};

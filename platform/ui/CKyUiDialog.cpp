@@ -27,6 +27,10 @@ std::unique_ptr<CKyUiControl> makeControl(CKyUiDialog& dialog, int id, ControlKi
   }
 }
 
+void showHelp() {
+  if (UserInterface* const user = UserInterface::current()) user->showHelp();
+}
+
 }  // namespace
 
 ScopedValue<HINSTANCE> useResourceHandle(HINSTANCE library) { return {g_resourceHandle, library}; }
@@ -108,7 +112,7 @@ void CKyUiDialog::pressKey(Key key) {
       OnCancel();
       break;
     case Key::kF1:
-      kyedFunHelp();
+      showHelp();
       break;
     default:
       OnKeyDown(key);
@@ -122,7 +126,7 @@ void CKyUiDialog::runButton(const CKyUiButton& button) {
     case ButtonRole::kCancel:
       return OnCancel();
     case ButtonRole::kHelp:
-      return kyedFunHelp();
+      return showHelp();
     case ButtonRole::kNone:
       return runCommand(button.id());
   }

@@ -13,7 +13,3 @@ UserInterface::UserInterface() : previous_(std::exchange(g_current, this)) {}
 UserInterface::~UserInterface() { g_current = previous_; }
 
 UserInterface* UserInterface::current() { return g_current; }
-
-void kyedFunHelp() {
-  if (g_current) g_current->showHelp();
-}

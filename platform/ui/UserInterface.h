@@ -45,5 +45,3 @@ class UserInterface {
  private:
   UserInterface* previous_;
 };
-
-void kyedFunHelp();

@@ -1,0 +1,66 @@
+#include "dialogs/ConsoleDialogs.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/Format.h"
+#include "base/Text.h"
+#include "dialogs/Gestures.h"
+#include "dialogs/TextForm.h"
+
+namespace host {
+namespace {
+
+OdString buttonName(int button) {
+  return button == IDOK ? L"OK" : button == IDYES ? L"Yes" : button == IDNO ? L"No" : L"Cancel";
+}
+
+}  // namespace
+
+void ConsoleDialogs::runModal(CKyUiDialog& dialog) {
+  console_.printLine(textForm(dialog));
+  while (!dialog.hasEnded()) {
+    const auto words = console_.askLine(formatText(L"\n%s> ", dialog.caption()));
+    if (!words) return;
+    try {
+      performGesture({dialog, console_, menuCommand_}, *words);
+    } catch (const GestureRefused& refusal) {
+      console_.reportError(refusal.reason);
+      continue;
+    }
+    // A person wants to see the effect; a script says when it does.
+    if (console_.isTerminal() && !dialog.hasEnded() && changesForm(words->front())) {
+      console_.printLine(textForm(dialog));
+    }
+  }
+}
+
+std::optional<int> ConsoleDialogs::ask(const Message& message) {
+  OdArray<OdString> names;
+  for (const int button : message.buttons) names.push_back(buttonName(button));
+  const OdString choices = join(names, L"/");
+  console_.printLine((message.isWarning ? L"Warning: " : L"") + trimmed(message.text));
+
+  while (auto answer =
+             console_.ask(formatText(L"\n[%s] <%s>: ", choices, buttonName(message.defaultButton)))) {
+    if (answer->empty()) return message.defaultButton;
+    if (equalsIgnoreCase(*answer, L"press")) continue;
+    const std::wstring_view word = std::wstring_view(*answer).substr(answer->starts_with(L'_') ? 1 : 0);
+    for (const int button : message.buttons) {
+      const OdString name = buttonName(button);
+      if (equalsIgnoreCase(word, name) || equalsIgnoreCase(word, name.substr(0, 1))) return button;
+    }
+    console_.reportError(formatText(L"the message box takes %s, not \"%s\"", choices, *answer));
+  }
+  return std::nullopt;
+}
+
+std::optional<int> ConsoleDialogs::chooseFromMenu(const OdArray<CKyUiMenuItem>& menu) {
+  console_.printLine(textForm(menu));
+  const auto offers = [&](const CKyUiMenuItem& item) { return item.enabled && item.command == menuCommand_; };
+  return std::ranges::any_of(menu, offers) ? std::exchange(menuCommand_, std::nullopt) : std::nullopt;
+}
+
+void ConsoleDialogs::showHelp() { console_.printLine(gestureHelp()); }
+
+}  // namespace host
