@@ -4,6 +4,7 @@
 #include "bedit/EditorCommands.h"
 #include "bedit/ResetBlockCommand.h"
 #include "bedit/visibility/BvshowCommand.h"
+#include "commands/AuthoringCommands.h"
 #include "common/CTzResString.h"
 #include "sdk/Editor.h"
 
@@ -23,10 +24,10 @@ struct CommandRecord {
 
 // clang-format off
 const std::initializer_list<CommandRecord> commandList = {
-    // {L"BACTION",             64280,        kPickFirst,                            cmdBaction},
-    // {L"BACTIONSET",          64281,        kPickFirst,                            cmdBactionset},
-    // {L"BACTIONTOOL",         64282,        kPickFirst,                            cmdBactiontool},
-    // {L"BASSOCIATE",          64283,        kPickFirst,                            cmdBassociate},
+    {L"BACTION",             64280,        kPickFirst,                            cmdBaction},
+    {L"BACTIONSET",          64281,        kPickFirst,                            cmdBactionset},
+    {L"BACTIONTOOL",         64282,        kPickFirst,                            cmdBactiontool},
+    {L"BASSOCIATE",          64283,        kPickFirst,                            cmdBassociate},
     //
     // {L"BATTORDER",           64284,        kPlain,                                cmdBattorder},
     //
@@ -36,11 +37,11 @@ const std::initializer_list<CommandRecord> commandList = {
     {L"BEDIT",               64287,        kPickFirst,                            cmdBedit},
     {L"-BEDIT",              64288,        kPickFirst,                            cmdDashBedit},
     //
-    // {L"BGRIPSET",            64289,        kPickFirst | OdEdCommand::kNoMultiple, cmdBgripset},
+    {L"BGRIPSET",            64289,        kPickFirst | OdEdCommand::kNoMultiple, cmdBgripset},
     //
     // {L"BLOOKUPTABLE",        64290,        kPickFirst,                            cmdBlookuptable},
     //
-    // {L"BPARAMETER",          64291,        kPlain,                                cmdBparameter},
+    {L"BPARAMETER",          64291,        kPlain,                                cmdBparameter},
     //
     {L"BSAVE",               64292,        kPlain,                                cmdBsave},
     {L"BSAVEAS",             64293,        kPlain,                                cmdBsaveas},

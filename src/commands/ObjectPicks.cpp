@@ -1,0 +1,30 @@
+#include "commands/ObjectPicks.h"
+
+#include "entities/grips/KyDbBlockGripEntity.h"
+#include "sdk/Selection.h"
+
+OdDbObjectId takePickFirstObject() {
+  SelectionSet selection;
+  if (kyedSSGet(L"I", selection) != RTNORM) return {};
+  kyedSSSetFirst({});
+  return selection.size() == 1 ? selection.front() : OdDbObjectId();
+}
+
+bool pickObject(const CTzResString& prompt, const std::function<bool(OdDbObjectId)>& take) {
+  for (;;) {
+    OdDbObjectId picked;
+    const int result = kyedEntSel(prompt.load(), picked);
+    if (result != RTNORM && result != RTERROR) return false;
+    if (result == RTNORM && take(picked)) return true;
+  }
+}
+
+OdDbObjectId resolveGrip(OdDbObjectId picked) {
+  const auto grip = picked.openObject<KyDbBlockGripEntity>();
+  return grip ? grip->getParameterId() : picked;
+}
+
+void reportLockedLayer(OdResult openResult) {
+  constexpr CTzResString kOnLockedLayer{4447, L"\nThe object is on a locked layer.\n"};
+  if (openResult == eOnLockedLayer) kyedPrompt(kOnLockedLayer.load());
+}

@@ -1,0 +1,89 @@
+#include "commands/states/NumberStates.h"
+
+#include "common/Tolerance.h"
+#include "sdk/Units.h"
+
+namespace {
+
+constexpr CTzResString kNeedNumber{4277, L"需要数值。"};
+constexpr CTzResString kNeedAngle{4278, L"需要有效的数值角度或两点。"};
+constexpr CTzResString kAskRowSpacing{4325, L"\n输入行间距或指定单位单元 (---): "};
+constexpr CTzResString kAskCellCorner{4326, L"\n指定对角点: "};
+constexpr CTzResString kNeedNonZero{4327, L"\n需要非零数值。"};
+
+}  // namespace
+
+StepResult CTzCmdBStInputDouble::execute() {
+  const OdString prompt =
+      setup_.get ? spacedPromptLine(setup_.prompt, formatValue(setup_.get())) : promptLine(setup_.prompt);
+  double value = 0;
+  const int result = acquireValue(prompt, value);
+  if (result != RTNORM && result != RTNONE) return StepResult::kCancelled;
+  if (result == RTNORM) setup_.set(value);
+  return gotoState(setup_.next);
+}
+
+OdString CTzCmdBStInputDouble::formatValue(double value) const { return kydbRToS(value); }
+
+int CTzCmdBStInputDouble::acquireValue(const OdString& prompt, double& value) const {
+  return kyedGetReal(prompt, value);
+}
+
+OdString CTzCmdBStInputAngle::formatValue(double value) const { return kydbAngToS(value); }
+
+int CTzCmdBStInputAngle::acquireValue(const OdString& prompt, double& value) const {
+  return kyedGetAngle({}, prompt, value);
+}
+
+int CTzCmdBStInputDis::acquireValue(const OdString& prompt, double& value) const {
+  kyedInitGet(RSG_NOZERO);
+  return kyedGetDist({}, prompt, value);
+}
+
+StepResult CTzCmdBStInputValSet::execute() {
+  const OdString prompt = promptLine(setup_.prompt);
+  double value = 0;
+  switch (setup_.isAngle ? kyedGetAngle({}, prompt, value) : kyedGetReal(prompt, value)) {
+    case RTNORM:
+      setup_.set(value);
+      return gotoState(setup_.next);
+    case RTNONE:
+      return setup_.mayBeEmpty ? gotoState(setup_.next) : refuse(setup_.isAngle ? kNeedAngle : kNeedNumber);
+    default:
+      return StepResult::kCancelled;
+  }
+}
+
+StepResult CTzCmdBStInputRowDis::execute() {
+  if (kyedInitGet(RSG_OTHER) != RTNORM) return StepResult::kCancelled;
+  OdGePoint3d corner;
+  switch (kyedGetPoint({}, kAskRowSpacing.load(), corner)) {
+    case RTNORM:
+      return takeCell(corner);
+    case RTKWORD:
+      return takeTypedSpacing();
+    case RTNONE:
+      return kAskAgain;
+    default:
+      return StepResult::kCancelled;
+  }
+}
+
+StepResult CTzCmdBStInputRowDis::takeCell(const OdGePoint3d& firstCorner) const {
+  OdGePoint3d corner;
+  if (kyedGetCorner(firstCorner, kAskCellCorner.load(), corner) != RTNORM) return StepResult::kCancelled;
+  setup_.setColumn(corner.x - firstCorner.x);
+  setup_.setRow(corner.y - firstCorner.y);
+  return gotoState(setup_.afterCell);
+}
+
+StepResult CTzCmdBStInputRowDis::takeTypedSpacing() const {
+  OdString typed;
+  const double spacing = kyedGetInput(typed) == RTNORM ? kydbDisToF(typed).value_or(0) : 0;
+  if (equalWithTol(spacing, 0)) {
+    kyedPrompt(kNeedNonZero.load());
+    return kAskAgain;
+  }
+  setup_.setRow(spacing);
+  return gotoState(setup_.afterRow);
+}
