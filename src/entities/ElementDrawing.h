@@ -21,12 +21,18 @@ bool drawText(OdGiWorldDraw& worldDraw, const OdString& font, const OdString& te
 // In the elements' font, level, starting at the location and centred on it in height.
 bool drawLabel(OdGiWorldDraw& worldDraw, const OdString& text, const OdGePoint3d& location, double height);
 
+// Two lines that reach from the centre by an arm in either direction.
+bool drawStrokes(OdGiWorldDraw& worldDraw, const OdGePoint3d& centre, const OdGeVector3d& firstArm,
+                 const OdGeVector3d& secondArm);
 // A "+" that is `size` across.
 bool drawCross(OdGiWorldDraw& worldDraw, const OdGePoint3d& centre, double size);
 // An "x" whose corners lie `size` away on both axes.
 bool drawFurcate(OdGiWorldDraw& worldDraw, const OdGePoint3d& centre, double size);
 // A dot. It sets the line weight.
 bool drawPoint(OdGiWorldDraw& worldDraw, const OdGePoint3d& position);
+// Of dotted lines and circles.
+double dotSpacing();
+constexpr int kMostDots = 20000;
 
 // The "!" of an element that still lacks something, up and to the right of the anchor.
 bool drawExclaimIcon(OdGiWorldDraw& worldDraw, const OdGePoint3d& anchor, double size, OdGeExtents3d& bounds);

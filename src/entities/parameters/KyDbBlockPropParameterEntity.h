@@ -1,7 +1,6 @@
 // A parameter that gives a block reference properties: every kind but the base point and the alignment.
 #pragma once
 
-#include "common/CTzResString.h"
 #include "entities/parameters/KyDbBlockGripParameterEntity.h"
 #include "entities/parameters/ValueSet.h"
 

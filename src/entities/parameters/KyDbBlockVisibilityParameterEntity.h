@@ -48,8 +48,10 @@ class KyDbBlockVisibilityParameterEntity : public KyDbBlockLookupParameterEntity
   void subList() const override;
 
  private:
-  bool hasState(int state) const { return state >= 0 && state < countOf(states_); }
+  bool hasState(int state) const { return isIndexOf(states_, state); }
 
   OdArray<KyVisState> states_;
   std::int32_t currentState_ = 0;
+  // Whether the editor listed it when it was last erased; it lists no copy.
+  bool wasListed_ = true;
 };

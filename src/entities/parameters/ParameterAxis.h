@@ -7,6 +7,7 @@
 struct ParameterAxis {
   // Of the grip points that both parameters begin with.
   enum GripPoint { kBase, kEnd, kMirror };
+  static bool hasGripPoint(int index) { return index >= kBase && index <= kMirror; }
 
   OdGePoint3d base, end;
 
@@ -19,7 +20,7 @@ struct ParameterAxis {
     return base + OdGeVector3d::polar(end.distanceTo(base), angle);
   }
   // It stays where it is rather than fall on the base.
-  OdGePoint3d endAfterDrag(GripPoint dragged, const OdGeVector3d& offset) const;
+  OdGePoint3d endAfterDrag(int dragged, const OdGeVector3d& offset) const;
 
   // Dots at both ends and, unless they would be too many, between them.
   bool draw(OdGiWorldDraw& worldDraw) const;

@@ -46,6 +46,10 @@ class ValueSetReader {
   double getMin() const;
   double getMax() const;
 
+ protected:
+  // The current value as the range sees it: an angle within one turn.
+  double valueInRange() const;
+
  private:
   const KyDbBlockPropParameterEntity& parameter_;
   Quantity quantity_;
