@@ -4,12 +4,17 @@
 #include "entities/ElementDrawing.h"
 #include "entities/grips/KyDbBlockAlignmentGripEntity.h"
 
-void KyDbBlockAlignmentParameterEntity::initParam() { restoreName(getSequenceName(texts::kAlignment.load())); }
+void KyDbBlockAlignmentParameterEntity::initParam() {
+  restoreName(getSequenceName(texts::kAlignment.load()));
+}
 
-OdSmartPtr<KyDbBlockGripEntity> KyDbBlockAlignmentParameterEntity::createGrip() const { return makeObject<KyDbBlockAlignmentGripEntity>(); }
+OdSmartPtr<KyDbBlockGripEntity> KyDbBlockAlignmentParameterEntity::createGrip() const {
+  return makeObject<KyDbBlockAlignmentGripEntity>();
+}
 
 void KyDbBlockAlignmentParameterEntity::eraseGrip(int /*index*/, OdDbObjectId gripId, bool erasing) {
-  if (erasing && contains(getGripObjectIds(), gripId)) erase();
+  const bool replaced = getGripCount() > 0 && getGripObjectId(0) != gripId;
+  if (erasing && !replaced) erase();
 }
 
 void KyDbBlockAlignmentParameterEntity::setPosition(const OdGePoint3d& position) {
