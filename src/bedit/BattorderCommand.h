@@ -1,0 +1,4 @@
+// BATTORDER: the order of the edited block's attribute definitions.
+#pragma once
+
+void cmdBattorder();
