@@ -14,7 +14,8 @@ namespace {
 OdArray<AttDefEntry> attributeDefinitionsAmong(const OdDbObjectIdArray& ids) {
   OdArray<AttDefEntry> entries;
   for (const OdDbObjectId id : ids) {
-    if (const auto definition = id.openObject<OdDbAttributeDefinition>()) entries.push_back({definition->tagConst(), id});
+    if (const auto definition = id.openObject<OdDbAttributeDefinition>())
+      entries.push_back({definition->tagConst(), id});
   }
   return entries;
 }
@@ -48,7 +49,8 @@ void followIds(OdDbObjectId elementId, const OdDbIdMapping& newIds) {
       polar->setRotateObjectIds(mapped(polar->getRotateObjectIds(), newIds));
     }
     action->updateObjectIds(true);
-  } else if (const auto parameter = elementId.openObject<KyDbBlockVisibilityParameterEntity>(OdDb::kForWrite)) {
+  } else if (const auto parameter =
+                 elementId.openObject<KyDbBlockVisibilityParameterEntity>(OdDb::kForWrite)) {
     OdArray<KyVisState> states = parameter->getVisStates();
     for (KyVisState& state : states) state.hiddenIds = mapped(std::move(state.hiddenIds), newIds);
     parameter->setVisStates(std::move(states));

@@ -1,9 +1,11 @@
 #include "module/CommandList.h"
 
 #include "bedit/AuthoringPalettes.h"
+#include "bedit/BattorderCommand.h"
 #include "bedit/EditorCommands.h"
 #include "bedit/ResetBlockCommand.h"
 #include "bedit/visibility/BvshowCommand.h"
+#include "bedit/visibility/BvstateCommand.h"
 #include "commands/AuthoringCommands.h"
 #include "common/CTzResString.h"
 #include "sdk/Editor.h"
@@ -29,7 +31,7 @@ const std::initializer_list<CommandRecord> commandList = {
     {L"BACTIONTOOL",         64282,        kPickFirst,                            cmdBactiontool},
     {L"BASSOCIATE",          64283,        kPickFirst,                            cmdBassociate},
     //
-    // {L"BATTORDER",           64284,        kPlain,                                cmdBattorder},
+    {L"BATTORDER",           64284,        kPlain,                                cmdBattorder},
     //
     {L"BAUTHORPALETTE",      64285,        kPlain,                                cmdBauthorpalette},
     {L"BAUTHORPALETTECLOSE", 64299,        kPlain,                                cmdBauthorpaletteclose},
@@ -48,8 +50,8 @@ const std::initializer_list<CommandRecord> commandList = {
     {L"BVSHOW",              64294,        kPickFirst,                            cmdBvshow},
     {L"BVHIDE",              64295,        kPickFirst,                            cmdBvhide},
     //
-    // {L"BVSTATE",             64296,        kPlain,                                cmdBvstate},
-    // {L"-BVSTATE",            64297,        kPlain,                                cmdDashBvstate},
+    {L"BVSTATE",             64296,        kPlain,                                cmdBvstate},
+    {L"-BVSTATE",            64297,        kPlain,                                cmdDashBvstate},
     //
     {L"RESETBLOCK",          kNoLocalName, kPickFirst,                            cmdResetblock},
 };

@@ -28,14 +28,17 @@ enum : int {
 constexpr CTzResString kNotRenamed{4352, L"可见性状态 %s 已经存在。未重命名。"};
 constexpr CTzResString kListTip{
     4501,
-    L"Lists the available visibility states for the current dynamic block definition. The order of this list is "
+    L"Lists the available visibility states for the current dynamic block definition. The order of this list "
+    L"is "
     L"reflected in the dynamic block reference when the grip is clicked to display the list of visibility "
     L"states. The state at the top of the list is the default state for the block reference."};
 constexpr CTzResString kSetCurrentTip{
     4502,
-    L"Sets the selected visibility state as the current state to display in the Block Editor. Does not change "
+    L"Sets the selected visibility state as the current state to display in the Block Editor. Does not "
+    L"change "
     L"the default visibility state that is displayed when the block is inserted in a drawing, nor does ti "
-    L"change the displayed visibility state for block references already inserted and edited in the drawing."};
+    L"change the displayed visibility state for block references already inserted and edited in the "
+    L"drawing."};
 
 }  // namespace
 
@@ -86,7 +89,8 @@ CTzBvstateDialog::CTzBvstateDialog(VisibilityStateList& states)
 void CTzBvstateDialog::OnInitDialog() {
   fillList(states_.current());
   list_.setToolTip(kListTip.load());
-  for (const Operation& operation : kOperations) control(operation.button).setToolTip(operation.toolTip.load());
+  for (const Operation& operation : kOperations)
+    control(operation.button).setToolTip(operation.toolTip.load());
 }
 
 void CTzBvstateDialog::OnKeyDown(Key key) {
@@ -97,7 +101,8 @@ void CTzBvstateDialog::fillList(int selected) {
   OdArray<CKyUiList::Item> items;
   for (const KyVisState& state : states_.states()) {
     const bool isCurrent = countOf(items) == states_.current();
-    items.push_back({.texts = {state.name}, .icon = loadIcon(isCurrent ? IDI_CURRENT_STATE : IDI_OTHER_STATE)});
+    items.push_back(
+        {.texts = {state.name}, .icon = loadIcon(isCurrent ? IDI_CURRENT_STATE : IDI_OTHER_STATE)});
   }
   list_.setItems(std::move(items));
   list_.select(isIndexOf(states_.states(), selected) ? selected : 0);
@@ -105,7 +110,8 @@ void CTzBvstateDialog::fillList(int selected) {
 }
 
 void CTzBvstateDialog::updateButtons() {
-  for (const Operation& operation : kOperations) control(operation.button).enable((this->*operation.isPossible)());
+  for (const Operation& operation : kOperations)
+    control(operation.button).enable((this->*operation.isPossible)());
 }
 
 void CTzBvstateDialog::showMenu() {

@@ -125,7 +125,8 @@ OdDbObjectId selectedVisibilityParameter(const CTzBeditData& editor) {
 void cmdBvstate() {
   if (!kyedIsDialogInteractive()) return cmdDashBvstate();
   const CTzBeditData* editor = checkInBlockEditor(L"BVSTATE") ? getBeditData() : nullptr;
-  const auto parameter = editor ? checkVisibilityParameter(selectedVisibilityParameter(*editor), true) : nullptr;
+  const auto parameter =
+      editor ? checkVisibilityParameter(selectedVisibilityParameter(*editor), true) : nullptr;
   if (!parameter) return;
   VisibilityStateList list(*parameter);
   if (CTzBvstateDialog(list).DoModal() == IDOK) list.apply();

@@ -58,5 +58,5 @@ void VisibilityStateList::apply() const {
   parameter->setVisStates(states_);
   parameter->setCurrentState(current_);
   applyVisibilityState(*parameter, current_, current_, OdDb::kWithErased);
-  showAuthoringPalettes(true, false);
+  showAuthoringPalettes(true, PaletteScope::kAll);
 }
