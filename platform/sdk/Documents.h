@@ -86,6 +86,11 @@ class KyApDocManager {
   KyApDocument& openDocument(std::unique_ptr<OdDbDatabase> database);
   void closeDocument(KyApDocument& document);
 
+  // The formats that a drawing can be written in (SaveFormats.h). An extension has its dot.
+  static OdArray<std::int32_t> saveFormats();
+  static OdString formatExtension(std::int32_t formatId);
+  static OdString formatDescription(std::int32_t formatId);
+
   void addReactor(KyApDocManagerReactor* reactor) { reactors_.add(reactor); }
   void removeReactor(KyApDocManagerReactor* reactor) { reactors_.remove(reactor); }
 
