@@ -5,6 +5,9 @@
 #include "bedit/CTzBeditData.h"
 #include "bedit/EditorContent.h"
 #include "bedit/Guards.h"
+#include "bedit/dialogs/CTzBeditDialog.h"
+#include "bedit/dialogs/CTzBsaveasDialog.h"
+#include "bedit/dialogs/SaveToFile.h"
 #include "common/Texts.h"
 #include "sdk/Documents.h"
 #include "ui/KyUiMessageBox.h"
@@ -86,6 +89,15 @@ std::optional<OdString> askTargetAtPrompt(const OdDbDatabase& database) {
   return name && (database.findBlock(*name).isNull() || confirmRedefinition()) ? name : std::nullopt;
 }
 
+// Also nothing when the user has chosen a file in place of a block; that is dealt with here.
+std::optional<OdString> askTargetInDialog(const OdDbDatabase& database) {
+  CTzBsaveasDialog dialog;
+  if (dialog.DoModal() != IDOK) return std::nullopt;
+  if (!dialog.saveToFile()) return dialog.getBlockName();
+  saveDrawingToFile(database, dialog.getBlockName());
+  return std::nullopt;
+}
+
 }  // namespace
 
 void cmdBedit() {
@@ -98,12 +110,12 @@ void cmdBedit() {
     const auto changes = askAboutChangesInBox(*data);
     if (!changes || !closeBlockEditor(*data, *changes)) return;
   }
-  const auto name = askBlockName(defaultName);
-  if (!name) return;
-  if (hasProxyEntities(*name)) {
+  CTzBeditDialog dialog(defaultName);
+  if (dialog.DoModal() != IDOK) return;
+  if (hasProxyEntities(dialog.getBlockName())) {
     KyUiMessageBox(texts::kBlockHasProxies.load());
   } else {
-    openUnlessExternal(*name, *data);
+    openUnlessExternal(dialog.getBlockName(), *data);
   }
 }
 
@@ -128,7 +140,8 @@ void cmdBsave() {
 void cmdBsaveas() {
   CTzBeditData* data = openEditor(L"BSAVEAS");
   if (!data) return;
-  const auto name = askTargetAtPrompt(data->database());
+  const auto name =
+      kyedIsDialogInteractive() ? askTargetInDialog(data->database()) : askTargetAtPrompt(data->database());
   if (name) saveEditedBlockAs(*name, *data, [&] { return confirmSaveWithReferences(*data); });
 }
 
