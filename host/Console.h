@@ -1,11 +1,10 @@
 // The console's text: answers read from a script or a terminal, prompts and messages, and error lines.
 #pragma once
 
-#include <deque>
 #include <iosfwd>
 #include <optional>
 
-#include "base/Types.h"
+#include "AnswerLine.h"
 
 namespace host {
 
@@ -37,44 +36,41 @@ class Console {
   bool isTerminal() const { return source_ && source_->terminal; }
 
   // The rest is for the command loop.
-  void beginInput(const InputSource& source);
-  // Whether the input has had no error.
-  bool endInput();
-  // As ask(), but nothing means that there will be no more commands, and a cancel is an empty text.
+
+  // Null while there is no input. The source must last until it is replaced.
+  void setSource(const InputSource* source);
+  // Whether the source is a script, and has had an error.
+  bool hasFailed() const { return failed_; }
+  // Nothing when there will be no more commands; empty for a cancel.
   std::optional<OdString> askCommand(std::wstring_view prompt);
-  // The answers of this line come before the input's; those that the next command leaves over are dropped.
-  void insertMacro(std::wstring_view line);
+  // The answers of this line come before those of the input, until the next command has ended.
+  void insertMacro(OdString line) { macro_ = AnswerLine(std::move(line)); }
+  // False when the command was cancelled by an error.
+  bool endCommand();
 
  private:
-  struct Answer {
-    enum Kind { kText, kCancel, kUnclosedQuote };
+  enum class EmptyLine { kIsEnter, kIsSkipped };
 
-    Kind kind = kText;
-    OdString text;
-    bool quoted = false;
-  };
-
-  static std::deque<Answer> splitAnswers(std::wstring_view line);
+  AnswerLine& pending() { return macro_.empty() ? line_ : macro_; }
   bool readLine();
-  bool awaitAnswer(std::wstring_view prompt, bool emptyLineIsEnter);
-  bool awaitCommandAnswer(std::wstring_view prompt, bool emptyLineIsEnter);
-  std::optional<OdString> takeAnswer();
-  std::deque<Answer>& pending() { return macro_.empty() ? line_ : macro_; }
+  bool readUntilAnswer(std::wstring_view prompt, EmptyLine emptyLine);
+  bool awaitAnswer(std::wstring_view prompt, EmptyLine emptyLine);
+  void echoAnswer(std::wstring_view spelling);
+  void echo(std::wstring_view text);
   void endLine();
 
   std::ostream& output_;
   std::ostream& errors_;
   const InputSource* source_ = nullptr;
-  std::deque<Answer> line_;
-  std::deque<Answer> macro_;
+  AnswerLine line_;
+  AnswerLine macro_;
   std::int64_t lineNumber_ = 0;
   int forcedCancels_ = 0;
-  bool lineIsBlank_ = false;
-  bool macroIsNew_ = false;
   bool cancelling_ = false;
   bool failed_ = false;
   bool atLineStart_ = true;
-  bool justAnswered_ = false;
+  // The console itself has just ended a line, which serves a text that opens with a line break.
+  bool lineBreakGiven_ = true;
 };
 
 }  // namespace host

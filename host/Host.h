@@ -10,6 +10,7 @@
 #include "commands/HostCommand.h"
 #include "dialogs/ConsoleDialogs.h"
 #include "kit/Kit.h"
+#include "kit/db/OdDbUndoLog.h"
 #include "sdk/Documents.h"
 #include "sdk/Sdk.h"
 
@@ -53,11 +54,12 @@ class Host : private UserConsole {
   std::optional<OdString> ask(std::wstring_view prompt) override { return console_.ask(prompt); }
   void refuse(std::wstring_view reason) override { console_.reportError(reason); }
   OdDbObjectId objectNamed(std::wstring_view name) override { return names_->find(name); }
-  void showHelp() override;
 
-  void dispatch(const OdString& name);
+  void dispatch(const OdString& typed);
   void execute(const OdString& name, CommandKind kind, const std::function<void()>& body);
-  void afterCommand();
+  void reportingExceptions(const std::function<void()>& work);
+  void finishCommand();
+  void reportPalettes();
   void closeDrawing();
 
   Console console_;

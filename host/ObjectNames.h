@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 
+#include "kit/db/OdDbBlockTableRecord.h"
 #include "kit/db/OdDbDatabase.h"
 
 namespace host {
@@ -21,7 +22,19 @@ class ObjectNames : private OdDbDatabaseReactor {
   OdString nameOf(OdDbObjectId id);
 
  private:
+  // The places in model space's list of the live objects of one type, ascending.
+  using Places = std::deque<int>;
+
+  void objectErased(OdDbDatabase& database, OdDbObject& object, bool erasing) override;
+  OdDbObjectId findByNumber(std::wstring_view type, std::int64_t number);
+  OdDbBlockTableRecordPtr catchUp();
+
   OdDbDatabase& database_;
+  // An index of the start of that list, so that a script need not walk it for every name.
+  std::uint32_t indexedRevision_ = 0;
+  int indexedCount_ = 0;
+  std::unordered_map<OdDbObjectId, int> places_;
+  std::map<OdString, Places, LessIgnoreCase> byType_;
 };
 
 }  // namespace host

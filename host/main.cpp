@@ -1,1 +1,69 @@
-int main() { return 1; }
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <span>
+
+#include "Host.h"
+
+namespace {
+
+enum ExitStatus { kSuccess = 0, kFailure = 1, kBadArguments = 2 };
+
+constexpr std::string_view kUsage = "usage: varipart-host [--keep-going] [SCRIPT]\n";
+
+struct Arguments {
+  const char* script = nullptr;
+  bool keepGoing = false;
+  bool help = false;
+};
+
+std::optional<Arguments> parseArguments(std::span<char*> words) {
+  Arguments arguments;
+  for (const std::string_view word : words) {
+    if (word == "--keep-going") {
+      arguments.keepGoing = true;
+    } else if (word == "--help") {
+      arguments.help = true;
+    } else if (word.starts_with('-') || arguments.script) {
+      return std::nullopt;
+    } else {
+      arguments.script = word.data();
+    }
+  }
+  return arguments;
+}
+
+ExitStatus run(const host::InputSource& source) {
+  try {
+    if (!host::Host(std::cout, std::cerr).run(source)) return kFailure;
+    if (std::cout.flush()) return kSuccess;
+    std::cerr << "error: cannot write the output\n";
+  } catch (const std::exception& error) {
+    std::cerr << "error: " << error.what() << '\n';
+  }
+  return kFailure;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // The console flushes by itself before it waits.
+  std::ios::sync_with_stdio(false);
+  std::cin.tie(nullptr);
+
+  const std::optional<Arguments> arguments = parseArguments({argv + 1, argv + argc});
+  if (!arguments || arguments->help) {
+    (arguments ? std::cout : std::cerr) << kUsage;
+    return arguments ? kSuccess : kBadArguments;
+  }
+  if (!arguments->script) return run({std::cin, L"stdin", isatty(STDIN_FILENO) == 1, arguments->keepGoing});
+
+  std::ifstream script(arguments->script, std::ios::binary);
+  if (std::error_code ignored; !script || std::filesystem::is_directory(arguments->script, ignored)) {
+    std::cerr << "error: cannot read the script " << arguments->script << '\n';
+    return kBadArguments;
+  }
+  return run({script, fromUtf8(arguments->script), false, arguments->keepGoing});
+}

@@ -38,5 +38,7 @@ CommandTable interactionCommands();
 
 // Those of all families.
 const OdArray<HostCommand>& hostCommands();
+// Null when there is none; case is ignored.
+const HostCommand* findHostCommand(std::wstring_view name);
 
 }  // namespace host

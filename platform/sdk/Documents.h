@@ -63,9 +63,9 @@ class KyApDocument : private OdDbDatabaseReactor {
   void headerSysVarChanged(OdDbDatabase& database, const OdString& name) override;
 
   std::unique_ptr<OdDbDatabase> database_;
-  KyApDataStore dataStore_;
   KyApDocumentView view_;
   SelectionSet pickfirst_;
+  KyApDataStore dataStore_;  // last, so that what it holds can use the rest as it goes
 };
 
 class KyApDocManagerReactor {
@@ -95,6 +95,8 @@ class KyApDocManager {
   void removeReactor(KyApDocManagerReactor* reactor) { reactors_.remove(reactor); }
 
  private:
+  void makeCurrent(KyApDocument* document);
+
   OdArray<std::unique_ptr<KyApDocument>> documents_;
   KyApDocument* current_ = nullptr;
   ObserverList<KyApDocManagerReactor> reactors_;

@@ -17,7 +17,8 @@ class OdEditor {
  public:
   void addReactor(OdEditorReactor* reactor) { reactors_.add(reactor); }
   void removeReactor(OdEditorReactor* reactor) { reactors_.remove(reactor); }
-  const ObserverList<OdEditorReactor>& reactors() const { return reactors_; }
+  void firePickfirstModified() const;
+  void fireSysVarChanged(const OdString& name) const;
 
  private:
   ObserverList<OdEditorReactor> reactors_;

@@ -25,6 +25,9 @@ constexpr int RSG_NONEG = 4;
 constexpr int RSG_2D = 64;
 constexpr int RSG_OTHER = 128;  // any text is an answer
 
+// A point as it is typed: "x,y" or "x,y,z".
+std::optional<OdGePoint3d> parsePoint(std::wstring_view text);
+
 // Sets the flags and keywords ("Local Words _Global Words") of the next question only.
 int kyedInitGet(int flags, std::wstring_view keywords = {});
 
@@ -57,5 +60,3 @@ void kyutPrintf(std::wstring_view format, const Arguments&... arguments) {
 
 // Whether a command may open dialogs.
 bool kyedIsDialogInteractive();
-// Shows the application's general help.
-void kyedFunHelp();

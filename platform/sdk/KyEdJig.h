@@ -4,6 +4,8 @@
 #include "kit/db/OdDbEntity.h"
 #include "sdk/Input.h"
 
+class Question;
+
 class KyEdJig {
  public:
   // kKW1 and up stand for the keywords in the order of the list.
@@ -36,8 +38,10 @@ class KyEdJig {
   virtual OdDbEntity* entity() = 0;
 
  private:
-  template <class Value, class Parse>
-  DragStatus acquire(Value& value, Parse parse);
+  using Measure = int (Question::*)(const BasePoint&, double&);
+
+  DragStatus acquireNumber(Measure measure, double& number, const BasePoint& base);
+  DragStatus noteResult(int result, const Question& question);
 
   OdString prompt_;
   OdString keywords_;

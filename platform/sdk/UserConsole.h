@@ -19,7 +19,6 @@ class UserConsole {
   // The object that an answer other than a point stands for at a pick; null when there is none.
   virtual OdDbObjectId objectNamed(std::wstring_view name) = 0;
   virtual bool allowsDialogs() const = 0;
-  virtual void showHelp() = 0;
 
  protected:
   ~UserConsole() = default;

@@ -6,6 +6,8 @@
 
 // Null when the drawing has no active viewport.
 OdDbObjectId kydbGetCurVportTableRecordId(const OdDbDatabase& database);
+// That of the working drawing; null when there is none.
+OdSmartPtr<OdDbViewportTableRecord> openWorkingViewport(OdDb::OpenMode mode = OdDb::kForRead);
 std::optional<VisualStyle> kydbGetViewportVisualStyle(const OdDbDatabase& database);
 void tzdbSetViewStyle(OdDbDatabase& database, VisualStyle style);
 

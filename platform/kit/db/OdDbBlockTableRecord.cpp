@@ -76,6 +76,7 @@ OdDbObjectIdArray OdDbBlockTableRecord::entityIdsInDrawOrder() const {
 
 void OdDbBlockTableRecord::replaceEntityIds(OdDbObjectIdArray ids) {
   assertWriteEnabledWithoutSnapshot();
+  ++listRevision_;
   database()->undoLog().recordChange([this, former = std::exchange(entityIds_, std::move(ids))]() mutable {
     const OdDbObjectPtr open = forceOpen();
     replaceEntityIds(std::move(former));

@@ -31,6 +31,9 @@ class OdDbBlockTableRecord : public OdDbSymbolTableRecord {
   OdDbObjectId appendOdDbEntity(OdDbEntity& entity);
   // A copy of the list, so it is safe to walk while entities come and go.
   OdDbObjectIdArray entityIds(OdDb::ErasedObjects erased = OdDb::kSkipErased) const;
+  // The list itself, erased entities included, and a number that changes with it except by an append.
+  const OdDbObjectIdArray& entityList() const { return readField(entityIds_); }
+  std::uint32_t listRevision() const { return readField(listRevision_); }
   // The live entities, back to front.
   OdDbObjectIdArray entityIdsInDrawOrder() const;
 
@@ -67,6 +70,7 @@ class OdDbBlockTableRecord : public OdDbSymbolTableRecord {
   void replaceEntityIds(OdDbObjectIdArray ids);
 
   OdDbObjectIdArray entityIds_;
+  std::uint32_t listRevision_ = 0;
   OdString comments_;
   OdString pathName_;
   OdDb::UnitsValue insertUnits_ = OdDb::kUnitsUndefined;

@@ -1,0 +1,40 @@
+// A line of input, taken apart into its answers as they are wanted.
+#pragma once
+
+#include "base/Types.h"
+
+namespace host {
+
+struct Answer {
+  enum Kind { kText, kCancel, kUnclosedQuote };
+
+  Kind kind = kText;
+  OdString text;  // without its quotes
+  bool quoted = false;
+
+  // As it was typed.
+  OdString spelling() const { return quoted ? L'"' + text + L'"' : text; }
+};
+
+class AnswerLine {
+ public:
+  AnswerLine() = default;
+  explicit AnswerLine(OdString text);
+
+  // Whether no answer is left; a comment is none.
+  bool empty() const { return next_ == text_.size() || text_[next_] == L';'; }
+  // Whether it never held anything but blanks.
+  bool isBlank() const { return blank_; }
+  // The line must not be empty.
+  Answer take();
+
+ private:
+  void skipBlanksFrom(std::size_t place);
+  std::size_t closingQuote() const;
+
+  OdString text_;
+  std::size_t next_ = 0;
+  bool blank_ = true;
+};
+
+}  // namespace host

@@ -1,0 +1,164 @@
+#include "Console.h"
+
+#include <algorithm>
+#include <istream>
+#include <ostream>
+#include <utility>
+
+#include "base/Format.h"
+#include "base/Text.h"
+
+namespace host {
+namespace {
+
+// A command that goes on asking after so many cancels will never stop by itself.
+constexpr int kMostForcedCancels = 1000;
+constexpr std::size_t kLongestError = 1000;
+constexpr std::wstring_view kUnclosedQuote = L"a quote is not closed";
+
+OdString asOneLine(std::wstring_view text) {
+  OdString line(text.substr(0, kLongestError));
+  std::ranges::replace_if(line, [](wchar_t c) { return c < L' '; }, L' ');
+  return trimmed(line) + (text.size() > kLongestError ? L"..." : L"");
+}
+
+}  // namespace
+
+void Console::print(std::wstring_view text) {
+  if (text.empty()) return;
+  if (std::exchange(lineBreakGiven_, false) && text.front() == L'\n') text.remove_prefix(1);
+  if (text.empty()) return;
+  output_ << toUtf8(text);
+  atLineStart_ = text.back() == L'\n';
+}
+
+void Console::printLine(std::wstring_view text) {
+  endLine();
+  echo(text);
+}
+
+void Console::flush() { output_.flush(); }
+
+void Console::echo(std::wstring_view text) {
+  output_ << toUtf8(text) << '\n';
+  atLineStart_ = lineBreakGiven_ = true;
+}
+
+void Console::endLine() {
+  if (!atLineStart_) echo({});
+}
+
+std::optional<OdString> Console::ask(std::wstring_view prompt) {
+  while (awaitAnswer(prompt, EmptyLine::kIsEnter)) {
+    Answer answer = pending().empty() ? Answer() : pending().take();
+    echoAnswer(answer.spelling());
+    if (answer.kind == Answer::kText) return std::move(answer.text);
+    if (answer.kind == Answer::kCancel) break;
+    reportError(kUnclosedQuote);
+  }
+  return std::nullopt;
+}
+
+std::optional<OdArray<OdString>> Console::askLine(std::wstring_view prompt) {
+  while (awaitAnswer(prompt, EmptyLine::kIsSkipped)) {
+    OdArray<OdString> texts, spellings;
+    Answer answer;
+    while (answer.kind == Answer::kText && !pending().empty()) {
+      answer = pending().take();
+      texts.push_back(answer.text);
+      spellings.push_back(answer.spelling());
+    }
+    echoAnswer(join(spellings, L" "));
+    if (answer.kind == Answer::kText) return texts;
+    if (answer.kind == Answer::kCancel) break;
+    reportError(kUnclosedQuote);
+  }
+  return std::nullopt;
+}
+
+std::optional<OdString> Console::askCommand(std::wstring_view prompt) {
+  while (!failed_ || source_->keepGoing) {
+    // A script gets no prompt that it has no answer for.
+    if (isTerminal()) print(prompt);
+    if (!readUntilAnswer(prompt, EmptyLine::kIsSkipped)) break;
+    if (!isTerminal()) print(prompt);
+    Answer answer = pending().take();
+    echoAnswer(answer.spelling());
+    if (answer.kind == Answer::kCancel) return OdString();
+    if (answer.kind == Answer::kUnclosedQuote) {
+      reportError(kUnclosedQuote);
+      endCommand();
+    } else if (!answer.text.empty()) {
+      return std::move(answer.text);
+    }
+  }
+  return std::nullopt;
+}
+
+// Shows the prompt; false when the question must be cancelled.
+bool Console::awaitAnswer(std::wstring_view prompt, EmptyLine emptyLine) {
+  if (!source_) return false;
+  if (cancelling_) {
+    if (++forcedCancels_ > kMostForcedCancels) throw std::runtime_error("the command cannot be cancelled");
+    return false;
+  }
+  print(prompt);
+  if (readUntilAnswer(prompt, emptyLine)) return true;
+  reportError(L"the input ended inside a command");
+  cancelling_ = true;
+  return false;
+}
+
+// False at the end of the input. Otherwise an answer is pending, or an empty line has been read for Enter.
+bool Console::readUntilAnswer(std::wstring_view prompt, EmptyLine emptyLine) {
+  while (pending().empty()) {
+    if (!readLine()) return false;
+    if (line_.isBlank() && emptyLine == EmptyLine::kIsEnter) break;
+    if (line_.empty() && isTerminal()) print(prompt);
+  }
+  return true;
+}
+
+bool Console::readLine() {
+  std::istream& input = source_->stream;
+  if (input.rdbuf()->in_avail() <= 0) flush();
+  std::string bytes;
+  if (!std::getline(input, bytes)) return false;
+  ++lineNumber_;
+  line_ = AnswerLine(fromUtf8(bytes));
+  if (isTerminal()) atLineStart_ = lineBreakGiven_ = true;
+  return true;
+}
+
+void Console::echoAnswer(std::wstring_view spelling) {
+  const bool justTyped = isTerminal() && atLineStart_;
+  if (!justTyped) echo(spelling);
+}
+
+void Console::reportError(std::wstring_view what) {
+  line_ = macro_ = {};
+  if (cancelling_) return;
+  endLine();
+  flush();
+  const OdString place = source_ ? formatText(L"%s:%d: ", source_->name, lineNumber_) : OdString();
+  errors_ << toUtf8(L"error: " + place + asOneLine(what) + L"\n") << std::flush;
+  if (source_ && !source_->terminal) failed_ = cancelling_ = true;
+}
+
+void Console::setSource(const InputSource* source) {
+  endCommand();
+  flush();
+  source_ = source;
+  line_ = {};
+  lineNumber_ = 0;
+  failed_ = false;
+}
+
+bool Console::endCommand() {
+  endLine();
+  macro_ = {};
+  forcedCancels_ = 0;
+  return !std::exchange(cancelling_, false);
+}
+
+}  // namespace host

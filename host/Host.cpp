@@ -1,0 +1,145 @@
+#include "Host.h"
+
+#include "base/Scope.h"
+#include "commands/Questions.h"
+#include "sdk/CTzSystem.h"
+#include "sdk/Editor.h"
+#include "sdk/VisibilityHooks.h"
+
+namespace host {
+namespace {
+
+KyUserInterface& userInterface() { return CTzSystem::instance().userInterface(); }
+
+std::wstring_view commandPrompt() {
+  return userInterface().editorModeFlag() ? L"Block editor: " : L"Command: ";
+}
+
+RunningCommand::Pickfirst pickfirstFor(CommandKind kind) {
+  switch (kind) {
+    case CommandKind::kUsesSelection:
+      return RunningCommand::Pickfirst::kConsume;
+    case CommandKind::kKeepsSelection:
+      return RunningCommand::Pickfirst::kKeep;
+    default:
+      return RunningCommand::Pickfirst::kClear;
+  }
+}
+
+// "_" before a name asks for the global one, and "." for the command as it was first defined, which all are.
+struct CommandName {
+  explicit CommandName(std::wstring_view typed) {
+    const std::size_t start = std::min(typed.find_first_not_of(L"_."), typed.size());
+    global = contains(typed.substr(0, start), L'_');
+    bare = typed.substr(start);
+  }
+
+  OdString bare;
+  bool global;
+};
+
+}  // namespace
+
+Host::Host(std::ostream& output, std::ostream& errors) : console_(output, errors) {
+  replaceDrawing(std::make_unique<OdDbDatabase>());
+  userInterface().runPostedCalls();
+}
+
+Host::~Host() {
+  closeDrawing();
+  userInterface().runPostedCalls();
+}
+
+bool Host::run(const InputSource& source) {
+  console_.setSource(&source);
+  const ScopeExit detach([&] { console_.setSource(nullptr); });
+  for (quitting_ = false; !quitting_; finishCommand()) {
+    if (std::optional<OdString> posted = takePostedCommand()) console_.insertMacro(std::move(*posted));
+    const std::optional<OdString> name = console_.askCommand(commandPrompt());
+    if (!name) break;
+    dispatch(*name);
+  }
+  return !console_.hasFailed();
+}
+
+bool Host::runAsCommand(const std::function<void()>& body, const InputSource& source) {
+  console_.setSource(&source);
+  const ScopeExit detach([&] { console_.setSource(nullptr); });
+  execute({}, CommandKind::kKeepsSelection, body);
+  finishCommand();
+  return !console_.hasFailed();
+}
+
+void Host::dispatch(const OdString& typed) {
+  if (typed.empty()) return document_->setPickfirstSelection({});
+  const CommandName name(typed);
+  if (const HostCommand* command = findHostCommand(name.bare)) {
+    return execute(command->name, command->kind, [&] { command->run(*this); });
+  }
+  if (const OdEdCommand* command = odedRegCmds().lookupCmd(name.global ? L"_" + name.bare : name.bare)) {
+    const bool usesSelection = command->flags & OdEdCommand::kUsePickset;
+    return execute(command->globalName, usesSelection ? CommandKind::kUsesSelection : CommandKind::kPlain,
+                   command->handler);
+  }
+  console_.reportError(formatText(L"unknown command \"%s\"", typed));
+}
+
+void Host::execute(const OdString& name, CommandKind kind, const std::function<void()>& body) {
+  reportingExceptions([&] {
+    const RunningCommand running(name, pickfirstFor(kind));
+    if (kind == CommandKind::kSession) return body();
+    OdDbTransaction transaction(database());
+    body();
+    transaction.commit();
+  });
+}
+
+void Host::reportingExceptions(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const Cancelled&) {
+    // The user knows.
+  } catch (const std::exception& error) {
+    console_.reportError(fromUtf8(error.what()));
+  } catch (...) {
+    console_.reportError(L"the command failed");
+  }
+}
+
+void Host::finishCommand() {
+  reportingExceptions([] { userInterface().runPostedCalls(); });
+  reportPalettes();
+  if (console_.endCommand()) return;
+  while (takePostedCommand()) continue;
+}
+
+void Host::reportPalettes() {
+  OdArray<OdString> shown;
+  for (const KyPaletteGroup& group : CTzSystem::instance().paletteManager().paletteGroups().groups()) {
+    if (group.shown) shown.push_back(group.name);
+  }
+  if (shown == shownPalettes_) return;
+  shownPalettes_ = std::move(shown);
+  console_.printLine(shownPalettes_.empty() ? L"Palettes closed." : L"Palettes: " + join(shownPalettes_, L", "));
+}
+
+const VisibilityList& Host::visibilityList() {
+  const AcquireVisibilityFunction acquire = visibilityHooks().acquire;
+  if (VisibilityList fresh; !acquire || acquire(fresh.names, fresh.current)) visibilityList_ = std::move(fresh);
+  return visibilityList_;
+}
+
+void Host::replaceDrawing(std::unique_ptr<OdDbDatabase> database) {
+  if (document_) closeDrawing();
+  document_ = &kyDocManagerPtr()->openDocument(std::move(database));
+  names_.emplace(document_->database());
+  markSaved();
+}
+
+void Host::closeDrawing() {
+  names_.reset();
+  kyDocManagerPtr()->closeDocument(*document_);
+  document_ = nullptr;
+}
+
+}  // namespace host

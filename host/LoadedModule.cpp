@@ -1,0 +1,47 @@
+#include "LoadedModule.h"
+
+#include "base/Format.h"
+
+namespace host {
+namespace {
+
+template <class Function>
+Function exported(const LibraryHandle& library, const char* name) {
+  return reinterpret_cast<Function>(GetProcAddress(library.get(), name));
+}
+
+bool suitsThisKit(GetApiVersionFunction getVersion) {
+  int major = 0, minor = 0, majorBuild = 0, minorBuild = 0;
+  return getVersion && getVersion(major, minor, majorBuild, minorBuild) == 0 && major == kKitMajorVersion &&
+         minor == kKitMinorVersion;
+}
+
+}  // namespace
+
+LoadedModule::LoadedModule(std::wstring_view name) : library_(LoadLibraryW(name)) {
+  if (!library_) throw OdError(eFileAccessError, formatText(L"cannot load the module %s", name));
+  const auto create = exported<CreateModuleObjectFunction>(library_, "odrxCreateModuleObject");
+  if (!create || !suitsThisKit(exported<GetApiVersionFunction>(library_, "odrxGetAPIVersion"))) {
+    throw OdError(eInvalidInput, formatText(L"%s is no module for this host", name));
+  }
+  HMODULE handle = library_.get();
+  module_.reset(create(handle));
+  try {
+    throwIfFailed(module_->initApp());
+  } catch (...) {
+    // What it has registered by now, and what it has thrown, both need its code.
+    std::ignore = library_.release();
+    throw;
+  }
+}
+
+LoadedModule::~LoadedModule() {
+  try {
+    module_->uninitApp();
+  } catch (...) {
+    // Whatever is still registered needs its code.
+    std::ignore = library_.release();
+  }
+}
+
+}  // namespace host

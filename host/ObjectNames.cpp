@@ -1,0 +1,69 @@
+#include "ObjectNames.h"
+
+#include <algorithm>
+
+#include "base/Format.h"
+
+namespace host {
+namespace {
+
+const OdString& typeOf(OdDbObjectId id) {
+  const OdRxClass& rxClass = *id.objectClass();
+  return rxClass.dxfName().empty() ? rxClass.name() : rxClass.dxfName();
+}
+
+}  // namespace
+
+ObjectNames::ObjectNames(OdDbDatabase& database) : database_(database) { database_.addReactor(this); }
+
+ObjectNames::~ObjectNames() { database_.removeReactor(this); }
+
+OdDbObjectId ObjectNames::find(std::wstring_view name) {
+  const std::size_t mark = name.find(L'#');
+  const auto number = mark == name.npos ? std::nullopt : parseInteger(name.substr(mark + 1));
+  return number && *number > 0 ? findByNumber(name.substr(0, mark), *number) : OdDbObjectId();
+}
+
+OdDbObjectId ObjectNames::findByNumber(std::wstring_view type, std::int64_t number) {
+  const OdDbBlockTableRecordPtr modelSpace = catchUp();
+  const auto found = byType_.find(type);
+  if (found == byType_.end() || !isIndexOf(found->second, number - 1)) return {};
+  return modelSpace->entityList()[found->second[number - 1]];
+}
+
+OdString ObjectNames::nameOf(OdDbObjectId id) {
+  if (!id.isValid()) return {};
+  catchUp();
+  const auto place = places_.find(id);
+  if (place == places_.end() || id.isErased()) return typeOf(id);
+  const Places& ofType = byType_[typeOf(id)];
+  return formatText(L"%s#%d", typeOf(id), std::ranges::lower_bound(ofType, place->second) - ofType.begin() + 1);
+}
+
+OdDbBlockTableRecordPtr ObjectNames::catchUp() {
+  auto modelSpace = database_.getModelSpaceId().safeOpenObject<OdDbBlockTableRecord>();
+  if (modelSpace->listRevision() != indexedRevision_) {
+    indexedRevision_ = modelSpace->listRevision();
+    indexedCount_ = 0;
+    places_.clear();
+    byType_.clear();
+  }
+  for (const OdDbObjectIdArray& ids = modelSpace->entityList(); indexedCount_ < countOf(ids); ++indexedCount_) {
+    const OdDbObjectId id = ids[indexedCount_];
+    places_.emplace(id, indexedCount_);
+    if (id.isLive()) byType_[typeOf(id)].push_back(indexedCount_);
+  }
+  return modelSpace;
+}
+
+void ObjectNames::objectErased(OdDbDatabase&, OdDbObject& object, bool) {
+  const auto place = places_.find(object.objectId());
+  if (place == places_.end()) return;
+  Places& ofType = byType_[typeOf(object.objectId())];
+  const auto at = std::ranges::lower_bound(ofType, place->second);
+  const bool listed = at != ofType.end() && *at == place->second;
+  if (listed && object.isErased()) ofType.erase(at);
+  if (!listed && !object.isErased()) ofType.insert(at, place->second);
+}
+
+}  // namespace host

@@ -1,0 +1,61 @@
+// The commands that read, write and leave a drawing.
+#include "Host.h"
+#include "commands/Questions.h"
+#include "kit/io/FileAccess.h"
+#include "kit/io/SvgWriter.h"
+
+namespace host {
+namespace {
+
+OdString askPath() { return askName(L"File name"); }
+
+void confirmLosingChanges(Host& host) {
+  if (!host.console().isTerminal() || !host.hasUnsavedChanges()) return;
+  if (askKeyword(L"Discard the changes to this drawing?", L"Yes No") != L"Yes") throw Cancelled();
+}
+
+void newDrawing(Host& host) {
+  confirmLosingChanges(host);
+  host.replaceDrawing(std::make_unique<OdDbDatabase>());
+}
+
+void open(Host& host) {
+  std::unique_ptr<OdDbDatabase> database = OdDbDatabase::readFile(askPath());
+  confirmLosingChanges(host);
+  host.replaceDrawing(std::move(database));
+}
+
+void save(Host& host) {
+  const OdString path = askPath();
+  if (endsWithIgnoreCase(path, L".dxf")) return host.database().writeFile(path, OdDb::kDxf);
+  if (!endsWithIgnoreCase(path, L".kyd")) fail(formatText(L"cannot save %s: the name must end in .kyd or .dxf", path));
+  if (host.database().getBLOCKEDITOR()) {
+    fail(formatText(L"cannot save %s while the block editor has the drawing set aside; BCLOSE first", path));
+  }
+  host.database().writeFile(path, OdDb::kKyd);
+  host.markSaved();
+}
+
+void svg(Host& host) {
+  const OdString path = askPath();
+  writeFileSafely(path, toSvg(host.database(), host.document().documentView().transientDrawables()));
+}
+
+void quit(Host& host) {
+  confirmLosingChanges(host);
+  host.quit();
+}
+
+constexpr HostCommand kCommands[] = {
+    {L"NEW", L"", L"starts an empty drawing", newDrawing, CommandKind::kSession},
+    {L"OPEN", L"file", L"opens a .kyd drawing", open, CommandKind::kSession},
+    {L"SAVE", L"file", L"writes the drawing as .kyd or .dxf", save, CommandKind::kKeepsSelection},
+    {L"SVG", L"file", L"writes a picture of model space", svg, CommandKind::kKeepsSelection},
+    {L"QUIT", L"", L"ends the program", quit, CommandKind::kSession},
+};
+
+}  // namespace
+
+CommandTable fileCommands() { return kCommands; }
+
+}  // namespace host

@@ -1,0 +1,31 @@
+#include "commands/HostCommand.h"
+
+#include <algorithm>
+
+#include "base/Text.h"
+
+namespace host {
+
+const OdArray<HostCommand>& hostCommands() {
+  static const OdArray<HostCommand> commands = [] {
+    const CommandTable families[] = {
+        drawingCommands(),
+        editingCommands(),
+        settingsCommands(),
+        interactionCommands(),
+        fileCommands(),
+    };
+    OdArray<HostCommand> all;
+    for (const CommandTable family : families) all.insert(all.end(), family.begin(), family.end());
+    return all;
+  }();
+  return commands;
+}
+
+const HostCommand* findHostCommand(std::wstring_view name) {
+  const auto found = std::ranges::find_if(
+      hostCommands(), [&](const HostCommand& command) { return equalsIgnoreCase(command.name, name); });
+  return found == hostCommands().end() ? nullptr : &*found;
+}
+
+}  // namespace host

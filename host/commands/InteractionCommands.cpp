@@ -1,0 +1,81 @@
+// The commands that stand for what a user of a screen does with the mouse, and those that only inform.
+#include <algorithm>
+
+#include "Host.h"
+#include "commands/Questions.h"
+#include "sdk/CTzSystem.h"
+#include "sdk/Editor.h"
+#include "sdk/KyDbDoubleClickEdit.h"
+#include "sdk/VisibilityHooks.h"
+
+namespace host {
+namespace {
+
+void select(Host&) { kyedSSSetFirst(askSelection()); }
+
+void doubleClick(Host& host) {
+  const OdDbObjectId id = askObject();
+  kyedSSSetFirst({id});
+  const auto entity = id.safeOpenObject<OdDbEntity>();
+  KyDbDoubleClickEdit* const editor = KyDbDoubleClickEdit::cast(entity.get());
+  if (!editor) return host.console().printLine(host.names().nameOf(id) + L" is selected; it has no editor.");
+  editor->startEdit(*entity);
+  editor->finishEdit();
+}
+
+void tool(Host& host) {
+  if (CTzSystem::instance().userInterface().clickTool({askName(L"Tool id")})) return;
+  host.console().printLine(L"There are no palette tools outside the block editor.");
+}
+
+void listVisibilityStates(Host& host) {
+  const auto& [names, current] = host.visibilityList();
+  if (names.empty()) host.console().printLine(L"There are no visibility states.");
+  for (int i = 0; i < countOf(names); ++i) host.console().printLine((i == current ? L"* " : L"  ") + names[i]);
+}
+
+void visibility(Host& host) {
+  const OdString name = askText(L"Visibility state, or Enter to list them");
+  if (name.empty()) return listVisibilityStates(host);
+  const OdArray<OdString>& names = host.visibilityList().names;
+  const auto found = std::ranges::find_if(names, [&](const OdString& state) { return equalsIgnoreCase(state, name); });
+  const SetVisibilityFunction makeCurrent = visibilityHooks().set;
+  if (found == names.end() || !makeCurrent || !makeCurrent(static_cast<int>(found - names.begin()))) {
+    fail(formatText(L"there is no visibility state \"%s\"", name));
+  }
+}
+
+void list(Host& host) {
+  for (const OdDbObjectId id : askSelection()) {
+    host.console().printLine(host.names().nameOf(id));
+    id.safeOpenObject<OdDbEntity>()->list();
+  }
+}
+
+void help(Host& host) {
+  Console& console = host.console();
+  console.printLine(L"Commands of the host:");
+  for (const HostCommand& command : hostCommands()) {
+    console.printLine(formatText(L"  %-11s%-24s%s", command.name, command.answers, command.summary));
+  }
+  console.printLine(L"Commands of the module:");
+  for (const OdEdCommand& command : odedRegCmds().commands()) console.printLine(L"  " + command.localName);
+  console.printLine(L"A point is 3,4; an object is a point on it, LINE#2 or @Name; \"\" is Enter; ^C cancels.");
+  console.printLine(L"A selection (sel) is objects, _All, _Window p q or _Crossing p q, ended by Enter.");
+}
+
+constexpr HostCommand kCommands[] = {
+    {L"SELECT", L"sel", L"selects objects for the next command", select},
+    {L"DBLCLICK", L"object", L"double-clicks an object", doubleClick},
+    {L"TOOL", L"id", L"clicks a palette tool, which presets a command", tool, CommandKind::kKeepsSelection},
+    {L"VISIBILITY", L"name|\"\"", L"chooses a visibility state, or lists them", visibility,
+     CommandKind::kKeepsSelection},
+    {L"LIST", L"sel", L"prints the properties of objects", list},
+    {L"HELP", L"", L"prints this list", help, CommandKind::kKeepsSelection},
+};
+
+}  // namespace
+
+CommandTable interactionCommands() { return kCommands; }
+
+}  // namespace host

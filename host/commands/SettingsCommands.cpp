@@ -1,0 +1,107 @@
+// The commands for system variables, layers and the host's own switch.
+#include <algorithm>
+#include <utility>
+
+#include "Host.h"
+#include "commands/Questions.h"
+#include "kit/db/SymbolTables.h"
+#include "sdk/SystemVariables.h"
+
+namespace host {
+namespace {
+
+struct Variable {
+  OdString name;
+  OdResBuf value;
+};
+
+Variable askVariable() {
+  Variable variable{toUpper(askName(L"Variable name"))};
+  if (kyedGetVar(variable.name, variable.value) != RTNORM) {
+    fail(formatText(L"unknown system variable \"%s\"", variable.name));
+  }
+  return variable;
+}
+
+struct ValueText {
+  OdString operator()(std::int32_t number) const { return formatText(L"%d", number); }
+  OdString operator()(double number) const { return formatText(L"%.10g", number); }
+  OdString operator()(const OdString& text) const { return text; }
+  OdString operator()(const OdGePoint3d& p) const { return formatText(L"%.10g,%.10g,%.10g", p.x, p.y, p.z); }
+  OdString operator()(OdDbObjectId id) const {
+    const auto record = id.openObject<OdDbSymbolTableRecord>();
+    return record ? record->getName() : OdString();
+  }
+};
+
+// The text as a value of the type that the variable has; nothing when it is none.
+std::optional<OdResBuf> parseValue(const OdString& text, const OdResBuf& current) {
+  if (current.getIf<OdString>()) return OdResBuf::ofString(text);
+  if (current.getIf<double>()) {
+    if (const auto number = parseDouble(text)) return OdResBuf::ofReal(*number);
+  } else if (current.getIf<OdGePoint3d>()) {
+    if (const auto point = parsePoint(text)) return OdResBuf::ofPoint(*point);
+  } else if (const OdDbObjectId* recordId = current.getIf<OdDbObjectId>()) {
+    const auto table = recordId->ownerId().openObject<OdDbSymbolTable>();
+    if (table && table->has(text)) return OdResBuf::ofId(table->getAt(text));
+  } else if (const auto number = parseInteger(text); number && std::in_range<std::int16_t>(*number)) {
+    return OdResBuf::ofShort(static_cast<int>(*number));
+  }
+  return std::nullopt;
+}
+
+void getVariable(Host& host) {
+  const auto [name, value] = askVariable();
+  host.console().printLine(name + L" = " + std::visit(ValueText(), value.value));
+}
+
+void setVariable(Host&) {
+  const auto [name, current] = askVariable();
+  const OdString text = askText(L"New value");
+  const std::optional<OdResBuf> value = parseValue(text, current);
+  if (!value || kyedSetVar(name, *value) != RTNORM) fail(formatText(L"%s cannot be set to \"%s\"", name, text));
+}
+
+OdDbObjectId findOrAddLayer(const OdDbDatabase& database, const OdString& name) {
+  const auto layers = database.getLayerTableId().safeOpenObject<OdDbSymbolTable>(OdDb::kForWrite);
+  if (layers->has(name)) return layers->getAt(name);
+  const auto layer = makeObject<OdDbLayerTableRecord>();
+  layer->setName(name);
+  return layers->add(*layer);
+}
+
+struct LayerSwitch {
+  std::wstring_view keyword;
+  void (OdDbLayerTableRecord::*set)(bool);
+  bool value;
+};
+
+constexpr LayerSwitch kLayerSwitches[] = {
+    {L"Lock", &OdDbLayerTableRecord::setIsLocked, true},   {L"Unlock", &OdDbLayerTableRecord::setIsLocked, false},
+    {L"ON", &OdDbLayerTableRecord::setIsOff, false},       {L"OFf", &OdDbLayerTableRecord::setIsOff, true},
+    {L"Freeze", &OdDbLayerTableRecord::setIsFrozen, true}, {L"Thaw", &OdDbLayerTableRecord::setIsFrozen, false},
+};
+
+void layer(Host& host) {
+  const OdString name = askName(L"Layer name");
+  const OdString option = askKeyword(L"Option", L"Current Lock Unlock ON OFf Freeze Thaw");
+  const OdDbObjectId layerId = findOrAddLayer(host.database(), name);
+  const auto* change = std::ranges::find(kLayerSwitches, option, &LayerSwitch::keyword);
+  if (change == std::end(kLayerSwitches)) return host.database().setCLAYER(layerId);
+  std::invoke(change->set, *layerId.safeOpenObject<OdDbLayerTableRecord>(OdDb::kForWrite), change->value);
+}
+
+void dialogs(Host& host) { host.setAllowsDialogs(askKeyword(L"Dialogs", L"ON OFf") == L"ON"); }
+
+constexpr HostCommand kCommands[] = {
+    {L"GETVAR", L"name", L"prints a system variable", getVariable, CommandKind::kKeepsSelection},
+    {L"SETVAR", L"name value", L"sets a system variable", setVariable, CommandKind::kKeepsSelection},
+    {L"LAYER", L"name option", L"_Current, _Lock, _Unlock, _On, _Off, _Freeze or _Thaw; adds a new layer", layer},
+    {L"DIALOGS", L"_On|_Off", L"allows or forbids dialogs", dialogs, CommandKind::kKeepsSelection},
+};
+
+}  // namespace
+
+CommandTable settingsCommands() { return kCommands; }
+
+}  // namespace host

@@ -1,0 +1,89 @@
+#include "sdk/Picks.h"
+
+#include "kit/db/OdDbBlockTableRecord.h"
+#include "kit/db/OdDbHostAppServices.h"
+#include "kit/gi/Extents.h"
+#include "kit/gi/Picking.h"
+#include "sdk/Question.h"
+#include "sdk/SdkState.h"
+#include "sdk/SystemVariables.h"
+#include "sdk/View.h"
+
+namespace {
+
+// Distances that differ by less than this count as the same.
+constexpr double kPickTolerance = 1e-9;
+// How far the pick box reaches, as a share of what is in view.
+constexpr double kPickBoxShare = 0.02;
+
+OdDbBlockTableRecordPtr openCurrentSpace() {
+  const OdDbDatabase* database = workingDatabase();
+  if (!database) throw OdError(eNoDatabase);
+  return database->currentSpaceId().safeOpenObject<OdDbBlockTableRecord>();
+}
+
+template <class Test>
+SelectionSet objectsThat(Test passes) {
+  SelectionSet ids = openCurrentSpace()->entityIds();
+  std::erase_if(ids, [&](OdDbObjectId id) { return !passes(id); });
+  return ids;
+}
+
+OdSmartPtr<OdDbLayerTableRecord> openLayerOf(OdDbObjectId id) {
+  const auto entity = id.openObject<OdDbEntity>();
+  return entity ? entity->layerId().openObject<OdDbLayerTableRecord>() : nullptr;
+}
+
+// Nobody zooms a console, so a drawing that is smaller than the view counts as filling it.
+bool isWithinPickBox(double distance) {
+  if (distance <= kPickTolerance) return true;
+  if (distance > kPickBoxShare * readSysVar<double>(L"VIEWSIZE").value_or(0)) return false;
+  OdDbExtents drawn;
+  drawn.addBlockExt(workingDatabase()->currentSpaceId());
+  return drawn.isValid() && distance <= kPickBoxShare * drawn.minPoint().distanceTo(drawn.maxPoint());
+}
+
+// Among objects equally near, plain geometry goes before what an application draws over it, and then the
+// uppermost wins.
+OdDbObjectId nearestObject(const OdGePoint3d& point) {
+  OdDbObjectId nearest;
+  double nearestDistance = HUGE_VAL;
+  bool nearestIsPlain = false;
+  for (const OdDbObjectId id : openCurrentSpace()->entityIdsInDrawOrder()) {
+    const auto entity = id.safeOpenObject<OdDbEntity>();
+    const double distance = pickDistance(*entity, point);
+    const bool plain = entity->isA()->info().appName.empty();
+    const double margin = nearestIsPlain && !plain ? -kPickTolerance : kPickTolerance;
+    if (!(distance < nearestDistance + margin)) continue;
+    nearest = id;
+    nearestDistance = distance;
+    nearestIsPlain = plain;
+  }
+  return isWithinPickBox(nearestDistance) ? nearest : OdDbObjectId();
+}
+
+}  // namespace
+
+OdDbObjectId pickObject(const OdString& answer) {
+  const std::optional<OdGePoint3d> point = parsePoint(answer);
+  const OdDbObjectId id = point ? nearestObject(kydbUcs2Wcs(*point)) : sdkState().console->objectNamed(answer);
+  if (id.isNull()) refuseAnswer(formatText(point ? L"there is no object at %s" : L"\"%s\" names no object", answer));
+  return id;
+}
+
+SelectionSet allObjects() {
+  return objectsThat([](OdDbObjectId id) {
+    const auto layer = openLayerOf(id);
+    return !layer || !layer->isFrozen();
+  });
+}
+
+SelectionSet objectsInWindow(const OdGePoint3d& corner, const OdGePoint3d& opposite, WindowKind kind) {
+  const auto test = kind == WindowKind::kCrossing ? &crossesWindow : &liesInWindow;
+  return objectsThat([&](OdDbObjectId id) { return test(*id.safeOpenObject<OdDbEntity>(), corner, opposite); });
+}
+
+bool isOnLockedLayer(OdDbObjectId id) {
+  const auto layer = openLayerOf(id);
+  return layer && layer->isLocked();
+}

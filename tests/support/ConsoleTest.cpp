@@ -1,0 +1,85 @@
+#include "support/ConsoleTest.h"
+
+#include <sstream>
+
+#include "Host.h"
+#include "kit/db/OdDbBlockTableRecord.h"
+
+namespace {
+
+std::string take(std::ostringstream& stream) {
+  std::string text = stream.str();
+  stream.str({});
+  return text;
+}
+
+}  // namespace
+
+struct ConsoleTest::Console {
+  // Gives the error lines.
+  std::string run(std::string_view script, bool keepGoing) {
+    std::istringstream input{std::string(script)};
+    host.run({input, L"script", false, keepGoing});
+    lastOutput = take(output);
+    return take(errors);
+  }
+
+  std::ostringstream output;
+  std::ostringstream errors;
+  std::string lastOutput;
+  host::Host host{output, errors};
+};
+
+ConsoleTest::ConsoleTest() : console_(std::make_unique<Console>()) {}
+
+ConsoleTest::~ConsoleTest() = default;
+
+std::string ConsoleTest::run(std::string_view script) {
+  constexpr std::size_t kShownOutput = 2000;
+  const std::string errors = console_->run(script, false);
+  const std::string& output = lastOutput();
+  if (!errors.empty()) {
+    ADD_FAILURE() << errors << "after:\n" << output.substr(output.size() - std::min(output.size(), kShownOutput));
+  }
+  return output;
+}
+
+std::string ConsoleTest::runFailing(std::string_view script) {
+  std::string errors = console_->run(script, true);
+  if (errors.empty()) ADD_FAILURE() << "no error in:\n" << script;
+  return errors;
+}
+
+std::string ConsoleTest::runAsCommand(const std::function<void()>& body, std::string_view answers) {
+  std::istringstream input{std::string(answers)};
+  console_->host.runAsCommand(body, {input, L"script"});
+  return take(console_->output) + take(console_->errors);
+}
+
+const std::string& ConsoleTest::lastOutput() const { return console_->lastOutput; }
+
+OdDbDatabase& ConsoleTest::database() { return console_->host.database(); }
+
+OdDbObjectId ConsoleTest::id(std::string_view name) { return console_->host.names().find(fromUtf8(name)); }
+
+OdDbObjectId ConsoleTest::existingId(std::string_view name) {
+  const OdDbObjectId found = id(name);
+  if (found.isNull()) throw std::runtime_error("there is no " + std::string(name));
+  return found;
+}
+
+int ConsoleTest::count(std::string_view dxfName) {
+  const OdString wanted = fromUtf8(dxfName);
+  int matches = 0;
+  for (const OdDbObjectId entityId : database().getModelSpaceId().safeOpenObject<OdDbBlockTableRecord>()->entityIds()) {
+    if (wanted.empty() || entityId.objectClass()->dxfName() == wanted) ++matches;
+  }
+  return matches;
+}
+
+host::Host& ConsoleTest::consoleHost() { return console_->host; }
+
+void ConsoleTest::restart() {
+  console_.reset();
+  console_ = std::make_unique<Console>();
+}
