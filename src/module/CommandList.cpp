@@ -7,6 +7,7 @@
 #include "bedit/visibility/BvshowCommand.h"
 #include "bedit/visibility/BvstateCommand.h"
 #include "commands/AuthoringCommands.h"
+#include "commands/lookup/LookupTableEditor.h"
 #include "common/CTzResString.h"
 #include "sdk/Editor.h"
 
@@ -41,7 +42,7 @@ const std::initializer_list<CommandRecord> commandList = {
     //
     {L"BGRIPSET",            64289,        kPickFirst | OdEdCommand::kNoMultiple, cmdBgripset},
     //
-    // {L"BLOOKUPTABLE",        64290,        kPickFirst,                            cmdBlookuptable},
+    {L"BLOOKUPTABLE",        64290,        kPickFirst,                            cmdBlookuptable},
     //
     {L"BPARAMETER",          64291,        kPlain,                                cmdBparameter},
     //

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "bedit/CTzBeditStatusData.h"
+#include "commands/lookup/LookupTableEditor.h"
 #include "common/CTzResString.h"
 #include "common/ElementClasses.h"
 #include "module/CommandList.h"
@@ -47,6 +48,7 @@ void unload() {
   unregisterCommands();
   removeBeditReactors();
   unregisterElementClasses();
+  forgetRememberedSide();
 }
 
 }  // namespace
