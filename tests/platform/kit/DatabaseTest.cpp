@@ -1,0 +1,257 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "kit/Kit.h"
+#include "kit/db/OdDbBlockTableRecord.h"
+#include "kit/db/OdDbDatabase.h"
+#include "kit/db/OdDbDictionary.h"
+#include "kit/db/OdDbUndoLog.h"
+#include "kit/db/entities/OdDbLine.h"
+#include "kit/io/DrawingFile.h"
+#include "support/Matchers.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct Listener final : OdDbDatabaseReactor {
+  void objectAppended(OdDbDatabase&, OdDbObject& object) override { note(object, "appended"); }
+  void objectModified(OdDbDatabase&, OdDbObject& object) override { note(object, "modified"); }
+  void objectErased(OdDbDatabase&, OdDbObject& object, bool erasing) override {
+    note(object, erasing ? "erased" : "unerased");
+    if (onErased) onErased();
+  }
+  void headerSysVarChanged(OdDbDatabase&, const OdString& name) override { events.push_back(toUtf8(name)); }
+
+  void note(const OdDbObject& object, const char* event) {
+    if (OdDbLine::cast(&object)) events.emplace_back(event);
+  }
+  OdArray<std::string> take() { return std::exchange(events, {}); }
+
+  OdArray<std::string> events;
+  std::function<void()> onErased;
+};
+
+class Database : public testing::Test {
+ protected:
+  Database() { db.addReactor(&listener); }
+
+  static OdDbBlockTableRecordPtr block(OdDbObjectId id) {
+    return id.safeOpenObject<OdDbBlockTableRecord>(OdDb::kForWrite);
+  }
+  static OdSmartPtr<OdDbLine> line(OdDbObjectId id, OdDb::OpenMode mode = OdDb::kForWrite) {
+    return id.safeOpenObject<OdDbLine>(mode);
+  }
+  OdDbBlockTableRecordPtr modelSpace() { return block(db.getModelSpaceId()); }
+  OdDbObjectId addLine(double length = 1) {
+    return modelSpace()->appendOdDbEntity(*makeObject<OdDbLine>(OdGePoint3d{}, OdGePoint3d{length}));
+  }
+  void step(const std::function<void()>& change) {
+    OdDbTransaction transaction(db);
+    change();
+    transaction.commit();
+  }
+
+  Kit kit;
+  Listener listener;
+  OdDbDatabase db;
+};
+
+TEST_F(Database, OpensNestAndModifiedFiresAtTheLastCloseOfAChange) {
+  const OdDbObjectId id = addLine();
+  EXPECT_THAT(listener.take(), ElementsAre("appended", "modified"));
+  {
+    const auto outer = line(id, OdDb::kForRead);
+    EXPECT_THROW(outer->setEndPoint({}), OdError);
+    line(id)->setEndPoint({2});
+    line(id)->setEndPoint({3});
+    EXPECT_THAT(listener.events, IsEmpty());
+  }
+  EXPECT_THAT(listener.take(), ElementsAre("modified"));
+  line(id);
+  EXPECT_THAT(listener.take(), IsEmpty());
+}
+
+TEST_F(Database, AFailedOpenTellsWhy) {
+  const OdDbObjectId erased = addLine();
+  const OdDbObjectId locked = addLine();
+  line(erased)->erase();
+  db.getLayerZeroId().safeOpenObject<OdDbLayerTableRecord>(OdDb::kForWrite)->setIsLocked(true);
+  const OdDbObjectId stale = OdDbDatabase().getModelSpaceId();
+
+  OdDbEntityPtr entity;
+  EXPECT_EQ(OdDbObjectId().open(entity, OdDb::kForRead), 21);
+  EXPECT_EQ(db.getLayerZeroId().open(entity, OdDb::kForRead), 63);
+  EXPECT_EQ(locked.open(entity, OdDb::kForWrite), 95);
+  EXPECT_EQ(erased.open(entity, OdDb::kForRead), eWasErased);
+  EXPECT_EQ(stale.open(entity, OdDb::kForRead), eUnknownObjectId);
+  EXPECT_TRUE(erased.isValid());
+  EXPECT_EQ(OdDbObjectId().setFromOldId(erased.asOldId()), erased);
+  EXPECT_TRUE(OdDbObjectId().setFromOldId(stale.asOldId()).isNull());
+
+  const OdDbLayerLockOverride unlocked(db);
+  EXPECT_EQ(locked.open(entity, OdDb::kForWrite), eOk);
+}
+
+TEST_F(Database, UndoAndRedoRestoreEveryKindOfChangeAndTellTheReactors) {
+  const OdDbObjectId changed = addLine(1);
+  const OdDbObjectId erased = addLine(2);
+  const OdDbObjectId moved = addLine(3);
+  const std::string before = toDrawingFile(db);
+  step([&] {
+    line(changed)->setEndPoint({9});
+    line(erased)->erase();
+    line(changed)->swapIdWith(addLine(4));
+    block(db.addBlock(L"Other"))->assumeOwnershipOf({moved});
+    makeExtensionDictionary(*modelSpace(), {L"A"})->setAt(L"B", *makeObject<OdDbXrecord>());
+    db.setSysVar(L"LUPREC", OdResBuf::ofShort(2));
+  });
+  const std::string after = toDrawingFile(db);
+  listener.take();
+
+  ASSERT_TRUE(db.undoLog().undo());
+  EXPECT_EQ(toDrawingFile(db), before);
+  EXPECT_THAT(listener.take(), ElementsAre("LUPREC", "erased", "unerased", "modified"));
+  EXPECT_FALSE(db.undoLog().undo());
+  ASSERT_TRUE(db.undoLog().redo());
+  EXPECT_EQ(toDrawingFile(db), after);
+}
+
+TEST_F(Database, WhatHandlersChangeDuringUndoDoesNotLast) {
+  const OdDbObjectId bystander = addLine();
+  step([&] { addLine(); });
+  listener.onErased = [&] { line(bystander)->setEndPoint({7}); };
+  db.undoLog().undo();
+  EXPECT_THAT(line(bystander)->endPoint(), IsPoint(1, 0));
+  db.undoLog().redo();
+  EXPECT_THAT(line(bystander)->endPoint(), IsPoint(1, 0));
+  EXPECT_EQ(modelSpace()->entityIds().size(), 2U);
+}
+
+TEST_F(Database, TransactionsNestAndOnlyRealChangesMakeAStep) {
+  const OdDbObjectId id = addLine();
+  step([&] { line(id)->setEndPoint({1}); });
+  EXPECT_EQ(db.undoLog().revision(), 0U);
+
+  step([&] {
+    line(id)->setEndPoint({2});
+    step([&] { line(id)->setEndPoint({3}); });
+    const OdDbTransaction abandoned(db);
+    line(id)->setEndPoint({4});
+    addLine();
+  });
+  EXPECT_THAT(line(id)->endPoint(), IsPoint(3, 0));
+  EXPECT_THAT(modelSpace()->entityIds(), ElementsAre(id));
+  db.undoLog().undo();
+  EXPECT_THAT(line(id)->endPoint(), IsPoint(1, 0));
+}
+
+TEST_F(Database, AnExceptionInAReactorRollsTheTransactionBack) {
+  const OdDbObjectId id = addLine();
+  listener.onErased = [] { throw OdError(eNotApplicable); };
+  EXPECT_THROW(step([&] { line(id)->erase(); }), OdError);
+  EXPECT_TRUE(id.isLive());
+}
+
+TEST_F(Database, ATakeOverKeepsIdsAndOrderAndAnnouncesNothing) {
+  const OdDbObjectIdArray ids{addLine(), addLine(), addLine()};
+  line(ids[1])->erase();
+  listener.take();
+  const auto other = block(db.addBlock(kAnonymousBlockName));
+  other->assumeOwnershipOf(ids);
+  EXPECT_EQ(other->entityIds(OdDb::kWithErased), ids);
+  EXPECT_EQ(ids[1].ownerId(), other->objectId());
+  EXPECT_THAT(modelSpace()->entityIds(OdDb::kWithErased), IsEmpty());
+  EXPECT_THAT(listener.take(), IsEmpty());
+}
+
+TEST_F(Database, HandingOverAnExtensionDictionaryMergesIt) {
+  const auto other = block(db.addBlock(L"Other"));
+  const OdDbObjectId own = makeExtensionDictionary(*modelSpace())->setAt(L"Own", *makeObject<OdDbXrecord>());
+  const OdDbObjectId handed = makeExtensionDictionary(*other)->setAt(L"Handed", *makeObject<OdDbXrecord>());
+  oddbAssumeOwnershipOfExtDict(*modelSpace(), other->extensionDictionary());
+  EXPECT_EQ(findExtensionEntry(*modelSpace(), {L"own"}), own);
+  EXPECT_EQ(findExtensionEntry(*modelSpace(), {L"Handed"}), handed);
+  EXPECT_TRUE(other->extensionDictionary().isNull());
+}
+
+TEST_F(Database, ClonesReferToEachOtherAndOwnCopiesOfWhatTheOriginalsOwn) {
+  const OdDbObjectId first = addLine(), second = addLine(), outsider = addLine();
+  const OdResBuf app{kDxfRegAppName, L"App"};
+  line(first)->setXData({app, {kDxfXdHandle, second}, {kDxfXdHandle, outsider}});
+  const OdDbObjectId record =
+      makeExtensionDictionary(*line(first))->setAt(L"Key", *makeObject<OdDbXrecord>());
+  kydbSetBvModeFaded(*line(first), true);
+
+  const OdDbObjectIdArray copies = db.deepCloneObjects({first, second}, db.getModelSpaceId());
+  const auto copy = line(copies[0]);
+  EXPECT_EQ(copy->xData(L"App"), (OdResBufList{app, {kDxfXdHandle, copies[1]}, {kDxfXdHandle, outsider}}));
+  EXPECT_TRUE(findExtensionEntry(*copy, {L"Key"}).isLive());
+  EXPECT_NE(findExtensionEntry(*copy, {L"Key"}), record);
+  EXPECT_FALSE(copy->isFaded());
+}
+
+TEST_F(Database, ExtendedDataIsReplacedOneApplicationAtATime) {
+  const auto entity = line(addLine());
+  const OdResBuf first{kDxfRegAppName, L"First"}, second{kDxfRegAppName, L"Second"};
+  entity->setXData({first, {kDxfXdInteger32, 1}, {kDxfXdInteger32, 2}});
+  entity->setXData({second, {kDxfXdString, L"kept"}});
+  entity->setXData({first, {kDxfXdInteger32, 3}});
+  EXPECT_EQ(entity->xData(), (OdResBufList{first, {kDxfXdInteger32, 3}, second, {kDxfXdString, L"kept"}}));
+  entity->setXData({first});
+  EXPECT_FALSE(entity->hasXData(L"First"));
+}
+
+TEST_F(Database, ARelativeDrawOrderLeavesTheOtherEntitiesInPlace) {
+  const OdDbObjectId a = addLine(), b = addLine(), c = addLine();
+  modelSpace()->getSortentsTable()->setRelativeDrawOrder({c, a});
+  const OdDbObjectId d = addLine();
+  EXPECT_THAT(modelSpace()->entityIdsInDrawOrder(), ElementsAre(c, b, a, d));
+}
+
+TEST_F(Database, AFileKeepsHandlesAndLeavesOutWhatIsErasedOrOnlyForTheSession) {
+  line(addLine())->erase();
+  const OdDbObjectId kept = addLine(5);
+  db.setSysVar(L"BLOCKEDITOR", OdResBuf::ofShort(1));
+  const std::string file = toDrawingFile(db);
+
+  const auto reopened = fromDrawingFile(file);
+  const OdDbObjectId found = reopened->getOdDbObjectId(kept.handle());
+  EXPECT_THAT(block(reopened->getModelSpaceId())->entityIds(OdDb::kWithErased), ElementsAre(found));
+  EXPECT_EQ(found.ownerId(), reopened->getModelSpaceId());
+  EXPECT_THAT(line(found)->endPoint(), IsPoint(5, 0));
+  EXPECT_FALSE(reopened->getBLOCKEDITOR());
+  EXPECT_EQ(toDrawingFile(*reopened), file);
+}
+
+TEST_F(Database, ADamagedOrForeignFileIsRefused) {
+  const std::string file = toDrawingFile(db);
+  const auto refusal = [](std::string bytes) -> std::string {
+    try {
+      fromDrawingFile(std::move(bytes));
+      return "accepted";
+    } catch (const OdError& error) {
+      return error.what();
+    }
+  };
+  std::string newer = file.substr(0, file.size() - 4);
+  newer[8] = 2;
+  std::string flipped = file;
+  flipped[file.size() / 2] ^= 1;
+
+  EXPECT_THAT(refusal(""), HasSubstr("not a drawing"));
+  EXPECT_THAT(refusal(withChecksum(newer)), HasSubstr("version 2"));
+  EXPECT_THAT(refusal(flipped), HasSubstr("damaged"));
+  for (std::size_t size = 0; size + 4 < file.size(); ++size) {
+    EXPECT_NE(refusal(withChecksum(file.substr(0, size))), "accepted") << size;
+  }
+}
+
+TEST_F(Database, ADrawingThatCouldNotBeReadBackIsNotWritten) {
+  addLine(HUGE_VAL);
+  EXPECT_THROW(toDrawingFile(db), OdError);
+}
+
+}  // namespace
