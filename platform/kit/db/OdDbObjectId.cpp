@@ -57,3 +57,9 @@ OdDbObjectIdArray liveIds(OdDbObjectIdArray ids) {
   std::erase_if(ids, [](OdDbObjectId id) { return !id.isLive(); });
   return ids;
 }
+
+OdDbObjectIdArray withoutIds(OdDbObjectIdArray ids, const OdDbObjectIdArray& unwanted) {
+  const OdDbObjectIdSet dropped = toSet(unwanted);
+  std::erase_if(ids, [&](OdDbObjectId id) { return dropped.contains(id); });
+  return ids;
+}

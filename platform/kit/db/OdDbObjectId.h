@@ -98,3 +98,5 @@ inline OdDbObjectIdSet toSet(const OdDbObjectIdArray& ids) { return {ids.begin()
 
 // Those that are live, in the same order.
 OdDbObjectIdArray liveIds(OdDbObjectIdArray ids);
+// Those that are not among the unwanted, in the same order.
+OdDbObjectIdArray withoutIds(OdDbObjectIdArray ids, const OdDbObjectIdArray& unwanted);

@@ -5,6 +5,8 @@
 
 #include "base/Text.h"
 
+namespace dynblock {
+
 namespace {
 
 // The share of an offset by which rounding errors may leave a distance short of it.
@@ -232,3 +234,5 @@ void BlockEvaluation::applyVisibility(const OdDbBlockVisibilityParameter& parame
     if (!visible.contains(id)) hidden_.insert(id);
   }
 }
+
+}  // namespace dynblock

@@ -10,6 +10,8 @@
 #include "kit/dynblock/OdDbBlockAction.h"
 #include "kit/dynblock/ParameterPose.h"
 
+namespace dynblock {
+
 // What an action does to the geometry. The lists are those of its node.
 struct TransformStep {
   const OdDbObjectIdArray& objectIds;
@@ -71,3 +73,5 @@ class BlockEvaluation {
   OdDbObjectIdSet controlled_;
   OdDbObjectIdSet hidden_;
 };
+
+}  // namespace dynblock

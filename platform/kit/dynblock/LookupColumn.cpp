@@ -4,6 +4,8 @@
 
 #include "base/Text.h"
 
+namespace dynblock {
+
 namespace {
 
 // A cell holds some 15 digits, and an evaluated value its own rounding errors.
@@ -83,3 +85,5 @@ std::optional<PropertyValues> LookupColumn::inputsOf(const OdDbEvalVariant& text
   }
   return values;
 }
+
+}  // namespace dynblock

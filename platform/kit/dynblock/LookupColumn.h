@@ -4,6 +4,8 @@
 #include "kit/dynblock/BlockEvaluation.h"
 #include "kit/dynblock/OdDbBlockLookupAction.h"
 
+namespace dynblock {
+
 class LookupColumn {
  public:
   // A parameter that is in no table is read-only and reads as empty.
@@ -30,3 +32,5 @@ class LookupColumn {
   int column_ = 0;
   OdArray<Input> inputs_;
 };
+
+}  // namespace dynblock

@@ -49,9 +49,11 @@ double OdDbBlockParamValueSet::snapAngle(double angle) const {
 }
 
 void OdDbBlockParamValueSet::dwgOut(OdDbDwgFiler& filer) const {
-  filer.write(increment, maximum, minimum, valueList, useMinimum, useMaximum, useIncrement, useValueList);
+  filer.write(increment, maximum, minimum, valueList, useMinimum, useMaximum, useIncrement, useValueList,
+              maximumSetAside);
 }
 
 void OdDbBlockParamValueSet::dwgIn(OdDbDwgFiler& filer) {
-  filer.read(increment, maximum, minimum, valueList, useMinimum, useMaximum, useIncrement, useValueList);
+  filer.read(increment, maximum, minimum, valueList, useMinimum, useMaximum, useIncrement, useValueList,
+             maximumSetAside);
 }

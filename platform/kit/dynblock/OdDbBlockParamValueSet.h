@@ -12,6 +12,8 @@ struct OdDbBlockParamValueSet {
   bool useMaximum = false;
   bool useIncrement = false;
   bool useValueList = false;
+  // A list has put the maximum out of use, and it applies again once the list goes.
+  bool maximumSetAside = false;
 
   // The allowed value that is nearest to the given one.
   double snapDistance(double distance) const;

@@ -9,6 +9,8 @@
 #include "kit/dynblock/ReferenceValues.h"
 #include "kit/dynblock/Representation.h"
 
+using namespace dynblock;
+
 namespace {
 
 OdDbObjectId definitionOf(const OdDbBlockReference& reference) {

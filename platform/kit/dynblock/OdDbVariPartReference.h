@@ -9,7 +9,9 @@
 #include "kit/dynblock/OdDbEvalGraph.h"
 #include "kit/dynblock/OdDbEvalVariant.h"
 
+namespace dynblock {
 struct PropertyKey;
+}
 
 // What a parameter tells about one of its properties.
 struct OdDbBlkParamPropertyDescriptor {
@@ -61,7 +63,7 @@ class OdDbVariPartReferenceProperty {
                                 OdDbBlkParamProperty source)
       : readings_(std::move(readings)), nodeId_(nodeId), source_(std::move(source)) {}
 
-  PropertyKey key() const;
+  dynblock::PropertyKey key() const;
 
   std::shared_ptr<Readings> readings_;
   OdDbEvalNodeId nodeId_;

@@ -1,5 +1,7 @@
 #include "kit/dynblock/ParameterPose.h"
 
+namespace dynblock {
+
 namespace {
 
 // Where a rotation parameter measures its angle from, in its own axes; nothing for a polar parameter, whose
@@ -130,3 +132,5 @@ void ParameterPose::take(const ParameterProperty& property, const OdDbEvalVarian
       break;
   }
 }
+
+}  // namespace dynblock

@@ -3,6 +3,8 @@
 
 #include "kit/dynblock/ParameterProperty.h"
 
+namespace dynblock {
+
 struct ParameterPose {
   OdGePoint3d base;
   // Means nothing for a parameter that has only one point.
@@ -29,3 +31,5 @@ struct ParameterPose {
   // The value is one that the property has accepted.
   void take(const ParameterProperty& property, const OdDbEvalVariant& value);
 };
+
+}  // namespace dynblock

@@ -3,6 +3,8 @@
 #include "base/Text.h"
 #include "kit/dynblock/DynamicBlockNames.h"
 
+namespace dynblock {
+
 namespace {
 
 // In the order of Quantity.
@@ -106,3 +108,5 @@ std::optional<ParameterProperty> findProperty(const OdDbEvalGraph& graph, const 
   }
   return std::nullopt;
 }
+
+}  // namespace dynblock

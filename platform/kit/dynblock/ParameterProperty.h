@@ -6,6 +6,8 @@
 #include "kit/dynblock/OdDbBlockParameter.h"
 #include "kit/dynblock/OdDbEvalVariant.h"
 
+namespace dynblock {
+
 enum class Quantity { kX, kY, kDistance, kDistanceX, kDistanceY, kAngle, kFlip, kVisibility, kLookup };
 
 // The name of the quantity in lookup columns and among a reference's values.
@@ -42,3 +44,5 @@ struct ParameterProperty {
 // None for null.
 OdArray<ParameterProperty> propertiesOf(const OdSmartPtr<OdDbBlockParameter>& parameter);
 std::optional<ParameterProperty> findProperty(const OdDbEvalGraph& graph, const PropertyKey& key);
+
+}  // namespace dynblock

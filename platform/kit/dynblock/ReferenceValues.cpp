@@ -5,6 +5,8 @@
 #include "kit/db/OdDbDictionary.h"
 #include "kit/dynblock/DynamicBlockNames.h"
 
+namespace dynblock {
+
 namespace {
 
 const std::initializer_list<std::wstring_view> kValuesPath = {kRepresentationKey, kAppDataCacheKey,
@@ -63,3 +65,5 @@ void writeReferenceValues(OdDbObject& reference, const PropertyValues& values) {
     makeExtensionDictionary(reference, kValuesPath)->setAt(std::to_wstring(nodeId), *record);
   }
 }
+
+}  // namespace dynblock

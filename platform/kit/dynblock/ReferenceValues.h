@@ -4,7 +4,11 @@
 
 #include "kit/dynblock/ParameterProperty.h"
 
+namespace dynblock {
+
 // As they are stored, whether or not the block's graph still knows them.
 PropertyValues readReferenceValues(const OdDbObject& reference);
 // Replaces them all. The reference is open for write.
 void writeReferenceValues(OdDbObject& reference, const PropertyValues& values);
+
+}  // namespace dynblock

@@ -5,6 +5,8 @@
 #include "kit/db/entities/OdDbAttribute.h"
 #include "kit/dynblock/DynamicBlockNames.h"
 
+namespace dynblock {
+
 namespace {
 
 // Leaves room to multiply by any sane coordinate without overflow, which no file could hold.
@@ -147,3 +149,5 @@ OdDbObjectId addRepresentation(OdDbObjectId definitionId, const BlockEvaluation&
   }
   return blockId;
 }
+
+}  // namespace dynblock

@@ -3,6 +3,10 @@
 
 #include "kit/dynblock/BlockEvaluation.h"
 
+namespace dynblock {
+
 // Adds it to the definition's drawing, tagged with the definition. Throws eTooManyObjects for arrays beyond
 // their limit and eValueOutOfRange for geometry beyond all measure.
 OdDbObjectId addRepresentation(OdDbObjectId definitionId, const BlockEvaluation& evaluation);
+
+}  // namespace dynblock

@@ -1,0 +1,195 @@
+#include "bedit/CTzBeditData.h"
+#include "bedit/graph/ActionNodes.h"
+#include "bedit/graph/BlockGraph.h"
+#include "bedit/graph/GripNodes.h"
+#include "bedit/graph/ParameterNodes.h"
+#include "common/Tolerance.h"
+#include "entities/actions/KyDbBlockLookupActionEntity.h"
+#include "entities/actions/KyDbBlockPolarStretchActionEntity.h"
+#include "entities/parameters/KyDbBlockVisibilityParameterEntity.h"
+#include "kit/db/OdDbBlockTableRecord.h"
+
+namespace {
+
+// By the element's grip index; 0 where there is no grip.
+OdArray<OdDbEvalNodeId> gripNodeIds(const OdDbBlockParameter& node,
+                                    const KyDbBlockGripParameterEntity& parameter) {
+  if (const auto* onePoint = OdDbBlock1PtParameter::cast(&node)) return {onePoint->gripId};
+  const auto& listed = OdDbBlock2PtParameter::cast(&node)->gripIds;
+  if (parameter.getGripLimit() < 2) return {listed[0] != 0 ? listed[0] : listed[1]};
+  OdArray<OdDbEvalNodeId> nodeIds;
+  for (int index = 0; index < parameter.getGripLimit(); ++index)
+    nodeIds.push_back(listed[swappedGripIndex(index)]);
+  return nodeIds;
+}
+
+// Far from the origin, rounding alone would part a grip from its point.
+void dropRoundingOffset(KyDbBlockGripEntity& grip) {
+  const OdGePoint3d base = grip.getBase();
+  const OdGePoint3d position = grip.getPosition();
+  if (equalWithTol(base.x, position.x) && equalWithTol(base.y, position.y) &&
+      equalWithTol(base.z, position.z)) {
+    grip.setOffset({});
+  }
+}
+
+class GraphLoader {
+ public:
+  GraphLoader(const OdDbEvalGraph& graph, CTzBeditData& data, OdDbIdMapping& idMap,
+              const OdGeVector3d& basePoint)
+      : graph_(graph), data_(data), idMap_(idMap), basePoint_(basePoint) {}
+
+  void load(int currentState) {
+    data_.actionMaps.clear();
+    data_.visibilityParams.clear();
+    for (const OdDbEvalNodeId nodeId : graph_.getAllNodes()) loadNode(nodeId);
+    attachLoadedGrips();
+    linkLoadedActions();
+    loadVisibilityStates(currentState);
+  }
+
+ private:
+  // From node ids to element ids.
+  using NodeTable = std::map<OdDbEvalNodeId, OdDbObjectId>;
+
+  static OdDbObjectId elementOf(const NodeTable& table, OdDbEvalNodeId nodeId) {
+    const auto found = table.find(nodeId);
+    return found == table.end() ? OdDbObjectId() : found->second;
+  }
+
+  // Ids that the map does not know are dropped.
+  OdDbObjectIdArray mapped(const OdDbObjectIdArray& ids) const {
+    OdDbObjectIdArray copies;
+    for (const OdDbObjectId id : ids) {
+      if (const auto found = idMap_.find(id); found != idMap_.end()) copies.push_back(found->second);
+    }
+    return liveIds(std::move(copies));
+  }
+
+  void loadNode(OdDbEvalNodeId nodeId) {
+    const auto node = graph_.getNode<OdDbBlockElement>(nodeId);
+    OdSmartPtr<KyDbBlockElementEntity> element;
+    NodeTable* table = nullptr;
+    if (const auto parameter = node.as<OdDbBlockParameter>()) {
+      element = makeParameterElement(*parameter, basePoint_);
+      table = &parameters_;
+    } else if (const auto grip = node.as<OdDbBlockGrip>()) {
+      element = makeGripElement(*grip, basePoint_);
+      table = &grips_;
+    } else if (const auto action = node.as<OdDbBlockAction>()) {
+      element = makeActionElement(*action, basePoint_);
+      table = &actions_;
+    }
+    if (!element) return;
+
+    element->restoreName(node->name);
+    element->setNodeId(nodeId);
+    const OdDbObjectId id = appendElementToModelSpace(*element);
+    table->emplace(nodeId, id);
+    convertedNodes_.push_back(node->objectId());
+    idMap_[node->objectId()] = id;
+
+    if (node.as<OdDbBlockVisibilityParameter>()) {
+      data_.visibilityParamId = id;
+      data_.addVisibilityParameter(id);
+    } else if (node.as<OdDbBlockBasepointParameter>() && !std::exchange(hasBasePoint_, true)) {
+      // The graph's points are relative to its first.
+      data_.basePointParamId = id;
+    }
+  }
+
+  OdDbObjectId appendElementToModelSpace(KyDbBlockElementEntity& element) const {
+    OdDbDatabase& database = data_.database();
+    element.setDatabaseDefaults(&database);
+    return database.getModelSpaceId()
+        .safeOpenObject<OdDbBlockTableRecord>(OdDb::kForWrite)
+        ->appendOdDbEntity(element);
+  }
+
+  // Grips that no parameter claims do not stay.
+  void attachLoadedGrips() {
+    for (const auto& [nodeId, id] : parameters_) {
+      if (const auto parameter = id.openObject<KyDbBlockGripParameterEntity>(OdDb::kForWrite)) {
+        const OdArray<OdDbEvalNodeId> gripIds =
+            gripNodeIds(*graph_.getNode<OdDbBlockParameter>(nodeId), *parameter);
+        for (int index = 0; index < countOf(gripIds); ++index) attachGrip(*parameter, gripIds[index], index);
+        parameter->countNoActGrip();
+      }
+    }
+    for (const auto& [nodeId, id] : grips_) id.safeOpenObject(OdDb::kForWrite)->erase();
+  }
+
+  void attachGrip(KyDbBlockGripParameterEntity& parameter, OdDbEvalNodeId nodeId, int index) {
+    const auto grip = elementOf(grips_, nodeId).openObject<KyDbBlockGripEntity>(OdDb::kForWrite);
+    if (!grip) return;
+    grips_.erase(nodeId);
+    // Being adopted gives a grip its default name.
+    const OdString name = grip->getName();
+    parameter.addGrip(*grip, index);
+    grip->restoreName(name);
+    dropRoundingOffset(*grip);
+  }
+
+  void linkLoadedActions() const {
+    for (const auto& [nodeId, id] : actions_) {
+      const auto node = graph_.getNode<OdDbBlockAction>(nodeId);
+      const auto action = id.safeOpenObject<KyDbBlockActionEntity>(OdDb::kForWrite);
+      if (const auto table = node.as<OdDbBlockLookupAction>()) {
+        linkColumns(*table, *action.as<KyDbBlockLookupActionEntity>());
+        continue;
+      }
+      action->setActionObjectIds(mapped(node->objectIds));
+      if (const auto polarStretch = node.as<OdDbBlockPolarStretchAction>()) {
+        action.as<KyDbBlockPolarStretchActionEntity>()->setRotateObjectIds(mapped(polarStretch->rotatedIds));
+      }
+      action->updateObjectIds(true);
+      const OdDbObjectId parameterId = elementOf(parameters_, node->parameterNodeId());
+      if (!parameterId.isNull()) action->setParameterId(parameterId, true);
+    }
+  }
+
+  void linkColumns(const OdDbBlockLookupAction& node, KyDbBlockLookupActionEntity& action) const {
+    OdArray<OdDbBlockLookupAction::ColumnInfo> columns = node.columns;
+    for (auto& column : columns) column.parameterId = elementOf(parameters_, column.nodeId);
+    action.setColumnInfo(std::move(columns));
+  }
+
+  // A node lists what each state shows, an element what it hides.
+  void loadVisibilityStates(int currentState) const {
+    for (const OdDbObjectId id : data_.visibilityParams) {
+      const auto parameter = id.safeOpenObject<KyDbBlockVisibilityParameterEntity>(OdDb::kForWrite);
+      const auto node = graph_.getNode<OdDbBlockVisibilityParameter>(parameter->getNodeId());
+      const OdDbObjectIdArray alwaysShown = {id, parameter->getGripObjectId(0), data_.basePointParamId};
+      OdArray<KyVisState> states;
+      for (const OdDbBlockVisibilityParameter::State& state : node->states) {
+        OdDbObjectIdArray hidden = withoutIds(node->controlledObjects, state.visibleObjects);
+        for (const OdDbObjectId nodeId : withoutIds(convertedNodes_, state.visibleNodes))
+          hidden.push_back(nodeId);
+        states.push_back({state.name, withoutIds(mapped(hidden), alwaysShown)});
+      }
+      parameter->setVisStates(std::move(states));
+      parameter->countNoActGrip();
+      parameter->setCurrentState(currentState);
+    }
+  }
+
+  const OdDbEvalGraph& graph_;
+  CTzBeditData& data_;
+  OdDbIdMapping& idMap_;
+  OdGeVector3d basePoint_;
+  NodeTable parameters_;
+  NodeTable grips_;  // until a parameter claims them
+  NodeTable actions_;
+  OdDbObjectIdArray convertedNodes_;
+  bool hasBasePoint_ = false;
+};
+
+}  // namespace
+
+void loadBlockGraph(const OdDbEvalGraph& graph, OdDbIdMapping& idMap, int currentState,
+                    const OdGeMatrix3d& baseTransform) {
+  CTzBeditData* const data = getBeditData(graph.database());
+  if (!data) throw OdError(eNoDocument);
+  const OdDbLayerLockOverride unlocked(data->database());
+  GraphLoader(graph, *data, idMap, baseTransform.origin.asVector()).load(currentState);
+}

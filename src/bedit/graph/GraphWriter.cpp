@@ -1,0 +1,100 @@
+#include "bedit/graph/GraphWriter.h"
+
+#include <algorithm>
+
+#include "bedit/CTzBeditData.h"
+#include "bedit/graph/ActionNodes.h"
+#include "bedit/graph/BlockGraph.h"
+#include "bedit/graph/GripNodes.h"
+#include "bedit/graph/ParameterNodes.h"
+#include "kit/dynblock/DynamicBlockNames.h"
+
+namespace {
+
+// Only a damaged file has higher ids. They are not kept, so that the graph cannot run out of them.
+constexpr OdDbEvalNodeId kHighestKeptId = 0xF000'0000;
+
+bool keepsNodeId(const KyDbBlockElementEntity& element) {
+  return element.getNodeId() != 0 && element.getNodeId() <= kHighestKeptId;
+}
+
+// Ids only grow, so the elements that had one come first and in its order; then each gets it again, and
+// the values that references keep by node id stay with their parameters.
+OdArray<OdSmartPtr<KyDbBlockElementEntity>> openInNodeOrder(const OdDbObjectIdArray& ids) {
+  OdArray<OdSmartPtr<KyDbBlockElementEntity>> elements;
+  for (const OdDbObjectId id : ids) {
+    if (auto element = id.openObject<KyDbBlockElementEntity>()) elements.push_back(std::move(element));
+  }
+  const auto rank = [](const auto& element) {
+    return keepsNodeId(*element) ? element->getNodeId() : kHighestKeptId + 1;
+  };
+  std::stable_sort(elements.begin(), elements.end(),
+                   [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
+  return elements;
+}
+
+}  // namespace
+
+int saveBlockGraph(const OdDbObjectIdArray& geometryIds, const OdDbObjectIdArray& elementIds,
+                   OdDbEvalGraph& graph) {
+  const CTzBeditData* const data = getBeditData(graph.database());
+  if (!data) throw OdError(eNoDocument);
+  GraphWriter writer(graph, *data);
+  writer.saveNodes(elementIds);
+  return writer.saveLinks(geometryIds);
+}
+
+GraphWriter::GraphWriter(OdDbEvalGraph& graph, const CTzBeditData& data) : graph_(graph), data_(data) {
+  if (const auto parameter = data.basePointParamId.openObject<KyDbBlockParameterEntity>()) {
+    basePoint_ = parameter->getPosition().asVector();
+  }
+}
+
+void GraphWriter::saveNodes(const OdDbObjectIdArray& elementIds) {
+  for (const auto& element : openInNodeOrder(elementIds)) {
+    const OdSmartPtr<OdDbBlockElement> node = makeNode(*element);
+    if (!node) continue;
+    node->name = element->getName();
+    graph_.addNode(*node, keepsNodeId(*element) ? element->getNodeId() : 0);
+    savedIds_.push_back(element->objectId());
+    nodes_.emplace(element->objectId(), node);
+    if (const auto grip = element.as<KyDbBlockGripEntity>())
+      saveGripExpressions(*grip, *node.as<OdDbBlockGrip>());
+  }
+}
+
+OdSmartPtr<OdDbBlockElement> GraphWriter::makeNode(const KyDbBlockElementEntity& element) const {
+  if (const auto* parameter = dynamic_cast<const KyDbBlockParameterEntity*>(&element)) {
+    return makeParameterNode(*parameter, basePoint_);
+  }
+  if (const auto* grip = dynamic_cast<const KyDbBlockGripEntity*>(&element))
+    return makeGripNode(*grip, basePoint_);
+  const auto* action = dynamic_cast<const KyDbBlockActionEntity*>(&element);
+  return action ? makeActionNode(*action, basePoint_) : nullptr;
+}
+
+// They take the ids that follow the grip's.
+void GraphWriter::saveGripExpressions(const KyDbBlockGripEntity& grip, OdDbBlockGrip& node) {
+  const auto addExpression = [&](const OdString& name) {
+    const auto expression = makeObject<OdDbBlockGripExpr>();
+    expression->connection.name = name;
+    return graph_.addNode(*expression);
+  };
+  if (auto* flipGrip = OdDbBlockFlipGrip::cast(&node))
+    flipGrip->flipExpressionId = addExpression(kUpdatedFlip);
+  const auto [x, y] = gripExpressionNames(grip);
+  node.xExpressionId = addExpression(x);
+  node.yExpressionId = addExpression(y);
+}
+
+OdDbEvalNodeId GraphWriter::nodeIdOf(OdDbObjectId elementId) const {
+  const auto node = nodeOf(elementId);
+  return node ? node->nodeId() : 0;
+}
+
+OdDbObjectIdArray GraphWriter::storedIds(OdDbObjectIdArray ids) const {
+  for (OdDbObjectId& id : ids) {
+    if (const auto node = nodeOf(id)) id = node->objectId();
+  }
+  return ids;
+}

@@ -1,0 +1,55 @@
+// One save of the authoring elements into a new graph: first the nodes, then the links between them.
+#pragma once
+
+#include <unordered_map>
+
+#include "kit/dynblock/OdDbBlockGrip.h"
+#include "kit/dynblock/OdDbBlockLookupAction.h"
+#include "kit/dynblock/OdDbBlockParameter.h"
+
+class CTzBeditData;
+class KyDbBlockActionEntity;
+class KyDbBlockElementEntity;
+class KyDbBlockGripEntity;
+class KyDbBlockGripParameterEntity;
+class KyDbBlockLookupActionEntity;
+class KyDbBlockVisibilityParameterEntity;
+
+class GraphWriter {
+ public:
+  GraphWriter(OdDbEvalGraph& graph, const CTzBeditData& data);
+
+  void saveNodes(const OdDbObjectIdArray& elementIds);
+  // Answers the index of the current visibility state.
+  int saveLinks(const OdDbObjectIdArray& geometryIds);
+
+ private:
+  OdSmartPtr<OdDbBlockElement> makeNode(const KyDbBlockElementEntity& element) const;
+  void saveGripExpressions(const KyDbBlockGripEntity& grip, OdDbBlockGrip& node);
+
+  // Null, or 0, for anything that has no node of that class.
+  template <class Node = OdDbBlockElement>
+  OdSmartPtr<Node> nodeOf(OdDbObjectId elementId) const {
+    const auto found = nodes_.find(elementId);
+    return found == nodes_.end() ? nullptr : found->second.as<Node>();
+  }
+  OdDbEvalNodeId nodeIdOf(OdDbObjectId elementId) const;
+  // Geometry stands for itself, and an element is replaced by its node.
+  OdDbObjectIdArray storedIds(OdDbObjectIdArray ids) const;
+
+  void saveVisibilityStates(const KyDbBlockVisibilityParameterEntity& parameter,
+                            const OdDbObjectIdArray& geometryIds) const;
+  void linkParameterNode(const KyDbBlockGripParameterEntity& parameter, OdDbBlockParameter& node);
+  void linkGripNode(const OdDbBlockGrip& grip, OdDbEvalNodeId parameterNodeId);
+  void linkActionNode(const KyDbBlockActionEntity& action, OdDbBlockAction& node);
+  void linkLookupNode(const KyDbBlockLookupActionEntity& action, OdDbBlockLookupAction& node);
+  void collectStretchPoints(const KyDbBlockActionEntity& action, OdDbBlockFramedAction& node) const;
+  OdArray<OdGePoint3d> stretchPointsOf(const OdDbBlockElement& node) const;
+
+  OdDbEvalGraph& graph_;
+  const CTzBeditData& data_;
+  OdGeVector3d basePoint_;
+  // The elements that have a node, in the order of the nodes, and those nodes, still open for write.
+  OdDbObjectIdArray savedIds_;
+  std::unordered_map<OdDbObjectId, OdSmartPtr<OdDbBlockElement>> nodes_;
+};
