@@ -13,7 +13,8 @@ namespace {
 constexpr double kFarOff = 10000;
 
 int toPixel(double coordinate) {
-  return static_cast<int>(std::isnan(coordinate) ? kFarOff : std::clamp(coordinate, -kFarOff, kFarOff));
+  return static_cast<int>(std::isnan(coordinate) ? kFarOff
+                                                 : std::round(std::clamp(coordinate, -kFarOff, kFarOff)));
 }
 
 class CanvasDraw final : public OdGiCollector {

@@ -1,0 +1,160 @@
+// What leaves the program: files written safely, DXF and SVG.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "base/Scope.h"
+#include "kit/db/OdDbUndoLog.h"
+#include "kit/db/entities/OdDbArc.h"
+#include "kit/db/entities/OdDbBlockReference.h"
+#include "kit/db/entities/OdDbLine.h"
+#include "kit/db/entities/OdDbPolyline.h"
+#include "kit/db/entities/OdDbProxyEntity.h"
+#include "kit/gi/Palette.h"
+#include "kit/gi/TextLayout.h"
+#include "kit/io/DxfWriter.h"
+#include "kit/io/FileAccess.h"
+#include "kit/io/SvgWriter.h"
+#include "support/DrawingTest.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using testing::ThrowsMessage;
+using P = OdGePoint3d;
+
+TEST(FileAccessTest, EachFailingOperationLeavesTheOldFileAndNothingElse) {
+  TemporaryFolder folder;
+  const std::string file = folder.path("门.kyd");
+  setFileContents(file, "old");
+  using enum FileOperation;
+  for (const FileOperation failing : {kCreate, kWrite, kSync, kClose, kRename}) {
+    SCOPED_TRACE(static_cast<int>(failing));
+    const ScopedValue<decltype(fileFaultInjector)> fault(
+        fileFaultInjector, [&](FileOperation operation) { return operation == failing ? ENOSPC : 0; });
+    EXPECT_THAT([&] { writeFileSafely(fromUtf8(file), "new"); },
+                ThrowsMessage<OdError>(AllOf(HasSubstr(file), HasSubstr("No space left"))));
+    EXPECT_EQ(fileContents(file), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+  }
+}
+
+TEST(FileAccessTest, ReplacingKeepsLinksAndPermissions) {
+  TemporaryFolder folder;
+  setFileContents(folder.path("real"), "old");
+  const auto secret = fs::perms::owner_read | fs::perms::owner_write;
+  fs::permissions(folder.path("real"), secret);
+  fs::create_symlink("real", folder.path("link"));
+  const std::string bytes = std::string(100000, '\0') + "end";
+  writeFileSafely(fromUtf8(folder.path("link")), bytes);
+  EXPECT_EQ(readWholeFile(fromUtf8(folder.path("real"))), bytes);
+  EXPECT_EQ(fs::status(folder.path("real")).permissions(), secret);
+}
+
+TEST(FileAccessTest, OnlyRegularFilesAreReadOrReplaced) {
+  TemporaryFolder folder;
+  ASSERT_EQ(mkfifo(folder.path("pipe").c_str(), S_IRWXU), 0);
+  for (const std::string& path :
+       {folder.path(), folder.path("pipe"), folder.path("no/such"), std::string()}) {
+    EXPECT_THROW(readWholeFile(fromUtf8(path)), OdError) << path;
+    EXPECT_THROW(writeFileSafely(fromUtf8(path), "x"), OdError) << path;
+  }
+}
+
+using ExportTest = DrawingTest;
+
+// "code=value" for each group, parted by blanks.
+std::string groupsOf(const std::string& dxf) {
+  std::istringstream lines(dxf);
+  std::string groups;
+  for (std::string code, value; std::getline(lines, code) && std::getline(lines, value);) {
+    groups += std::to_string(std::stoi(code)) + '=' + value + ' ';
+  }
+  return groups;
+}
+
+TEST_F(ExportTest, DxfHoldsBlocksReferencesAndVisibleGeometry) {
+  const OdDbObjectId blockId = drawing.addBlock(L"门");
+  addTo<OdDbArc>(blockId, P{1, 2}, 3.0, toRadians(300), toRadians(30));
+  addTo<OdDbLine>(blockId)->setVisibility(OdDb::kInvisible);
+  addTo<OdDbProxyEntity>(blockId);
+  addTo<OdDbPolyline>(modelSpace, OdGePoint3dArray{{0, 0}, {1, 0}, {1, 0.5}}, true);
+  addTo<OdDbText>(modelSpace)->setTextString(L"a\n0\nEOF^");
+  const auto reference = addTo<OdDbBlockReference>(modelSpace);
+  reference->setBlockTableRecord(blockId);
+  reference->transformBy(OdGeMatrix3d::mirroring(P{2, 0}, P{2, 1}));
+
+  const std::string groups = groupsOf(toDxf(drawing));
+  EXPECT_THAT(groups, HasSubstr("3=\\U+95E8 0=ARC 8=0 10=1 20=2 30=0 40=3 50=300 51=30 0=ENDBLK"));
+  EXPECT_THAT(groups, HasSubstr("66=1 70=1 0=VERTEX"));
+  EXPECT_THAT(groups, HasSubstr("10=1 20=0.5 30=0 0=SEQEND"));
+  EXPECT_THAT(groups, HasSubstr("1=a^J0^JEOF^ "));
+  EXPECT_THAT(groups, testing::EndsWith("0=INSERT 8=0 10=4 20=0 30=0 2=\\U+95E8 41=-1 42=1 43=1 50=0 "
+                                        "0=ENDSEC 0=EOF "));
+}
+
+// Like an authoring element, it follows the zoom and keeps its label out of its extents.
+class ZoomingLabel final : public OdGiDrawable {
+ public:
+  mutable OdDbView view;
+  mutable OdGiText text{L"A rather long label at the edge", {100, 0}};
+
+ private:
+  bool subWorldDraw(OdGiWorldDraw& worldDraw) const override {
+    view = worldDraw.database()->activeViewportId().safeOpenObject<OdDbViewportTableRecord>()->view();
+    text.height = view.height / 40;
+    return worldDraw.geometry().text(text) && worldDraw.geometry().ray({0, 0}, {1, 0});
+  }
+  OdResult subGetGeomExtents(OdGeExtents3d&) const override { return eInvalidExtents; }
+};
+
+TEST_F(ExportTest, SvgMakesRoomForLabelsAndLeavesTheViewAlone) {
+  addTo<OdDbLine>(modelSpace, P{0, 0}, P{100, 0});
+  const auto view = [&] {
+    return drawing.activeViewportId().safeOpenObject<OdDbViewportTableRecord>()->view();
+  };
+  const OdDbView before = view();
+  const std::uint32_t revision = drawing.undoLog().revision();
+  const ZoomingLabel label;
+  toSvg(drawing, {&label});
+
+  EXPECT_LT(label.view.center.x - label.view.width / 2, 0);
+  EXPECT_GT(label.view.center.x + label.view.width / 2, textCorners(label.text)[1].x);
+  EXPECT_LT(label.view.width, 300);
+  EXPECT_EQ(view(), before);
+  EXPECT_EQ(drawing.undoLog().revision(), revision);
+}
+
+TEST_F(ExportTest, SvgStaysWellFormedWhateverIsDrawn) {
+  EXPECT_THAT(toSvg(drawing), testing::EndsWith("</svg>\n"));
+  addTo<OdDbText>(modelSpace)->setTextString(L"<门>&\x01");
+  addTo<OdDbLine>(modelSpace, P{-1e308, 0}, P{1e308, 1e308});
+  const std::string svg = toSvg(drawing);
+  EXPECT_THAT(svg,
+              AllOf(HasSubstr(">&#60;门&#62;&#38; </text>"), Not(HasSubstr("nan")), Not(HasSubstr("inf"))));
+  EXPECT_EQ(occurrences(svg, "<g "), occurrences(svg, "</g>"));
+}
+
+TEST(PaletteTest, IndicesGiveTheirHueAndShade) {
+  const RgbColor ink{1, 2, 3};
+  const std::pair<ColorIndex, RgbColor> cases[] = {{0, ink},
+                                                   {7, ink},
+                                                   {9999, ink},
+                                                   {10, {255, 0, 0}},
+                                                   {50, {255, 255, 0}},
+                                                   {170, {0, 0, 255}},
+                                                   {141, {127, 223, 255}},
+                                                   {94, {0, 153, 0}}};
+  for (const auto& [index, color] : cases) {
+    OdGiSubEntityTraits traits;
+    traits.setColor(index);
+    EXPECT_EQ(drawingColor(traits, ink), color) << index;
+  }
+}
+
+}  // namespace

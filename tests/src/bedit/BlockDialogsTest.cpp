@@ -1,0 +1,178 @@
+// The dialogs of BEDIT and BSAVEAS, and the preview in them.
+#include "bedit/dialogs/CTzBlockPreviewCtrl.h"
+#include "bedit/dialogs/SaveToFile.h"
+#include "kit/db/OdDbBlockTableRecord.h"
+#include "kit/db/entities/OdDbProxyEntity.h"
+#include "support/ConsoleTest.h"
+#include "ui/CKyUiDialog.h"
+#include "ui/Lists.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::ContainsRegex;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class BlockDialogsTest : public ConsoleTest {
+ protected:
+  // Plate is a plain block of 40 by 10, and Door a dynamic one.
+  BlockDialogsTest() {
+    run(R"(-BEDIT Plate
+           LINE 0,0 40,10 ""
+           BCLOSE _Save
+           -BEDIT Door
+           LINE 0,0 10,0 ""
+           BPARAMETER _Linear 0,0 10,0 5,3 2
+           BCLOSE _Save
+           DIALOGS _On)");
+  }
+
+  OdDbBlockTableRecordPtr block(const OdString& name) {
+    return database().findBlock(name).safeOpenObject<OdDbBlockTableRecord>(OdDb::kForWrite);
+  }
+
+  // Empty when the editor is closed.
+  OdString editedBlock() {
+    if (!database().getBLOCKEDITOR()) return {};
+    return database().getBEDITBLOCK().safeOpenObject<OdDbBlockTableRecord>()->getName();
+  }
+};
+
+TEST_F(BlockDialogsTest, BeditListsOrdinaryBlocksAndDescribesTheChosenOne) {
+  for (const wchar_t* name : {L"*U", L"Site", L"Site|Tree"}) database().addBlock(name);
+  block(L"Site")->setPathName(L"site.kyd");
+  block(L"Plate")->setComments(L"Steel");
+  EXPECT_THAT(run("BEDIT\nchoose 4003 Plate\nshow\npress Cancel"),
+              AllOf(ContainsRegex("1 \\| <当前图形>.*2 \\| Door.*3 \\| Plate"), Not(HasSubstr("Site")),
+                    Not(HasSubstr("*U")), HasSubstr("4002 edit \"Plate\""), HasSubstr("4007 edit \"Steel\""),
+                    HasSubstr("\"块，40.0000 × 10.0000\"")));
+  EXPECT_EQ(editedBlock(), L"");
+}
+
+TEST_F(BlockDialogsTest, BeditOpensWhatIsChosenTypedOrProposed) {
+  const std::pair<const char*, const wchar_t*> cases[] = {
+      {"BEDIT\nchoose 4003 Plate\npress OK", L"Plate"},
+      {"BEDIT\ndblclick 4003 Door", L"Door"},
+      {"BEDIT\ntype 4002 \"  New one \"\npress OK", L"New one"},
+      {"BEDIT\ntype 4002 <当前图形>\npress OK", L"*Model_Space"},
+      {"BEDIT\ndblclick 4003 #1", L"*Model_Space"},
+      {"INSERT Door 0,0 1 0\nSELECT INSERT#1 \"\"\nBEDIT\npress OK", L"Door"},
+  };
+  for (const auto& [script, name] : cases) {
+    run(script);
+    EXPECT_EQ(editedBlock(), name) << script;
+    run("BCLOSE");
+  }
+}
+
+TEST_F(BlockDialogsTest, BeditRefusesBadNamesProxiesAndExternalReferences) {
+  EXPECT_THAT(run("BEDIT\npress OK\nOK\npress Cancel"), HasSubstr("必须指定块名。"));
+  for (const std::string name : {"a<b", "\"  \"", "*Model_Space"}) {
+    EXPECT_THAT(run("BEDIT\ntype 4002 " + name + "\npress OK\nOK\npress Cancel"), HasSubstr("无效字符"))
+        << name;
+  }
+  block(L"Plate")->appendOdDbEntity(*makeObject<OdDbProxyEntity>());
+  EXPECT_THAT(run("BEDIT\ndblclick 4003 Plate\nOK"), HasSubstr("块包含代理对象。"));
+  block(L"Door")->setPathName(L"door.kyd");
+  EXPECT_THAT(run("BEDIT\ntype 4002 Door\npress OK"), HasSubstr("无法对外部参照执行 BEDIT 命令"));
+  EXPECT_EQ(editedBlock(), L"");
+}
+
+TEST_F(BlockDialogsTest, BsaveasAsksBeforeRedefiningABlock) {
+  run("-BEDIT Plate\nCIRCLE 0,0 3");
+  EXPECT_THAT(run("BSAVEAS\ntype 4557 door\npress OK\nNo\ntype 4557 Copy\npress OK"),
+              AllOf(HasSubstr("是否重新定义？"), Not(HasSubstr("<当前图形>"))));
+  EXPECT_EQ(editedBlock(), L"Copy");
+  EXPECT_EQ(block(L"Door")->entityIds().size(), 1u);
+
+  run("BSAVEAS\ndblclick 4558 Door\nYes\nBCLOSE");
+  EXPECT_EQ(block(L"Door")->entityIds().size(), 2u);
+  EXPECT_EQ(block(L"Copy")->entityIds().size(), 2u);
+  EXPECT_EQ(block(L"Plate")->entityIds().size(), 1u);
+}
+
+TEST_F(BlockDialogsTest, BsaveasWritesAFileInPlaceOfABlock) {
+  const std::string toFile = "BSAVEAS\ntype 4557 Copy\npress 4566\npress OK\n";
+  const auto named = [&](const char* name) { return "type 102 " + path(name) + "\npress OK\n"; };
+  run("-BEDIT Plate");
+  EXPECT_THAT(run(toFile + named("a")), AllOf(HasSubstr("浏览图形文件"), HasSubstr("102 edit \"Copy\"")));
+  run(toFile + "choose 104 #2\n" + named("b") + toFile + named("c.DXF"));
+  EXPECT_THAT(fileContents(path("b.dxf")), HasSubstr("\nLINE\n"));
+  EXPECT_EQ(fileContents(path("c.DXF")), fileContents(path("b.dxf")));
+
+  setFileContents(path("d.dxf"), "old");
+  run(toFile + named("d.dxf") + "No\npress Cancel");
+  EXPECT_EQ(fileContents(path("d.dxf")), "old");
+  run(toFile + named("d.dxf") + "Yes");
+  EXPECT_NE(fileContents(path("d.dxf")), "old");
+  EXPECT_THAT(runFailing(toFile + named("missing/e")), HasSubstr("cannot write"));
+
+  EXPECT_EQ(editedBlock(), L"Plate");
+  EXPECT_TRUE(database().findBlock(L"Copy").isNull());
+  run("BCLOSE\nOPEN " + path("a.kyd"));
+  EXPECT_EQ(count("LINE"), 1);
+}
+
+TEST(SaveFormatsTest, OnlyTheEighthEntryIsRemoved) {
+  OdArray<std::int32_t> formats{0, 1, 2, 3, 4, 5, 6, 7, 8};
+  removeSaveFormatAt(formats);
+  EXPECT_THAT(formats, ElementsAre(0, 1, 2, 3, 4, 5, 6, 8));
+  removeSaveFormatAt(formats);
+  removeSaveFormatAt(formats);
+  EXPECT_THAT(formats, ElementsAre(0, 1, 2, 3, 4, 5, 6));
+}
+
+// Paints the preview of BEDIT's template, which is 160 by 120 pixels, for one block after another.
+class PreviewDialog final : public CKyUiDialog {
+ public:
+  explicit PreviewDialog(OdDbObjectIdArray blockIds)
+      : CKyUiDialog(4000, GetModuleHandleW(L"varipartres")), blockIds_(std::move(blockIds)) {}
+
+  OdArray<CKyUiCanvas> canvases;
+
+ private:
+  void OnInitDialog() override {
+    preview_.initPreview();
+    for (const OdDbObjectId id : blockIds_) {
+      preview_.setBlock(id);
+      preview_.DrawItem(canvases.emplace_back());
+    }
+    EndDialog(IDOK);
+  }
+
+  OdDbObjectIdArray blockIds_;
+  CKyUiListBox list_{*this, 4003};
+  CTzBlockPreviewCtrl preview_{*this, 4005};
+};
+
+TEST_F(BlockDialogsTest, PreviewFitsTheBlockAndMarksADynamicOne) {
+  const OdDbObjectId plate = database().findBlock(L"Plate");
+  PreviewDialog dialog({database().findBlock(L"Door"), plate, {}, database().addBlock(L"Empty")});
+  ASSERT_EQ(dialog.DoModal(), IDOK);
+
+  const CKyUiCanvas::Shape mark = dialog.canvases[0].shapes().back();
+  EXPECT_EQ(
+      mark.points,
+      (OdArray<Pixel>{{139, 102}, {133, 102}, {142, 90}, {140, 98}, {146, 98}, {137, 110}, {139, 102}}));
+  EXPECT_EQ(mark.brush, 0x00FFFFu);
+  // Nine tenths of the width, about the middle.
+  ASSERT_EQ(dialog.canvases[1].shapes().size(), 1u);
+  EXPECT_EQ(dialog.canvases[1].shapes()[0].points, (OdArray<Pixel>{{8, 78}, {152, 42}}));
+  EXPECT_THAT(dialog.canvases[2].shapes(), IsEmpty());
+  EXPECT_THAT(dialog.canvases[3].shapes(), IsEmpty());
+}
+
+TEST(PreviewViewTest, ABoxWithoutSizeLeavesTheViewAsItIs) {
+  KyGsView view;
+  OdGeExtents3d box;
+  const OdGeMatrix3d before = view.worldToDevice(100, 80);
+  EXPECT_FALSE(view.zoomExtents(box));
+  box.addPoint({5, 5});
+  EXPECT_FALSE(view.zoomExtents(box));
+  EXPECT_EQ(view.worldToDevice(100, 80), before);
+}
+
+}  // namespace
