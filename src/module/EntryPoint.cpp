@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "automation/AutomationServer.h"
 #include "bedit/CTzBeditStatusData.h"
 #include "commands/lookup/LookupTableEditor.h"
 #include "common/CTzResString.h"
@@ -39,6 +40,7 @@ void detach() {
 }
 
 void load() {
+  DllRegisterServer();
   registerCommands();
   registerElementClasses();
   addBeditReactors();
@@ -49,6 +51,7 @@ void unload() {
   removeBeditReactors();
   unregisterElementClasses();
   forgetRememberedSide();
+  DllUnregisterServer();
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+// The standard members, which all automation objects answer alike by forwarding to the automation library.
+// As they stand, the two classes serve the objects and entities that have no automation class of their own.
+#pragma once
+
+#include "sdk/automation/IKyvoBaseObjectImpl.h"
+#include "sdk/automation/KyAxEntity.h"
+#include "sdk/automation/KyAxObject.h"
+
+class IKyvoObjectDispatchImpl : public IKyvoBaseObjectImpl {
+ public:
+  using IKyvoBaseObjectImpl::IKyvoBaseObjectImpl;
+
+  HRESULT get_Handle(BSTR* handle) final { return KyAxGetHandle(ref(), handle); }
+  HRESULT get_ObjectName(BSTR* name) final { return KyAxGetObjectName(ref(), name); }
+  HRESULT GetXData(const BSTR& appName, VARIANT* types, VARIANT* values) final {
+    return KyAxGetXData(ref(), appName, types, values);
+  }
+  HRESULT SetXData(const VARIANT& types, const VARIANT& values) final {
+    return KyAxSetXData(ref(), types, values);
+  }
+  HRESULT Delete() final { return KyAxErase(ref()); }
+  HRESULT get_ObjectID(std::int64_t* id) final { return answer(id, ref().objectId().asOldId()); }
+  HRESULT get_Application(ComPtr<IDispatch>* application) final { return GetApplicationObject(application); }
+  HRESULT get_Database(ComPtr<IKyvoDatabase>* database) final;
+  HRESULT get_HasExtensionDictionary(VARIANT_BOOL* has) final {
+    return KyAxHasExtensionDictionary(ref(), has);
+  }
+  HRESULT GetExtensionDictionary(ComPtr<IDispatch>* dictionary) final {
+    return KyAxGetExtensionDictionary(ref(), application(), dictionary);
+  }
+  HRESULT get_OwnerID(std::int64_t* id) final { return KyAxGetOwnerId(ref(), id); }
+  HRESULT get_Document(ComPtr<IDispatch>* document) final;
+  HRESULT Erase() final { return Delete(); }
+  HRESULT get_ObjectID32(LONG* id) final;
+  HRESULT get_OwnerID32(LONG* id) final;
+};
+
+class IKyvoEntityDispatchImpl : public IKyvoObjectDispatchImpl, public virtual IKyvoEntity {
+ public:
+  using IKyvoObjectDispatchImpl::IKyvoObjectDispatchImpl;
+
+  HRESULT get_Layer(BSTR* name) final { return KyAxGetLayer(ref(), name); }
+  HRESULT put_Layer(const BSTR& name) final { return KyAxPutLayer(ref(), name); }
+  HRESULT get_Linetype(BSTR* name) final { return KyAxGetLinetype(ref(), name); }
+  HRESULT put_Linetype(const BSTR& name) final { return KyAxPutLinetype(ref(), name); }
+  HRESULT get_Visible(VARIANT_BOOL* visible) final { return KyAxGetVisible(ref(), visible); }
+  HRESULT put_Visible(VARIANT_BOOL visible) final { return KyAxPutVisible(ref(), visible); }
+  HRESULT ArrayPolar(LONG count, double angleToFill, const VARIANT& centre, VARIANT* copies) final {
+    return KyAxArrayPolar(ref(), count, angleToFill, centre, copies);
+  }
+  HRESULT ArrayRectangular(LONG rows, LONG columns, LONG levels, double rowSpacing, double columnSpacing,
+                           double levelSpacing, VARIANT* copies) final {
+    return KyAxArrayRectangular(ref(), rows, columns, levels, {columnSpacing, rowSpacing, levelSpacing},
+                                copies);
+  }
+  HRESULT Highlight(VARIANT_BOOL on) final { return KyAxHighlight(ref(), on); }
+  HRESULT Copy(ComPtr<IDispatch>* copy) final { return KyAxCopy(ref(), application(), copy); }
+  HRESULT Move(const VARIANT& from, const VARIANT& to) final { return KyAxMove(ref(), from, to); }
+  HRESULT Rotate(const VARIANT& base, double angle) final { return KyAxRotate(ref(), base, angle); }
+  HRESULT Rotate3D(const VARIANT& first, const VARIANT& second, double angle) final {
+    return KyAxRotate3D(ref(), first, second, angle);
+  }
+  HRESULT Mirror(const VARIANT& first, const VARIANT& second, ComPtr<IDispatch>* image) final {
+    return KyAxMirror(ref(), application(), first, second, image);
+  }
+  HRESULT Mirror3D(const VARIANT& first, const VARIANT& second, const VARIANT& third,
+                   ComPtr<IDispatch>* image) final {
+    return KyAxMirror3D(ref(), application(), first, second, third, image);
+  }
+  HRESULT ScaleEntity(const VARIANT& base, double factor) final {
+    return KyAxScaleEntity(ref(), base, factor);
+  }
+  HRESULT TransformBy(const VARIANT& matrix) final { return KyAxTransformBy(ref(), matrix); }
+  HRESULT Update() final { return KyAxUpdate(ref()); }
+  HRESULT GetBoundingBox(VARIANT* minPoint, VARIANT* maxPoint) final {
+    return KyAxGetBoundingBox(ref(), minPoint, maxPoint);
+  }
+  HRESULT get_EntityName(BSTR* name) final { return KyAxGetObjectName(ref(), name); }
+  HRESULT get_Color(LONG* color) final { return KyAxGetColor(ref(), color); }
+  HRESULT put_Color(LONG color) final { return KyAxPutColor(ref(), color); }
+
+  // The drawing kit has none of these things.
+  HRESULT get_TrueColor(VARIANT*) final { return E_NOTIMPL; }
+  HRESULT put_TrueColor(const VARIANT&) final { return E_NOTIMPL; }
+  HRESULT get_LinetypeScale(double*) final { return E_NOTIMPL; }
+  HRESULT put_LinetypeScale(double) final { return E_NOTIMPL; }
+  HRESULT IntersectWith(const ComPtr<IDispatch>&, LONG, VARIANT*) final { return E_NOTIMPL; }
+  HRESULT get_PlotStyleName(BSTR*) final { return E_NOTIMPL; }
+  HRESULT put_PlotStyleName(const BSTR&) final { return E_NOTIMPL; }
+  HRESULT get_Lineweight(LONG*) final { return E_NOTIMPL; }
+  HRESULT put_Lineweight(LONG) final { return E_NOTIMPL; }
+  HRESULT get_EntityTransparency(BSTR*) final { return E_NOTIMPL; }
+  HRESULT put_EntityTransparency(const BSTR&) final { return E_NOTIMPL; }
+  HRESULT get_Hyperlinks(ComPtr<IDispatch>*) final { return E_NOTIMPL; }
+  HRESULT get_Material(BSTR*) final { return E_NOTIMPL; }
+  HRESULT put_Material(const BSTR&) final { return E_NOTIMPL; }
+  HRESULT get_EntityType(LONG*) final { return E_NOTIMPL; }
+};

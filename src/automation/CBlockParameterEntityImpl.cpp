@@ -1,0 +1,84 @@
+#include "automation/CBlockParameterEntityImpl.h"
+
+#include "entities/grips/KyDbBlockGripEntity.h"
+#include "entities/parameters/KyDbBlockPropParameterEntity.h"
+
+namespace {
+
+using Parameter = KyDbBlockParameterEntity;
+using GripParameter = KyDbBlockGripParameterEntity;
+using PropParameter = KyDbBlockPropParameterEntity;
+
+constexpr int kSecondGrip = 1;
+
+auto flagOr(bool (PropParameter::*isSet)() const, bool otherwise) {
+  return [=](const Parameter& parameter) {
+    const auto* labelled = dynamic_cast<const PropParameter*>(&parameter);
+    return labelled ? (labelled->*isSet)() : otherwise;
+  };
+}
+
+auto ifLabelled(void (PropParameter::*set)(bool)) {
+  return [=](Parameter& parameter, bool on) {
+    if (auto* labelled = dynamic_cast<PropParameter*>(&parameter)) (labelled->*set)(on);
+  };
+}
+
+}  // namespace
+
+HRESULT CBlockParameterEntityImpl::get_ShowProperties(VARIANT_BOOL* on) {
+  return shared<Parameter>().read(on, flagOr(&PropParameter::isShowProperties, true));
+}
+
+HRESULT CBlockParameterEntityImpl::put_ShowProperties(VARIANT_BOOL on) {
+  return shared<Parameter>().write(ifLabelled(&PropParameter::setShowProperties), on);
+}
+
+HRESULT CBlockParameterEntityImpl::get_Grips(KyBlockParamNoOfGrips* count) {
+  return shared<Parameter>().read(count, [](const Parameter& parameter) {
+    const auto* owner = dynamic_cast<const GripParameter*>(&parameter);
+    return owner ? owner->getGripCount() : 0;
+  });
+}
+
+HRESULT CBlockParameterEntityImpl::put_Grips(KyBlockParamNoOfGrips count) {
+  return shared<GripParameter>().write(
+      [&](GripParameter& parameter) { return parameter.setGripNumber(count) ? S_OK : E_FAIL; });
+}
+
+HRESULT CBlockParameterEntityImpl::get_ChainActions(VARIANT_BOOL* on) {
+  return shared<Parameter>().read(on, flagOr(&PropParameter::isChainActions, false));
+}
+
+HRESULT CBlockParameterEntityImpl::put_ChainActions(VARIANT_BOOL on) {
+  return shared<Parameter>().write(ifLabelled(&PropParameter::setChainActions), on);
+}
+
+HRESULT CBlockOnePointParameterEntityImpl::get_BasePoint(VARIANT* point) {
+  return shared<Parameter>().read(point, &Parameter::getPosition);
+}
+
+HRESULT CBlockOnePointParameterEntityImpl::put_BasePoint(const VARIANT& point) {
+  return shared<Parameter>().write(&Parameter::setPosition, KyAxPoint3d::fromVariant(point));
+}
+
+HRESULT CBlockTwoPointParameterEntityImpl::get_BasePoint(VARIANT* point) {
+  return shared<GripParameter>().read(point, &Parameter::getPosition);
+}
+
+HRESULT CBlockTwoPointParameterEntityImpl::put_BasePoint(const VARIANT& point) {
+  return shared<GripParameter>().write(&Parameter::setPosition, KyAxPoint3d::fromVariant(point));
+}
+
+HRESULT CBlockTwoPointParameterEntityImpl::get_EndPoint(VARIANT* point) {
+  return shared<GripParameter>().read(
+      point, [](const GripParameter& parameter) { return parameter.getGripPosition(kSecondGrip); });
+}
+
+HRESULT CBlockTwoPointParameterEntityImpl::put_EndPoint(const VARIANT& point) {
+  const auto moveGrip = [](GripParameter& parameter, const OdGePoint3d& position) {
+    if (const auto grip = parameter.getAssociatedGrip(OdDb::kForWrite, kSecondGrip))
+      grip->setPosition(position);
+  };
+  return shared<GripParameter>().write(moveGrip, KyAxPoint3d::fromVariant(point));
+}

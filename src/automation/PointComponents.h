@@ -1,0 +1,29 @@
+// One coordinate of a point that an entity keeps whole.
+#pragma once
+
+#include "sdk/automation/KyAxAccess.h"
+
+using PointAxis = double OdGePoint3d::*;
+
+template <class Entity, class Get>
+HRESULT readComponent(const KyAxAccess<Entity>& access, Get getPoint, PointAxis axis, double* value) {
+  return access.read(value, [&](const Entity& entity) { return std::invoke(getPoint, entity).*axis; });
+}
+
+// The other coordinates stay.
+template <class Entity, class Get, class Set>
+HRESULT writeComponent(const KyAxAccess<Entity>& access, Get getPoint, Set setPoint, PointAxis axis,
+                       double value) {
+  const auto replace = [&](Entity& entity, double number) {
+    OdGePoint3d point = std::invoke(getPoint, entity);
+    point.*axis = number;
+    std::invoke(setPoint, entity, point);
+  };
+  return access.write(replace, value);
+}
+
+// Some points are put with three coordinates, but read back with two.
+template <class Entity, class Get>
+HRESULT readPoint2d(const KyAxAccess<Entity>& access, Get getPoint, VARIANT* point) {
+  return access.read(point, [&](const Entity& entity) { return to2d(std::invoke(getPoint, entity)); });
+}
