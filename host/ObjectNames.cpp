@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "sdk/automation/AutomationObjects.h"
 
 namespace host {
 namespace {
@@ -12,6 +13,16 @@ const OdString& typeOf(OdDbObjectId id) {
   return rxClass.dxfName().empty() ? rxClass.name() : rxClass.dxfName();
 }
 
+// Nothing when the object has no such member.
+std::optional<OdString> automationNameOf(OdDbObjectId id) {
+  const ComPtr<IDispatch> object = automationObjectOf(id);
+  DISPID member = DISPID_UNKNOWN;
+  if (!object || FAILED(object->GetIDsOfNames(L"Name", &member))) return std::nullopt;
+  VARIANT name;
+  object->Invoke(member, DISPATCH_PROPERTYGET, {}, &name);
+  return name.getIf<BSTR>() ? *name.getIf<BSTR>() : OdString();
+}
+
 }  // namespace
 
 ObjectNames::ObjectNames(OdDbDatabase& database) : database_(database) { database_.addReactor(this); }
@@ -19,6 +30,7 @@ ObjectNames::ObjectNames(OdDbDatabase& database) : database_(database) { databas
 ObjectNames::~ObjectNames() { database_.removeReactor(this); }
 
 OdDbObjectId ObjectNames::find(std::wstring_view name) {
+  if (name.starts_with(L'@')) return name.size() > 1 ? findByName(name.substr(1)) : OdDbObjectId();
   const std::size_t mark = name.find(L'#');
   const auto number = mark == name.npos ? std::nullopt : parseInteger(name.substr(mark + 1));
   return number && *number > 0 ? findByNumber(name.substr(0, mark), *number) : OdDbObjectId();
@@ -31,13 +43,28 @@ OdDbObjectId ObjectNames::findByNumber(std::wstring_view type, std::int64_t numb
   return modelSpace->entityList()[found->second[number - 1]];
 }
 
+OdDbObjectId ObjectNames::findByName(std::wstring_view name) {
+  const OdDbBlockTableRecordPtr modelSpace = catchUp();
+  for (const auto& [type, places] : byType_) {
+    for (const int place : places) {
+      const OdDbObjectId id = modelSpace->entityList()[place];
+      const std::optional<OdString> ownName = automationNameOf(id);
+      // Then none of its type has a name, which spares a walk over the geometry.
+      if (!ownName) break;
+      if (equalsIgnoreCase(*ownName, name)) return id;
+    }
+  }
+  return {};
+}
+
 OdString ObjectNames::nameOf(OdDbObjectId id) {
   if (!id.isValid()) return {};
   catchUp();
   const auto place = places_.find(id);
   if (place == places_.end() || id.isErased()) return typeOf(id);
   const Places& ofType = byType_[typeOf(id)];
-  return formatText(L"%s#%d", typeOf(id), std::ranges::lower_bound(ofType, place->second) - ofType.begin() + 1);
+  return formatText(L"%s#%d", typeOf(id),
+                    std::ranges::lower_bound(ofType, place->second) - ofType.begin() + 1);
 }
 
 OdDbBlockTableRecordPtr ObjectNames::catchUp() {
@@ -48,7 +75,8 @@ OdDbBlockTableRecordPtr ObjectNames::catchUp() {
     places_.clear();
     byType_.clear();
   }
-  for (const OdDbObjectIdArray& ids = modelSpace->entityList(); indexedCount_ < countOf(ids); ++indexedCount_) {
+  for (const OdDbObjectIdArray& ids = modelSpace->entityList(); indexedCount_ < countOf(ids);
+       ++indexedCount_) {
     const OdDbObjectId id = ids[indexedCount_];
     places_.emplace(id, indexedCount_);
     if (id.isLive()) byType_[typeOf(id)].push_back(indexedCount_);

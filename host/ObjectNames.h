@@ -27,6 +27,7 @@ class ObjectNames : private OdDbDatabaseReactor {
 
   void objectErased(OdDbDatabase& database, OdDbObject& object, bool erasing) override;
   OdDbObjectId findByNumber(std::wstring_view type, std::int64_t number);
+  OdDbObjectId findByName(std::wstring_view name);
   OdDbBlockTableRecordPtr catchUp();
 
   OdDbDatabase& database_;

@@ -9,11 +9,8 @@ namespace host {
 const OdArray<HostCommand>& hostCommands() {
   static const OdArray<HostCommand> commands = [] {
     const CommandTable families[] = {
-        drawingCommands(),
-        editingCommands(),
-        settingsCommands(),
-        interactionCommands(),
-        fileCommands(),
+        drawingCommands(),     editingCommands(),    settingsCommands(),
+        interactionCommands(), automationCommands(), fileCommands(),
     };
     OdArray<HostCommand> all;
     for (const CommandTable family : families) all.insert(all.end(), family.begin(), family.end());

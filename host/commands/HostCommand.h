@@ -35,6 +35,7 @@ CommandTable editingCommands();
 CommandTable settingsCommands();
 CommandTable fileCommands();
 CommandTable interactionCommands();
+CommandTable automationCommands();
 
 // Those of all families.
 const OdArray<HostCommand>& hostCommands();

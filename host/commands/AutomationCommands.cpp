@@ -1,0 +1,122 @@
+// GET and SET, which reach an object as any automation client does: by late binding.
+#include "Host.h"
+#include "commands/Questions.h"
+#include "ole/ErrorInfo.h"
+#include "sdk/automation/AutomationObjects.h"
+
+namespace host {
+namespace {
+
+// "Member" or "Member(index)", of one object.
+struct Call {
+  ComPtr<IDispatch> object;
+  OdString text;
+  const MemberInfo* member = nullptr;
+  OdArray<OdString> arguments;
+};
+
+void check(HRESULT result, std::wstring_view what) {
+  if (FAILED(result)) fail(formatText(L"%s failed with %s", what, describeFailure(result)));
+}
+
+Call askCall() {
+  Call call;
+  check(KyAxGetIUnknownOfObject(&call.object, askObject(), kyedGetIDispatch().get()), L"automation");
+  call.text = askName(L"Member");
+
+  OdString name = call.text;
+  if (const std::size_t open = name.find(L'('); open != name.npos && name.ends_with(L')')) {
+    call.arguments.push_back(name.substr(open + 1, name.size() - open - 2));
+    name.resize(open);
+  }
+  DISPID id = DISPID_UNKNOWN;
+  check(call.object->GetIDsOfNames(name, &id), call.text);
+  call.member = call.object->GetTypeInfo().findMember(id);
+  return call;
+}
+
+bool isObjectName(const OdString& text) { return text.starts_with(L'@') || contains(text, L'#'); }
+
+ComPtr<IUnknown> objectNamed(Host& host, const OdString& name) {
+  const OdDbObjectId id = host.names().find(name);
+  if (id.isNull()) fail(formatText(L"\"%s\" names no object", name));
+  return automationObjectOf(id);
+}
+
+// For an argument of any type: a list of numbers or of objects. Other text is the member's to refuse.
+VARIANT parseList(Host& host, const OdString& text) {
+  if (text.empty()) return SAFEARRAY::ofDoubles({});
+  OdArray<VARIANT> items;
+  const VARTYPE type = isObjectName(text) ? VT_UNKNOWN : VT_R8;
+  for (const OdString& field : split(text, L',')) {
+    if (type == VT_UNKNOWN) {
+      items.emplace_back(objectNamed(host, trimmed(field)));
+    } else if (const auto number = parseDouble(field)) {
+      items.emplace_back(*number);
+    } else {
+      return text;
+    }
+  }
+  return SAFEARRAY(type, std::move(items));
+}
+
+// Calls the member in the given way or, when it is a method that fits, as that.
+VARIANT invoke(Host& host, const Call& call, DispatchKind kind) {
+  const MemberOperation* method = call.member->operation(DISPATCH_METHOD);
+  if (method && (kind == DISPATCH_PROPERTYPUT || !method->outputs.empty())) kind = DISPATCH_METHOD;
+  const MemberOperation* operation = call.member->operation(kind);
+
+  OdArray<VARIANT> arguments;
+  for (const OdString& text : call.arguments) {
+    const int place = countOf(arguments);
+    const bool anyType =
+        operation && isIndexOf(operation->inputs, place) && operation->inputs[place] == VT_VARIANT;
+    arguments.push_back(anyType ? parseList(host, text) : text);
+  }
+  VARIANT result;
+  check(call.object->Invoke(call.member->id, kind, arguments, &result), call.text);
+  return result;
+}
+
+OdString objectText(Host& host, const ComPtr<IUnknown>& object) {
+  if (const OdDbObjectId id = objectIdOf(object.get()); id.isValid()) return host.names().nameOf(id);
+  const auto other = object.as<IDispatch>();
+  return other ? other->GetTypeInfo().name : OdString();
+}
+
+OdString valueText(Host& host, VARIANT value) {
+  if (const auto* array = value.getIf<SAFEARRAY>()) {
+    OdArray<OdString> texts;
+    for (const VARIANT& element : array->elements()) texts.push_back(valueText(host, element));
+    return join(texts, L",");
+  }
+  if (const auto object = value.object()) return objectText(host, *object);
+  if (const auto* truth = value.getIf<VARIANT_BOOL>()) return *truth ? L"true" : L"false";
+  // Adding zero takes the sign off a negative one.
+  if (const auto* real = value.getIf<double>()) return formatText(L"%.10g", *real + 0.0);
+  VariantChangeType(value, value, VT_BSTR);
+  return *value.getIf<BSTR>();
+}
+
+void getMember(Host& host) {
+  const Call call = askCall();
+  host.console().printLine(call.text + L" = " + valueText(host, invoke(host, call, DISPATCH_PROPERTYGET)));
+}
+
+void setMember(Host& host) {
+  Call call = askCall();
+  call.arguments.push_back(askText(L"New value"));
+  invoke(host, call, DISPATCH_PROPERTYPUT);
+}
+
+constexpr HostCommand kCommands[] = {
+    {L"GET", L"object Member", L"show a member of an object's automation interface", getMember,
+     CommandKind::kKeepsSelection},
+    {L"SET", L"object Member value", L"change such a member", setMember, CommandKind::kKeepsSelection},
+};
+
+}  // namespace
+
+CommandTable automationCommands() { return kCommands; }
+
+}  // namespace host
