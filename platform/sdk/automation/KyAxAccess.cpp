@@ -41,7 +41,7 @@ HRESULT KyAxTarget::open(OdDb::OpenMode mode, ClassTest accepts,
   const auto openAndUse = [&] {
     OdDbObjectPtr object;
     OdResult status = ref.open(object, mode);
-    if (object && (!accepts(*object) || (rxClass && !object->isKindOf(rxClass)))) {
+    if (object && (!accepts(object.get()) || (rxClass && !object->isKindOf(rxClass)))) {
       status = eNotThatKindOfClass;
     }
     if (status == eOk) return use(*object);

@@ -28,7 +28,7 @@ struct KyAxTarget {
   // A runtime class that the object must have as well.
   const OdRxClass* rxClass = nullptr;
 
-  using ClassTest = bool (*)(const OdDbObject& object);
+  using ClassTest = bool (*)(const OdDbObject* object);
   HRESULT open(OdDb::OpenMode mode, ClassTest accepts, const std::function<HRESULT(OdDbObject&)>& use) const;
 };
 
@@ -106,7 +106,7 @@ class KyAxAccess {
   }
 
  private:
-  static bool accepts(const OdDbObject& object) { return dynamic_cast<const T*>(&object) != nullptr; }
+  static bool accepts(const OdDbObject* object) { return dynamic_cast<const T*>(object) != nullptr; }
 
   KyAxTarget target_;
 };
