@@ -9,7 +9,9 @@ void KyDbBlockVisibilityParameterEntity::initParam() {
   states_.push_back({texts::kVisibilityState.load() + L"0"});
 }
 
-OdSmartPtr<KyDbBlockGripEntity> KyDbBlockVisibilityParameterEntity::createGrip() const { return makeObject<KyDbBlockVisibilityGripEntity>(); }
+OdSmartPtr<KyDbBlockGripEntity> KyDbBlockVisibilityParameterEntity::createGrip() const {
+  return makeObject<KyDbBlockVisibilityGripEntity>();
+}
 
 void KyDbBlockVisibilityParameterEntity::setVisStates(OdArray<KyVisState> states) {
   writeField(states_, std::move(states));
@@ -23,8 +25,10 @@ OdDbObjectIdArray& KyDbBlockVisibilityParameterEntity::editHiddenIds(int state) 
 }
 
 void KyDbBlockVisibilityParameterEntity::hideInOtherStates(OdDbObjectId id) {
+  // Undo erases the object and leaves it listed, so the long lists are not saved for each new one.
+  assertWriteEnabledWithoutSnapshot();
   for (int state = 0; state < countOf(states_); ++state) {
-    if (state != currentState_) editHiddenIds(state).push_back(id);
+    if (state != currentState_) states_[state].hiddenIds.push_back(id);
   }
 }
 

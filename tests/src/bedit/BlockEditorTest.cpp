@@ -1,0 +1,378 @@
+#include "entities/actions/KyDbBlockArrayActionEntity.h"
+#include "kit/db/OdDbDictionary.h"
+#include "kit/db/entities/OdDbProxyEntity.h"
+#include "kit/dynblock/DynamicBlockNames.h"
+#include "sdk/View.h"
+#include "src/bedit/EditorTest.h"
+
+using namespace testing;
+
+namespace {
+
+class BlockEditor : public EditorTest {
+ protected:
+  OdSmartPtr<OdDbLayerTableRecord> layer(std::wstring_view name) {
+    const auto table = database().getLayerTableId().safeOpenObject<OdDbSymbolTable>();
+    return table->getAt(name).safeOpenObject<OdDbLayerTableRecord>();
+  }
+  OdSmartPtr<OdDbViewportTableRecord> viewport(OdDb::OpenMode mode = OdDb::kForRead) {
+    return database().activeViewportId().safeOpenObject<OdDbViewportTableRecord>(mode);
+  }
+  // Each viewport by its name and its lower left corner.
+  OdArray<std::pair<OdString, double>> viewports() {
+    OdArray<std::pair<OdString, double>> all;
+    for (const OdDbObjectId id :
+         database().getViewportTableId().safeOpenObject<OdDbSymbolTable>()->recordIds()) {
+      const auto record = id.safeOpenObject<OdDbViewportTableRecord>();
+      all.emplace_back(record->getName(), record->lowerLeftCorner().x);
+    }
+    return all;
+  }
+  void reverseDrawOrder() {
+    change([&] {
+      const OdDbObjectIdArray ids = modelSpace();
+      block(kModelSpaceName, OdDb::kForWrite)
+          ->getSortentsTable()
+          ->setRelativeDrawOrder({ids.rbegin(), ids.rend()});
+    });
+  }
+  OdGePoint3dArray drawOrder(std::wstring_view name = kModelSpaceName) {
+    return starts(block(name)->entityIdsInDrawOrder());
+  }
+  void defineExternalReference() {
+    change([&] {
+      database().addBlock(L"Site");
+      block(L"Site", OdDb::kForWrite)->setPathName(L"site.kyd");
+    });
+  }
+  // A line and an array action on it, in the open editor.
+  void addArray(const std::string& parameter, double columnOffset, double rowOffset = 1) {
+    run("LINE 0,0 1,1 \"\" BPARAMETER " + parameter);
+    const std::string spacing = parameter.starts_with("_Xy") ? "1 1" : "1";
+    run("BACTION @Span _Array LINE#1 \"\" " + spacing + " 3,3");
+    change([&] {
+      const auto action = modelSpace().back().safeOpenObject<KyDbBlockArrayActionEntity>(OdDb::kForWrite);
+      action->setColOffset(columnOffset);
+      action->setRowOffset(rowOffset);
+    });
+  }
+};
+
+TEST_F(BlockEditor, GuardsItsCommands) {
+  for (const std::string command :
+       {"BSAVE", "BSAVEAS", "BCLOSE", "BVSHOW", "BVHIDE", "BAUTHORPALETTE", "BAUTHORPALETTECLOSE"}) {
+    EXPECT_THAT(run(command), HasSubstr("仅允许在块编辑器中使用 " + command + " 命令"));
+  }
+  EXPECT_THAT(run("SETVAR BLOCKEDITLOCK 1 BEDIT"), HasSubstr("块编辑器已禁用"));
+  EXPECT_FALSE(editing());
+}
+
+TEST_F(BlockEditor, GivesTheDrawingBackAsItWas) {
+  run(R"(-BEDIT Part
+         LAYER Off _Current LINE 0,0 40,0 "" LAYER Frozen _Current LINE 0,10 40,10 "" BCLOSE _Save
+         LAYER Locked _Current LINE 1,1 2,2 "" LINE 3,3 4,4 "" LINE 5,5 6,6 ""
+         LAYER Locked _Lock LAYER Off _Off LAYER Frozen _Off LAYER Frozen _Freeze)");
+  reverseDrawOrder();
+  const OdDbView view{.target = {1, 2, 3}, .center = {4, 5}, .height = 60, .width = 70, .twist = 0.5};
+  change([&] {
+    viewport(OdDb::kForWrite)->setView(view);
+    viewport(OdDb::kForWrite)->setUpperRightCorner({0.5, 1});
+    tzdbSetViewStyle(database(), VisualStyle::kHidden);
+    const auto second = makeObject<OdDbViewportTableRecord>();
+    second->setName(OdString(viewportActiveNameStr));
+    second->setLowerLeftCorner({0.5, 0});
+    database().getViewportTableId().safeOpenObject<OdDbSymbolTable>(OdDb::kForWrite)->add(*second);
+    database().setCurrentUCS({7, 8, 0}, OdGeVector3d::kYAxis, -OdGeVector3d::kXAxis);
+    database().setSysVar(L"TILEMODE", OdResBuf::ofShort(0));
+  });
+  const OdDbObjectIdArray entities = modelSpace();
+  const OdGeMatrix3d ucs = database().currentUCS();
+
+  run("-BEDIT Part");
+  EXPECT_THAT(starts(modelSpace()), ElementsAre(IsPoint(0, 0), IsPoint(0, 10)));
+  EXPECT_FALSE(layer(L"Off")->isOff() || layer(L"Frozen")->isOff() || layer(L"Frozen")->isFrozen());
+  EXPECT_EQ(database().getCLAYER(), database().getLayerZeroId());
+  EXPECT_TRUE(database().currentUCS().isIdentity() && database().getTILEMODE());
+  EXPECT_THAT(viewports(),
+              ElementsAre(Pair(L"*Active", 0), Pair(L"*TempConfig", 0), Pair(L"*TempConfig", 0.5)));
+  EXPECT_EQ(viewport()->upperRightCorner(), (OdGePoint2d{1, 1}));
+  EXPECT_EQ(viewport()->visualStyle(), VisualStyle::k2dWireframe);
+  EXPECT_EQ(viewport()->view().center, (OdGePoint2d{20, 5}));
+  // The block's 40 units, a quarter more on either side, and a few pixels.
+  EXPECT_THAT(viewport()->view().width, AllOf(Gt(60), Lt(61)));
+
+  run(R"(LINE 9,9 8,8 "" BSAVE BCLOSE)");
+  EXPECT_FALSE(editing());
+  EXPECT_EQ(modelSpace(), entities);
+  EXPECT_THAT(drawOrder(), ElementsAre(IsPoint(5, 5), IsPoint(3, 3), IsPoint(1, 1)));
+  EXPECT_TRUE(layer(L"Off")->isOff() && !layer(L"Off")->isFrozen());
+  EXPECT_TRUE(layer(L"Frozen")->isOff() && layer(L"Frozen")->isFrozen());
+  EXPECT_EQ(database().getCLAYER(), layer(L"Locked")->objectId());
+  EXPECT_THAT(viewports(), ElementsAre(Pair(L"*Active", 0), Pair(L"*Active", 0.5)));
+  EXPECT_EQ(viewport()->upperRightCorner(), (OdGePoint2d{0.5, 1}));
+  EXPECT_EQ(viewport()->visualStyle(), VisualStyle::kHidden);
+  EXPECT_EQ(viewport()->view(), view);
+  EXPECT_EQ(database().currentUCS(), ucs);
+  EXPECT_FALSE(database().getTILEMODE());
+  EXPECT_THAT(database().getBlockTableId().safeOpenObject<OdDbBlockTable>()->recordIds(), SizeIs(2));
+}
+
+TEST_F(BlockEditor, LeavesTheViewAloneWhenThereIsNothingToFrame) {
+  const OdDbView view = viewport()->view();
+  run(R"(-BEDIT Pole)");
+  EXPECT_EQ(viewport()->view(), view);
+  run(R"(LINE 3,3,0 3,3,9 "" -BEDIT _Save Pole)");
+  EXPECT_EQ(viewport()->view(), view);
+}
+
+TEST_F(BlockEditor, KeepsOrderDrawOrderAndLockedGeometryOfTheBlock) {
+  run(R"(-BEDIT Part LAYER Locked _Current LINE 1,1 2,2 "" LINE 3,3 4,4 "" LAYER 0 _Current LAYER Locked _Lock
+         BPARAMETER _Base 1,1)");
+  reverseDrawOrder();
+  run("BSAVE BSAVE BCLOSE");
+  EXPECT_THAT(starts(entitiesOf(L"Part")), ElementsAre(IsPoint(0, 0), IsPoint(2, 2)));
+  EXPECT_THAT(drawOrder(L"Part"), ElementsAre(IsPoint(2, 2), IsPoint(0, 0)));
+  EXPECT_TRUE(block(kModelSpaceName)->sortentsTableId().isNull());
+  run("-BEDIT Part");
+  EXPECT_THAT(drawOrder(), ElementsAre(IsPoint(3, 3), IsPoint(1, 1)));
+}
+
+TEST_F(BlockEditor, EditsTheCurrentDrawing) {
+  const std::string openCurrentDrawing =
+      "DIALOGS _On BEDIT\ntype 4002 <当前图形>\npress 4008\nDIALOGS _Off\n";
+  run(R"(LINE 1,1 2,2 "" LINE 3,3 4,4 "")");
+  reverseDrawOrder();
+  const OdDbObjectIdArray entities = modelSpace();
+  run(openCurrentDrawing + R"(ERASE LINE#1 "" BCLOSE _Discard)");
+  EXPECT_EQ(modelSpace(), entities);
+  EXPECT_THAT(drawOrder(), ElementsAre(IsPoint(3, 3), IsPoint(1, 1)));
+
+  run(openCurrentDrawing + R"(BPARAMETER _Point 0,0 1,0 1 BACTION POINTPARAMETERENTITY#1 _Move LINE#2 "" 5,5
+                              BSAVE LINE 5,5 6,6 "" BCLOSE _Save)");
+  EXPECT_EQ(count(), 3);
+  EXPECT_THAT(drawOrder(), ElementsAre(IsPoint(3, 3), IsPoint(1, 1), IsPoint(5, 5)));
+  EXPECT_FALSE(block(kModelSpaceName)->hasXData(kTrueNameApp));
+
+  // Its graph outlasts the editing of another block.
+  run(R"(-BEDIT Other LINE 0,0 1,0 "" BCLOSE _Save)");
+  run(openCurrentDrawing);
+  EXPECT_THAT(editor().actionMaps.findActions(id("LINE#2")), SizeIs(1));
+}
+
+TEST_F(BlockEditor, MarksADynamicBlockOnceAndUnmarksAPlainOne) {
+  defineDoor();
+  const OdResBufList guid = block(L"Door")->xData(kBlockGuidApp);
+  run("-BEDIT Door BSAVE");
+  EXPECT_THAT(guid, SizeIs(2));
+  EXPECT_EQ(block(L"Door")->xData(kBlockGuidApp), guid);
+  EXPECT_EQ(block(L"Door")->xData(kTrueNameApp).at(1), (OdResBuf{1000, L"Door"}));
+  EXPECT_EQ(block(L"Door")->xData(kRepETagApp).at(2), (OdResBuf{1071, 2}));
+  const OdDbObjectId second = entitiesOf(L"Door").at(1);
+  EXPECT_EQ(second.safeOpenObject()->xData(kRepETagApp),
+            (OdResBufList{{1001, kRepETagApp}, {1070, std::int16_t{1}}, {1071, 1}, {1005, second}}));
+  EXPECT_TRUE(findExtensionEntry(*block(L"Door"), {kPurgePreventerKey}).isLive());
+
+  run(R"(ERASE LINEARPARAMETERENTITY#1 MOVEACTIONENTITY#1 "" BSAVE)");
+  EXPECT_FALSE(OdDbVariPartReference::isDynamicBlock(database().findBlock(L"Door")));
+  EXPECT_TRUE(findExtensionEntry(*block(L"Door"), {kPurgePreventerKey}).isNull());
+}
+
+TEST_F(BlockEditor, KeepsElementsThatHaveNoGeometry) {
+  run("-BEDIT Bare BPARAMETER _Point 0,0 1,0 1 BSAVE BSAVE BCLOSE -BEDIT Bare");
+  EXPECT_EQ(count("POINTPARAMETERENTITY"), 1);
+}
+
+TEST_F(BlockEditor, PlacesArrayCopiesInTheBlockOnly) {
+  struct Case {
+    std::string parameter;
+    double columnOffset, rowOffset;
+    OdGePoint3dArray starts;
+  };
+  const std::string linear = "_Linear _Name Span 0,0 0,25 5,5 1";
+  const std::string xy = "_Xy _Name Span 0,0 25,-12 1";
+  for (const Case& c : {Case{linear, 10, 1, {{0, 0}, {0, 10}}}, Case{linear, 0, 1, {{0, 0}}},
+                        Case{xy, 10, 5, {{0, 0}, {0, -5}, {10, 0}, {10, -5}}}, Case{xy, 0, 5, {{0, 0}}}}) {
+    run("NEW -BEDIT Row");
+    addArray(c.parameter, c.columnOffset, c.rowOffset);
+    run("BSAVE BSAVE -BEDIT Row");
+    EXPECT_EQ(starts(entitiesOf(L"Row")), c.starts);
+    EXPECT_EQ(count("LINE"), 1);
+  }
+}
+
+TEST_F(BlockEditor, ARefusedSaveChangesNothing) {
+  run(R"(-BEDIT Row LINE 7,7 8,8 "" BSAVE ERASE LINE#1 "" BPARAMETER _Base 2,2)");
+  addArray("_Linear _Name Span 0,0 25,0 5,5 1", 1e-9);
+  const OdDbObjectIdArray content = modelSpace();
+  for (const char* command : {"BSAVE", "BSAVEAS Other", "BCLOSE _Save", "-BEDIT _Save Other"}) {
+    EXPECT_THAT(run(command), HasSubstr("一百万")) << command;
+    EXPECT_TRUE(editing() && editor().modified && editor().attached);
+    EXPECT_EQ(database().getBEDITBLOCK(), database().findBlock(L"Row"));
+    EXPECT_EQ(modelSpace(), content);
+    EXPECT_THAT(starts(content), ElementsAre(IsPoint(0, 0)));
+    EXPECT_TRUE(editor().actionMaps.isInArrayAction(id("LINE#1")));
+    EXPECT_THAT(starts(entitiesOf(L"Row")), ElementsAre(IsPoint(7, 7)));
+    EXPECT_FALSE(hasBlock(L"Other"));
+  }
+}
+
+TEST_F(BlockEditor, StaysOpenWhenTheParkedDrawingIsGone) {
+  run(R"(-BEDIT Part LINE 0,0 1,1 "")");
+  change([&] { database().getBEDITANONYBLOCK().safeOpenObject(OdDb::kForWrite)->erase(); });
+  EXPECT_THAT(run("BCLOSE _Discard"), HasSubstr("发现错误数据(42)"));
+  EXPECT_EQ(count("LINE"), 1);
+  run("U BCLOSE _Save");
+  EXPECT_THAT(entitiesOf(L"Part"), SizeIs(1));
+}
+
+TEST_F(BlockEditor, RefusesABlockThatWouldContainItselfOrReplaceAnExternalReference) {
+  defineDoor();
+  defineExternalReference();
+  run("-BEDIT Wall INSERT Door 0,0 1 0");
+  setFirstProperty("INSERT#1", 20);
+  EXPECT_THAT(run("BSAVEAS Door _Yes"), HasSubstr("不能包含其自身"));
+  EXPECT_THAT(run("BSAVEAS Site _Yes"), HasSubstr("外部参照"));
+  EXPECT_THAT(entitiesOf(L"Site"), IsEmpty());
+  EXPECT_THAT(run("-BEDIT _Save Door INSERT Wall 0,0 1 0 BSAVE"), HasSubstr("不能包含其自身"));
+  EXPECT_THAT(entitiesOf(L"Door"), SizeIs(2));
+}
+
+TEST_F(BlockEditor, ErasesOnlyANewBlockThatWasNeverSaved) {
+  run(R"(-BEDIT Untouched BCLOSE
+         -BEDIT Discarded LINE 0,0 1,1 "" -BEDIT _Discard Kept LINE 0,0 1,1 "" BSAVE ERASE LINE#1 ""
+         -BEDIT _Discard Renamed LINE 0,0 1,1 "" BSAVEAS Named ERASE LINE#1 "" BCLOSE _Discard)");
+  for (const wchar_t* name : {L"Untouched", L"Discarded", L"Renamed"}) EXPECT_FALSE(hasBlock(name));
+  for (const wchar_t* name : {L"Kept", L"Named"}) EXPECT_THAT(entitiesOf(name), SizeIs(1));
+  EXPECT_EQ(block(L"Kept")->blockInsertUnits(), OdDb::kUnitsMillimeters);
+}
+
+TEST_F(BlockEditor, AsksBeforeItRedefinesOrLeaves) {
+  defineDoor();
+  run(R"(-BEDIT Part LINE 7,7 8,8 "")");
+  EXPECT_THAT(run(R"(BSAVEAS door "")"), HasSubstr("是否重新定义？[是(Y)/否(N)]<否>"));
+  EXPECT_THAT(entitiesOf(L"Door"), SizeIs(2));
+  run("BCLOSE ^C -BEDIT ^C");
+  EXPECT_THAT(run("DIALOGS _On BCLOSE\nCancel"), HasSubstr("是否将修改保存到 Part？"));
+  EXPECT_TRUE(editing());
+
+  // Enter saves, and a cancelled name still closes.
+  run(R"(-BEDIT "" ^C)");
+  EXPECT_FALSE(editing());
+  EXPECT_THAT(entitiesOf(L"Part"), SizeIs(1));
+
+  run("INSERT Door 0,0 1 0 INSERT Door 0,0 1 0");
+  setFirstProperty("INSERT#1", 20);
+  EXPECT_THAT(run("-BEDIT Door ERASE LINE#1 \"\" BSAVE\nNo"), HasSubstr("图形中有 2 个块"));
+  run("BCLOSE\nNo");
+  EXPECT_THAT(entitiesOf(L"Door"), SizeIs(2));
+}
+
+TEST_F(BlockEditor, ChecksAndListsNames) {
+  defineDoor();
+  defineExternalReference();
+  change([&] { database().addBlock(L"100%s"); });
+  EXPECT_THAT(run(R"(-BEDIT "  " a<b ^C)"), AllOf(HasSubstr("块名无效"), HasSubstr("无效字符")));
+  EXPECT_THAT(run("-BEDIT Site"), HasSubstr("无法对外部参照执行"));
+  EXPECT_THAT(run(R"(-BEDIT ? "")"),
+              AllOf(HasSubstr("Door\n100%s"), Not(HasSubstr("Site")), Not(HasSubstr("Model"))));
+  EXPECT_THAT(run("-BEDIT ? d*"), AllOf(HasSubstr("Door"), Not(HasSubstr("100"))));
+  EXPECT_THAT(run("-BEDIT ? Site"), HasSubstr("未找到块"));
+  EXPECT_FALSE(editing());
+}
+
+TEST_F(BlockEditor, OpensTheBlockOfTheSelectedReference) {
+  defineDoor();
+  run("INSERT Door 0,0 1 0");
+  setFirstProperty("INSERT#1", 20);
+  // The true name is now stale.
+  change([&] { block(L"Door", OdDb::kForWrite)->setName(L"Gate"); });
+  run(R"(SELECT INSERT#1 "" BEDIT)");
+  EXPECT_EQ(database().getBEDITBLOCK(), database().findBlock(L"Gate"));
+
+  run("BCLOSE");
+  change([&] { block(L"Gate", OdDb::kForWrite)->appendOdDbEntity(*makeObject<OdDbProxyEntity>()); });
+  EXPECT_EQ(occurrences(run(R"(SELECT INSERT#1 "" -BEDIT Gate ^C)"), "块包含代理对象"), 2);
+  EXPECT_FALSE(editing());
+}
+
+TEST_F(BlockEditor, UpdatesReferencesHoweverASavedBlockIsLeft) {
+  for (const std::string leave :
+       {"BCLOSE _Save", "BSAVE BCLOSE", "-BEDIT _Save Other", "BSAVE BSAVEAS Other"}) {
+    run("NEW");
+    defineDoor();
+    run("INSERT Door 0,0 1 0");
+    setFirstProperty("INSERT#1", 25);
+    const OdDbObjectId reference = id("INSERT#1");
+    run(R"(-BEDIT Door LINE 3,3 4,4 "" )" + leave);
+    EXPECT_THAT(shownBy(reference), ElementsAre(IsPoint(0, 0), IsPoint(25, 0), IsPoint(3, 3))) << leave;
+  }
+}
+
+TEST_F(BlockEditor, AReferenceKeepsAValueAsLongAsItsParameterLives) {
+  defineDoor();
+  run("INSERT Door 0,0 1 0");
+  setFirstProperty("INSERT#1", 25);
+  const std::string eraseAll = R"(ERASE LINEARPARAMETERENTITY#1 MOVEACTIONENTITY#1 "" )";
+  const std::string addAction = R"(BACTION LINEARPARAMETERENTITY#1 _Move _Second LINE#2 "" 12,-4 )";
+  const std::string addOther = "BPARAMETER _Linear _Name Other 0,0 10,0 5,3 1 " + addAction;
+
+  run("-BEDIT Door " + eraseAll + "BCLOSE _Discard");
+  run("-BEDIT Door " + eraseAll + "U BSAVE BCLOSE");
+  run(R"(-BEDIT Door ERASE MOVEACTIONENTITY#1 "" BSAVE )" + addAction + "BCLOSE _Save");
+  run("-BEDIT Door BSAVEAS Copy BSAVEAS Door _Yes BCLOSE");
+  EXPECT_THAT(shownBy(id("INSERT#1")), ElementsAre(IsPoint(0, 0), IsPoint(25, 0)));
+
+  // Another parameter may come to have the node id of the old one, but not its value.
+  run("-BEDIT Door " + eraseAll + addOther + "BCLOSE _Save");
+  EXPECT_THAT(shownBy(id("INSERT#1")), ElementsAre(IsPoint(0, 0), IsPoint(10, 0)));
+  setFirstProperty("INSERT#1", 25);
+  run("-BEDIT Copy BSAVEAS Door _Yes BCLOSE");
+  EXPECT_THAT(shownBy(id("INSERT#1")), ElementsAre(IsPoint(0, 0), IsPoint(10, 0)));
+}
+
+// Every point of a history is reached again by undo and by redo, and editing can go on from each.
+TEST_F(BlockEditor, UndoAndRedoLeaveAnEditorThatWorks) {
+  const std::string history[] = {R"(LINE 7,7 8,8 "")",
+                                 "-BEDIT Door",
+                                 "BPARAMETER _Base 1,1",
+                                 "BSAVE",
+                                 "BSAVE",
+                                 "BPARAMETER _Visibility -5,-5 1",
+                                 "BSAVEAS Copy",
+                                 R"(LINE 2,2 3,3 "")",
+                                 "-BEDIT _Save Door",
+                                 R"(ERASE LINE#1 "")",
+                                 "BCLOSE _Discard"};
+  const auto state = [&] {
+    const CTzBeditData& data = editor();
+    const int held =
+        editing()
+            ? countOf(data.actionMaps.findActions(id("LINE#" + std::to_string(count("LINE") > 1 ? 2 : 1))))
+            : 0;
+    return std::tuple(editing(), database().getBEDITBLOCK(), modelSpace(), data.attached, data.modified,
+                      data.saved, data.basePointParamId, data.visibilityParams, held);
+  };
+  defineDoor();
+  OdArray<decltype(state())> states{state()};
+  for (const std::string& command : history) {
+    run(command);
+    states.push_back(state());
+  }
+  for (int step = countOf(states) - 2; step >= 0; --step) {
+    run("U");
+    EXPECT_EQ(state(), states[step]) << "before " << history[step];
+  }
+  for (int step = 1; step < countOf(states); ++step) {
+    run("REDO");
+    EXPECT_EQ(state(), states[step]) << "after " << history[step - 1];
+  }
+
+  // Back to just before the second BSAVE.
+  run(R"(U U U U U U U LINE 4,4 5,5 "" BCLOSE _Save INSERT Door 0,0 1 0)");
+  setFirstProperty("INSERT#1", 25);
+  EXPECT_THAT(shownBy(id("INSERT#1")), ElementsAre(IsPoint(-1, -1), IsPoint(24, -1), IsPoint(3, 3)));
+  EXPECT_THAT(starts(modelSpace()), ElementsAre(IsPoint(7, 7)));
+  EXPECT_FALSE(hasBlock(L"Copy"));
+}
+
+}  // namespace
