@@ -1,0 +1,173 @@
+// The input language, errors, and what surrounds every command.
+#include <sstream>
+
+#include "Host.h"
+#include "kit/db/entities/OdDbLine.h"
+#include "kit/db/entities/OdDbText.h"
+#include "sdk/CTzSystem.h"
+#include "sdk/Editor.h"
+#include "sdk/SystemVariables.h"
+#include "support/ConsoleTest.h"
+
+namespace {
+
+using namespace testing;
+
+using ConsoleLanguage = ConsoleTest;
+
+TEST_F(ConsoleLanguage, EchoesEachAnswerAfterItsPrompt) {
+  EXPECT_EQ(run("circle 1,2\n3 GETVAR fillmode"),
+            "Command: circle\nCentre: 1,2\nRadius: 3\n"
+            "Command: GETVAR\nVariable name: fillmode\nFILLMODE = 1\n");
+}
+
+TEST_F(ConsoleLanguage, AnEmptyLineIsEnterOnlyWhileAPromptWaits) {
+  run("\xEF\xBB\xBF\n\"\"\nLINE 0,0 ; not 9,9\r\n; a comment is no Enter\n\t1,0,2\r\n  \r\n\n_.LINE 5,5 6,6 \"\"");
+  EXPECT_EQ(count(), 2);
+  EXPECT_THAT(open<OdDbLine>("LINE#1")->endPoint(), IsPoint(1, 0, 2));
+}
+
+TEST_F(ConsoleLanguage, QuotesKeepATextAsItStands) {
+  const std::pair<std::string, OdString> cases[] = {
+      {R"("two  words")", L"two  words"}, {R"("^C")", L"^C"}, {R"("; x")", L"; x"}, {"a;b", L"a;b"},
+      {R"("a 5"pipe")", L"a 5\"pipe"},    {"门%s", L"门%s"},  {"\xFF", L"\uFFFD"},
+  };
+  for (const auto& [typed, text] : cases) {
+    run("NEW TEXT 0,0 1 " + typed);
+    EXPECT_EQ(open<OdDbText>("TEXT#1")->textStringConst(), text) << typed;
+  }
+}
+
+TEST_F(ConsoleLanguage, ACancelIsNoErrorAndKeepsOnlyWhatWasFinished) {
+  run("CIRCLE 0,0 ^C ^C LINE 0,0 1,1 ^C MOVE LINE#1 \"\" 0,0 ^C");
+  EXPECT_EQ(count(), 1);
+  EXPECT_THAT(open<OdDbLine>("LINE#1")->startPoint(), IsPoint(0, 0));
+}
+
+TEST_F(ConsoleLanguage, EachMistakeGivesOneErrorLineAndSkipsTheRestOfItsLine) {
+  const std::string mistakes[] = {
+      "FROB",
+      "_",
+      "\"CIRCLE",
+      "CIRCLE here",
+      "CIRCLE 1,2,3,4",
+      "CIRCLE 1,",
+      "CIRCLE nan,0",
+      "CIRCLE 1e308,0",
+      "CIRCLE \"\"",
+      "CIRCLE 0,0 0",
+      "CIRCLE 0,0 -1",
+      "CIRCLE 0,0 1e999",
+      "TEXT 0,0 1 \"open",
+      "ERASE LINE#1",
+      "ERASE LINE#-9223372036854775808",
+      "ERASE @Nobody",
+      "ERASE 5,5",
+      "LAYER A _Paint",
+      "INSERT Missing",
+      "INSERT *Model_Space",
+      "GETVAR NOSUCH",
+      "OPEN /no/such.kyd",
+      "SVG /no/such.svg",
+      std::string(1'000'000, 'x'),
+      std::string("\0\x01\x1B", 3),
+  };
+  for (const std::string& mistake : mistakes) {
+    const std::string errors = runFailing("NEW\n" + mistake + " CIRCLE 0,0 1\nARC 0,0 1 0 90");
+    SCOPED_TRACE(mistake.substr(0, 40));
+    EXPECT_THAT(errors, StartsWith("error: script:2: "));
+    EXPECT_EQ(occurrences(errors, "\n"), 1);
+    EXPECT_LT(errors.size(), 2000u);
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(count("ARC"), 1);
+  }
+}
+
+TEST_F(ConsoleLanguage, InputMayNotEndInsideACommand) {
+  EXPECT_EQ(runFailing("\nCIRCLE 0,0\n"), "error: script:2: the input ended inside a command\n");
+}
+
+TEST_F(ConsoleLanguage, AnExceptionRollsItsCommandBack) {
+  run("LINE 0,0 1,0 \"\"");
+  const std::string printed = runAsCommand([&] {
+    open("LINE#1", OdDb::kForWrite)->erase();
+    throw OdError(eInvalidInput, L"two\nlines");
+  });
+  EXPECT_THAT(printed, HasSubstr("error: script:0: two lines\n"));
+  EXPECT_EQ(count("LINE"), 1);
+}
+
+TEST_F(ConsoleLanguage, ACommandThatIgnoresCancelsIsStopped) {
+  const auto askForEver = [] {
+    for (int number = 0; kyedGetInt(L"?", number) != RTNORM;) continue;
+  };
+  EXPECT_THAT(runAsCommand(askForEver), HasSubstr("error: "));
+}
+
+// Commands that print what they find, in the place of a module's.
+class CommandStack : public ConsoleTest {
+ protected:
+  CommandStack() {
+    odedRegCmds().addCommand({L"TEST", L"TAKE", L"NIMM", OdEdCommand::kUsePickset, report});
+    odedRegCmds().addCommand({L"TEST", L"IGNORE", L"IGNORE", 0, report});
+    odedRegCmds().addCommand({L"TEST", L"POST", L"POST", 0, post});
+  }
+  ~CommandStack() override {
+    for (const wchar_t* name : {L"TAKE", L"IGNORE", L"POST"}) odedRegCmds().removeCmd(L"TEST", name);
+  }
+
+  static void report() {
+    SelectionSet pickfirst;
+    kyedSSGet(L"I", pickfirst);
+    kyutPrintf(L"\n%s %d %d.", *readSysVar<OdString>(L"CMDNAMES"), pickfirst.size(),
+               kyedGetCurrentSelectionSet().size());
+  }
+
+  static void post() {
+    kyedMenuMacro(L"^C^C_.CIRCLE 1,1");
+    kyedPostCommand(L"_IGNORE left over ");
+    CTzSystem::instance().userInterface().postCall([] { kyedPrompt(L"\nlater."); });
+    kyedPrompt(L"\nfirst.");
+  }
+};
+
+TEST_F(CommandStack, ThePickfirstSelectionServesOneCommand) {
+  run("CIRCLE 0,0 1");
+  EXPECT_THAT(run("SELECT _All \"\" GETVAR BVMODE TOOL X nimm"), HasSubstr("TAKE 1 1."));
+  EXPECT_THAT(run("_take"), HasSubstr("TAKE 0 0."));
+  EXPECT_THAT(run("SELECT _All \"\" IGNORE"), HasSubstr("IGNORE 0 1."));
+  EXPECT_THAT(run("SELECT _All \"\" ^C _TAKE"), HasSubstr("TAKE 0 0."));
+  EXPECT_THAT(runFailing("TAKE"), HasSubstr("unknown command"));
+}
+
+TEST_F(CommandStack, PostedCommandsRunNextAndTakeMissingAnswersFromTheScript) {
+  EXPECT_THAT(run("POST 5 ARC 0,0 1 0 90"), ContainsRegex("first.*later.*Radius: 5.*IGNORE 0 0.*ARC"));
+  EXPECT_EQ(count(), 2);
+}
+
+struct TerminalSession {
+  explicit TerminalSession(const std::string& typed) {
+    std::istringstream input(typed);
+    succeeded = host.run({input, L"stdin", true});
+  }
+
+  std::ostringstream output, errors;
+  host::Host host{output, errors};
+  bool succeeded;
+};
+
+TEST(Terminal, AsksAgainAfterAMistake) {
+  TerminalSession session("CIRCLE here 9,9\n1,2\n3\n");
+  EXPECT_TRUE(session.succeeded);
+  EXPECT_EQ(session.errors.str(), "error: stdin:1: expected a point, not \"here\"\n");
+  EXPECT_EQ(session.output.str(), "Command: Centre: here\nCentre: Radius: Command: \n");
+  EXPECT_TRUE(session.host.names().find(L"CIRCLE#1").isLive());
+}
+
+TEST(Terminal, AsksBeforeLosingChanges) {
+  TerminalSession session("NEW\nCIRCLE 0,0 1\nNEW\nNo\nQUIT\nNo\nU\nQUIT\nFROB\n");
+  EXPECT_EQ(session.errors.str(), "");
+  EXPECT_EQ(occurrences(session.output.str(), "Discard"), 2);
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+#include <ctime>
+#include <filesystem>
+
+#include "kit/db/entities/OdDbArc.h"
+#include "kit/db/entities/OdDbBlockReference.h"
+#include "kit/db/entities/OdDbCircle.h"
+#include "kit/db/entities/OdDbLine.h"
+#include "kit/db/entities/OdDbPolyline.h"
+#include "sdk/Editor.h"
+#include "support/ConsoleTest.h"
+
+namespace {
+
+using namespace testing;
+
+class HostCommands : public ConsoleTest {
+ protected:
+  OdGePoint3dArray grips(std::string_view name) {
+    OdGePoint3dArray points;
+    open(name)->getGripPoints(points);
+    return points;
+  }
+};
+
+TEST_F(HostCommands, DrawEachKindOfEntity) {
+  run(R"(
+    -BEDIT Tag ATTDEF NO 7 1,0 BCLOSE _Save
+    LINE 0,0 4,0 4,3 _Close
+    PLINE 0,0 1,0 1,1 c
+    PLINE 9,9 ""
+    CIRCLE 1,1 4,5
+    ARC 0,0 2 90 -1,0
+    INSERT tag 10,10 2 90)");
+  EXPECT_EQ(count(), 7);
+  EXPECT_THAT(open<OdDbLine>("LINE#3")->endPoint(), IsPoint(0, 0));
+  EXPECT_TRUE(open<OdDbPolyline>("LWPOLYLINE#1")->isClosed());
+  EXPECT_DOUBLE_EQ(open<OdDbCircle>("CIRCLE#1")->radius(), 5);
+  EXPECT_THAT(open<OdDbArc>("ARC#1")->startPoint(), IsPoint(0, 2));
+  EXPECT_THAT(open<OdDbArc>("ARC#1")->endPoint(), IsPoint(-2, 0));
+  const auto reference = open<OdDbBlockReference>("INSERT#1");
+  EXPECT_EQ(reference->attributeAt(0).textStringConst(), L"7");
+  EXPECT_THAT(reference->attributeAt(0).position(), IsPoint(10, 12));
+}
+
+TEST_F(HostCommands, EachEditIsOneUndoStep) {
+  const std::pair<const char*, OdGePoint3d> edits[] = {
+      {R"(MOVE LINE#1 LINE#1 "" 1,1 2,4)", {5, 5}}, {R"(ROTATE LINE#1 "" 1,0 90)", {-1, 3}},
+      {R"(SCALE LINE#1 "" 0,2 0.5)", {2, 2}},       {R"(MIRROR LINE#1 "" 0,0 1,1)", {2, 4}},
+      {"GRIP LINE#1 1 7,8", {7, 8}},
+  };
+  run("LINE 1,0 4,2 \"\"");
+  for (const auto& [edit, end] : edits) {
+    SCOPED_TRACE(edit);
+    run(edit);
+    EXPECT_THAT(grips("LINE#1")[1], IsNear(end));
+    run("LIST _All \"\" SETVAR BVMODE 1 U REDO");
+    EXPECT_THAT(grips("LINE#1")[1], IsNear(end));
+    run("U");
+    EXPECT_THAT(grips("LINE#1")[1], IsPoint(4, 2));
+  }
+  run("COPY LINE#1 \"\" 0,0 0,10");
+  EXPECT_THAT(grips("LINE#1")[1], IsPoint(4, 2));
+  EXPECT_THAT(grips("LINE#2")[1], IsPoint(4, 12));
+  EXPECT_THAT(run("U U"), Not(HasSubstr("Nothing")));
+  EXPECT_THAT(run("U"), HasSubstr("Nothing to undo."));
+}
+
+TEST_F(HostCommands, RefusedEditsChangeNothing) {
+  run("LINE 1,0 4,2 \"\" LAYER Fixed _Current CIRCLE 0,0 1 LAYER fixed _Lock");
+  for (const char* edit : {"GRIP LINE#1 3 0,0", "GRIP CIRCLE#1 0 5,5", "MIRROR _All \"\" 1,1 1,1",
+                           "SCALE _All \"\" 0,0 1e308", "SCALE _All \"\" 0,0 0"}) {
+    runFailing(edit);
+  }
+  EXPECT_THAT(grips("LINE#1")[1], IsPoint(4, 2));
+  EXPECT_THAT(run("ERASE _All \"\""), HasSubstr("1 on a locked layer."));
+  EXPECT_EQ(count(), 1);
+  EXPECT_THAT(grips("CIRCLE#1")[0], IsPoint(0, 0));
+}
+
+TEST_F(HostCommands, AGripThatFollowsItsParameterIsMovedOnce) {
+  run("-BEDIT B BPARAMETER _Linear 0,0 10,0 5,3 1 MOVE _All \"\" 0,0 0,20");
+  EXPECT_THAT(grips("LINEARGRIPENTITY#1"), ElementsAre(IsPoint(10, 20)));
+  run("ERASE _All \"\"");
+  EXPECT_EQ(count(), 0);
+}
+
+TEST_F(HostCommands, NumberedNamesFollowErasingUndoAndTheBlockEditor) {
+  run("CIRCLE 1,0 1 LINE 0,0 1,1 \"\" CIRCLE 2,0 1 CIRCLE 3,0 1");
+  const std::pair<const char*, double> steps[] = {
+      {"", 2},
+      {"ERASE CIRCLE#1 \"\"", 3},
+      {"U", 2},
+      {"-BEDIT B CIRCLE 8,0 1 CIRCLE 9,0 1", 9},
+      {"BCLOSE _Save", 2},
+      {"U", 9},
+  };
+  for (const auto& [script, x] : steps) {
+    run(script);
+    EXPECT_THAT(grips("circle#2")[0], IsPoint(x, 0)) << script;
+  }
+  EXPECT_THAT(run("LIST 10,0 \"\""), HasSubstr("\nCIRCLE#2\nLayer: 0\n"));
+}
+
+TEST_F(HostCommands, BulkWorkIsLinear) {
+  const auto secondsFor = [&](int lines) {
+    std::string script = "NEW\n";
+    for (int i = 1; i <= lines; ++i) {
+      script += "LINE 0,0 1,1 \"\" MOVE LINE#" + std::to_string(i) + " \"\" 0,0 1,0\n";
+    }
+    for (int i = 0; i < lines; ++i) script += "ERASE LINE#1 \"\"\n";
+    const std::clock_t start = std::clock();
+    run(script);
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+  };
+  // Eight times the work; were it quadratic, it would take 64 times as long.
+  EXPECT_LT(secondsFor(8000), 24 * secondsFor(1000));
+}
+
+TEST_F(HostCommands, ABlockCannotBeInsertedIntoItself) {
+  run("-BEDIT Inner CIRCLE 0,0 1 BCLOSE _Save -BEDIT Outer INSERT Inner 0,0 1 0 BCLOSE _Save -BEDIT Inner");
+  EXPECT_EQ(occurrences(runFailing("INSERT Inner 0,0 1 0\nINSERT Outer 0,0 1 0"), "contain itself"), 2);
+  EXPECT_EQ(count("INSERT"), 0);
+}
+
+TEST_F(HostCommands, VariablesTakeOnlyValuesOfTheirKindAndRange) {
+  run("LAYER Walls _Off");
+  const std::pair<std::string, std::string> settings[] = {
+      {"BPARAMETERSIZE", "20"}, {"BPARAMETERCOLOR", "RGB:1,2,3"}, {"VIEWSIZE", "12.5"}, {"BTMARKDISPLAY", "0"},
+      {"UCSORG", "1,2,0"},      {"CLAYER", "Walls"},              {"LUPREC", "2"},
+  };
+  for (const auto& [name, value] : settings) {
+    EXPECT_THAT(run("SETVAR " + name + " " + value + " GETVAR " + name), EndsWith(name + " = " + value + "\n"));
+  }
+  for (const char* refused : {"BLOCKEDITOR 1", "CMDNAMES X", "BVMODE 2", "BVMODE 65536", "BVMODE 0.5", "VIEWSIZE 0",
+                              "VSMAX 1,1", "CLAYER Missing", "LUPREC 99"}) {
+    EXPECT_THAT(runFailing(std::string("SETVAR ") + refused), HasSubstr("cannot be set"));
+  }
+  restart();
+  EXPECT_THAT(run("GETVAR BPARAMETERSIZE GETVAR BTMARKDISPLAY"), AllOf(HasSubstr("= 12\n"), HasSubstr("= 1\n")));
+}
+
+TEST_F(HostCommands, ARefusedFileLeavesTheDrawingAsItWas) {
+  const std::string good = path("good.kyd"), cut = path("cut.kyd");
+  run("CIRCLE 0,0 1 SAVE " + good + " CIRCLE 5,5 1");
+  setFileContents(cut, fileContents(good).substr(0, 60));
+  runFailing("OPEN " + cut);
+  EXPECT_EQ(count(), 2);
+
+  runFailing("SAVE " + path("other.txt"));
+  EXPECT_FALSE(std::filesystem::exists(path("other.txt")));
+
+  run("-BEDIT B SAVE " + path("editor.dxf"));
+  EXPECT_THAT(runFailing("SAVE " + good), HasSubstr("block editor"));
+  EXPECT_THAT(run("OPEN " + good + " U"), HasSubstr("Palettes closed.\nCommand: U\nNothing to undo."));
+  EXPECT_EQ(count(), 1);
+}
+
+TEST_F(HostCommands, VisibilityListsAndChoosesStates) {
+  run("-BEDIT B CIRCLE 0,0 1 BPARAMETER _Visibility 5,5 1 -BVSTATE _New \"Bare one\" _Hide");
+  EXPECT_THAT(run("VISIBILITY \"\""), EndsWith("0\n* Bare one\n"));
+  run("-BVSTATE _New Full _Show VISIBILITY \"bare ONE\"");
+  EXPECT_EQ(open("CIRCLE#1")->visibility(), OdDb::kInvisible);
+  runFailing("VISIBILITY Missing");
+
+  run("SETVAR BVMODE 1");
+  EXPECT_TRUE(open("CIRCLE#1")->isFaded());
+  EXPECT_THAT(run("U GETVAR BVMODE"), HasSubstr("BVMODE = 0"));
+  EXPECT_FALSE(open("CIRCLE#1")->isFaded());
+
+  EXPECT_THAT(run("BCLOSE _Save VISIBILITY \"\""), HasSubstr("no visibility states"));
+}
+
+TEST_F(HostCommands, HelpListsTheCommandsOfHostAndModule) {
+  EXPECT_THAT(run("HELP"), AllOf(HasSubstr("  MIRROR "), HasSubstr("  BPARAMETER\n")));
+}
+
+TEST_F(HostCommands, TheModuleCanBeUnloadedAtAnyTimeAndLoadedAgain) {
+  const std::size_t commands = odedRegCmds().commands().size();
+  for (int round = 0; round < 3; ++round) {
+    run("-BEDIT B TOOL MMU_BE_LINEMOVE BPARAMETER 0,0 10,0 5,3 SELECT _All \"\"");
+    EXPECT_EQ(count("MOVEACTIONENTITY"), 1);
+    restart();
+    EXPECT_EQ(odedRegCmds().commands().size(), commands);
+    EXPECT_THAT(run("GETVAR BLOCKEDITOR"), StartsWith("Command: "));
+  }
+}
+
+}  // namespace

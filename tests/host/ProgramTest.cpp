@@ -1,0 +1,79 @@
+// The real program, as a shell starts it.
+#include <dlfcn.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+#include "Host.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+class Program : public Test {
+ protected:
+  // Starts it in the temporary folder, and gives its exit status.
+  int start(const std::string& arguments, std::string_view input = {}) {
+    setFileContents(folder_.path("in"), input);
+    const std::string program = toUtf8(applicationFolder()) + "/varipart-host";
+    const std::string command = "cd '" + folder_.path() + "' && '" + program + "' " + arguments + " <in >out 2>err";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string file(std::string_view name) { return fileContents(folder_.path(name)); }
+
+  TemporaryFolder folder_;
+};
+
+TEST_F(Program, RunsEveryExample) {
+  const std::set<fs::path> scripts(fs::directory_iterator("examples"), {});
+  for (const fs::path& script : scripts) {
+    if (script.extension() != ".scr") continue;
+    EXPECT_EQ(start("'" + fs::absolute(script).string() + "'"), 0) << script;
+    EXPECT_EQ(file("err"), "") << script;
+  }
+  EXPECT_THAT(file("drawing.svg"), HasSubstr("South elevation"));
+  EXPECT_THAT(file("drawing.dxf"), HasSubstr("Window"));
+}
+
+TEST_F(Program, AScriptStopsAtItsFirstErrorUnlessToldToKeepGoing) {
+  setFileContents(folder_.path("a.scr"), "NEW\nCIRCLE here\nGETVAR BVMODE\nQUIT\nFROB\n");
+  EXPECT_EQ(start("a.scr"), 1);
+  EXPECT_EQ(file("err"), "error: a.scr:2: expected a point, not \"here\"\n");
+  EXPECT_THAT(file("out"), Not(HasSubstr("BVMODE")));
+
+  EXPECT_EQ(start("--keep-going a.scr"), 1);
+  EXPECT_THAT(file("err"), Not(HasSubstr("FROB")));
+  EXPECT_THAT(file("out"), HasSubstr("BVMODE = 0"));
+}
+
+TEST_F(Program, PipedInputIsAScript) {
+  EXPECT_EQ(start("", "BEDIT Door QUIT"), 0);
+  EXPECT_THAT(file("out"), HasSubstr("输入块名或 [?]:Door\n"));
+  EXPECT_EQ(start("", "CIRCLE"), 1);
+}
+
+TEST_F(Program, BadArgumentsGiveTwo) {
+  for (const char* arguments : {"--frob", "in in", "missing.scr", "."}) {
+    EXPECT_EQ(start(arguments), 2) << arguments;
+    EXPECT_NE(file("err"), "");
+  }
+}
+
+TEST(ModuleLoading, TheLibraryLeavesTheProcessWithTheHost) {
+  const std::string library = toUtf8(applicationFolder()) + "/libvaripart.so";
+  std::ostringstream printed;
+  std::istringstream script("-BEDIT B BPARAMETER _pOint 0,0 1,1 1 BSAVE");
+  EXPECT_TRUE(host::Host(printed, printed).run({script, L"script"})) << printed.str();
+  EXPECT_EQ(dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD), nullptr);
+  EXPECT_EQ(GetModuleHandleW(L"varipartres"), nullptr);
+  EXPECT_THROW(host::LoadedModule(L"missing"), OdError);
+  EXPECT_THROW(host::LoadedModule(L"varipartres"), OdError);
+}
+
+}  // namespace
