@@ -152,17 +152,13 @@ void KyDbBlockGripParameterEntity::updateGripPos() const {
 }
 
 void KyDbBlockGripParameterEntity::addActionObjId(OdDbObjectId actionId) {
-  const auto place = std::lower_bound(actionIds_.begin(), actionIds_.end(), actionId);
-  const bool listed = place != actionIds_.end() && *place == actionId;
-  // Undo may have restored the alert already, and the actions that it depends on not yet.
-  if (listed && isUndoing()) return;
   assertWriteEnabled();
-  if (!listed) actionIds_.insert(place, actionId);
+  const auto place = std::lower_bound(actionIds_.begin(), actionIds_.end(), actionId);
+  if (place == actionIds_.end() || *place != actionId) actionIds_.insert(place, actionId);
   if (noActGrip_ != kNoAlert) countNoActGrip();
 }
 
 void KyDbBlockGripParameterEntity::removeActionObjId(OdDbObjectId actionId) {
-  if (isUndoing() && !contains(actionIds_, actionId)) return;
   assertWriteEnabled();
   std::erase(actionIds_, actionId);
   countNoActGrip();
@@ -244,14 +240,16 @@ bool KyDbBlockGripParameterEntity::subWorldDraw(OdGiWorldDraw& worldDraw) const 
   return KyDbBlockParameterEntity::subWorldDraw(worldDraw);
 }
 
-OdResult KyDbBlockGripParameterEntity::subGetOsnapPoints(OdDb::OsnapMode mode, OdGePoint3dArray& points) const {
+OdResult KyDbBlockGripParameterEntity::subGetOsnapPoints(OdDb::OsnapMode mode,
+                                                         OdGePoint3dArray& points) const {
   if (mode != OdDb::kOsModeNode) return KyDbBlockParameterEntity::subGetOsnapPoints(mode, points);
   assertReadEnabled();
   for (const OdGePoint3d& point : nodePoints()) points.push_back(point);
   return eOk;
 }
 
-OdResult KyDbBlockGripParameterEntity::subMoveGripPointsAt(const OdArray<int>& indices, const OdGeVector3d& offset) {
+OdResult KyDbBlockGripParameterEntity::subMoveGripPointsAt(const OdArray<int>& indices,
+                                                           const OdGeVector3d& offset) {
   assertWriteEnabled();
   for (const int index : indices) {
     if (!moveGripPoint(index, offset)) return eInvalidInput;
