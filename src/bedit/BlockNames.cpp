@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "common/PickFirst.h"
 #include "kit/db/OdDbBlockTableRecord.h"
 #include "kit/db/OdDbDatabase.h"
 #include "kit/db/OdDbHostAppServices.h"
 #include "kit/db/entities/OdDbProxyEntity.h"
 #include "kit/dynblock/DynamicBlockNames.h"
 #include "kit/dynblock/OdDbVariPartReference.h"
-#include "sdk/Selection.h"
+#include "sdk/Input.h"
 #include "sdk/Wildcards.h"
 
 namespace {
@@ -64,13 +65,9 @@ bool hasProxyEntities(std::wstring_view blockName) {
 }
 
 OdString defaultBlockNameFromPickfirst() {
-  SelectionSet selection;
-  if (kyedSSGet(L"I", selection) != RTNORM) return {};
-  kyedSSSetFirst({});
-  if (selection.size() != 1) return {};
-
-  const auto block =
-      OdDbVariPartReference(selection.front()).dynamicBlockTableRecord().openObject<OdDbBlockTableRecord>();
+  const auto block = OdDbVariPartReference(takePickFirstObject())
+                         .dynamicBlockTableRecord()
+                         .openObject<OdDbBlockTableRecord>();
   const OdString name = block ? trueNameOf(*block) : OdString();
   return name.starts_with(L'*') ? OdString() : name;
 }

@@ -1,14 +1,6 @@
 #include "commands/ObjectPicks.h"
 
 #include "entities/grips/KyDbBlockGripEntity.h"
-#include "sdk/Selection.h"
-
-OdDbObjectId takePickFirstObject() {
-  SelectionSet selection;
-  if (kyedSSGet(L"I", selection) != RTNORM) return {};
-  kyedSSSetFirst({});
-  return selection.size() == 1 ? selection.front() : OdDbObjectId();
-}
 
 bool pickObject(const CTzResString& prompt, const std::function<bool(OdDbObjectId)>& take) {
   for (;;) {

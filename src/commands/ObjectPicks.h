@@ -4,10 +4,8 @@
 #include <functional>
 
 #include "common/CTzResString.h"
+#include "common/PickFirst.h"
 #include "sdk/Input.h"
-
-// Clears the pick-first selection, and answers its object if it held exactly one.
-OdDbObjectId takePickFirstObject();
 
 // Asks until `take` is content with a pick; false when the user cancels instead.
 bool pickObject(const CTzResString& prompt, const std::function<bool(OdDbObjectId)>& take);

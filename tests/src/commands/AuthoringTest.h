@@ -2,6 +2,7 @@
 #pragma once
 
 #include "entities/actions/KyDbBlockActionEntity.h"
+#include "kit/dynblock/OdDbVariPartReference.h"
 #include "support/ConsoleTest.h"
 
 class AuthoringTest : public ConsoleTest {
@@ -32,6 +33,15 @@ class AuthoringTest : public ConsoleTest {
 
   OdDbObjectIdArray objectsOf(std::string_view action) {
     return open<KyDbBlockActionEntity>(action)->getActionObjectIds();
+  }
+
+  // The far corner of the block's first reference, once its last property has the value.
+  OdGePoint3d cornerOfReferenceWith(double value) {
+    runAsCommand(
+        [&] { OdDbVariPartReference(id("INSERT#1")).getBlockProperties().back().setValue({value}); });
+    OdGeExtents3d extents;
+    open("INSERT#1")->getGeomExtents(extents);
+    return extents.maxPoint();
   }
 
   // Joined by blanks.

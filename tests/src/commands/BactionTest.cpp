@@ -116,6 +116,17 @@ TEST_F(BactionTest, EachActionIsLinkedToItsParameterAndItsPoint) {
   }
 }
 
+TEST_F(BactionTest, AStretchActionReshapesAReference) {
+  run(R"(BCLOSE _Discard
+         -BEDIT Door
+         LINE 0,0 10,0 ""
+         BPARAMETER _Linear _Name Span _Label Width 0,0 10,0 5,3 2
+         BACTION @Span _sTretch _Second 8,-2 12,2 LINE#1 "" 12,-4
+         BCLOSE _Save
+         INSERT Door 0,0 1 0)");
+  EXPECT_THAT(cornerOfReferenceWith(25), IsPoint(25, 0));
+}
+
 TEST_F(BactionTest, OffersTheKindsThatSuitTheParameter) {
   EXPECT_THAT(run("BACTION LINEARGRIPENTITY#1 ^C"),
               HasSubstr("输入动作类型 [阵列(A)/移动(M)/缩放(S)/拉伸(T)]: "));
@@ -223,7 +234,9 @@ TEST_F(BactionTest, PointsAndFramesAreConvertedFromTheUcs) {
   run(R"(BPARAMETER _looKup _Name P 1,2 1
          BACTION @Point _sTretch 1,2 3,4 LINE#1 "" 5,5)");
   EXPECT_THAT(open<KyDbBlockElementEntity>("@P")->getPosition(), IsPoint(98, 1));
-  EXPECT_THAT(open<KyDbBlockStretchActionEntity>("STRETCHACTIONENTITY#1")->getPosition(), IsPoint(95, 5));
+  const auto stretch = open<KyDbBlockStretchActionEntity>("STRETCHACTIONENTITY#1");
+  EXPECT_THAT(stretch->getPosition(), IsPoint(95, 5));
+  EXPECT_THAT(stretch->getStretchFrame(), ElementsAre(IsPoint(98, 1), IsPoint(96, 3)));
 }
 
 TEST_F(BactionTest, OnlyAPolarStretchMayHaveNoObjects) {

@@ -112,11 +112,8 @@ TEST_F(ReeditingTest, AnActionThatLostItsParameterIsTiedToAnotherAndEvaluates) {
          BPARAMETER _Linear _Name Lift _Label Height 0,0 0,10 "" 1
          BASSOCIATE MOVEACTIONENTITY#1 @Lift _Second
          BCLOSE _Save
-         INSERT Block 0,0 1 0
-         PROPERTY INSERT#1 Height 100)");
-  OdGeExtents3d extents;
-  open("INSERT#1")->getGeomExtents(extents);
-  EXPECT_THAT(extents.maxPoint(), IsPoint(10, 90));
+         INSERT Block 0,0 1 0)");
+  EXPECT_THAT(cornerOfReferenceWith(100), IsPoint(10, 90));
 }
 
 TEST_F(ReeditingTest, BassociateConnectsTheChosenPointAndCanBeUndone) {
