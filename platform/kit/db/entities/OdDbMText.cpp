@@ -14,7 +14,8 @@ void selectFace(OdGiText& text, std::wstring_view argument) {
 // Applies a code "\Xargument;" at the start of `rest` and takes it off; false when there is none.
 bool takeCode(std::wstring_view& rest, OdGiText& text) {
   if (!rest.starts_with(L"\\f") && !rest.starts_with(L"\\F") && !rest.starts_with(L"\\H")) return false;
-  const std::size_t end = rest.find(L';');
+  constexpr std::size_t kLongestCode = 1000;
+  const std::size_t end = rest.substr(0, kLongestCode).find(L';');
   if (end == std::wstring_view::npos) return false;
   const std::wstring_view argument = rest.substr(2, end - 2);
   if (rest[1] != L'H') {
