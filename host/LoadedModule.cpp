@@ -1,6 +1,7 @@
 #include "LoadedModule.h"
 
 #include "base/Format.h"
+#include "ole/HResult.h"
 
 namespace host {
 namespace {
@@ -38,6 +39,9 @@ LoadedModule::LoadedModule(std::wstring_view name) : library_(LoadLibraryW(name)
 LoadedModule::~LoadedModule() {
   try {
     module_->uninitApp();
+    // An automation object that a client still holds needs its code.
+    const auto canUnload = exported<HRESULT (*)()>(library_, "DllCanUnloadNow");
+    if (canUnload && canUnload() != S_OK) std::ignore = library_.release();
   } catch (...) {
     // Whatever is still registered needs its code.
     std::ignore = library_.release();

@@ -1,0 +1,117 @@
+// GET and SET, and the standard members that every entity has.
+#include "kit/db/OdDbUndoLog.h"
+#include "sdk/automation/AutomationObjects.h"
+#include "sdk/automation/KyAxPoint.h"
+#include "support/ConsoleTest.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+VARIANT point(double x, double y, double z = 0) { return KyAxPoint3d::asVariant({x, y, z}); }
+
+class StandardMembers : public ConsoleTest {
+ protected:
+  StandardMembers() { run(R"(LINE 1,0 3,1 "" LAYER Walls _On)"); }
+
+  ComPtr<IKyvoEntity> line() { return automationObjectOf(id("LINE#1")).as<IKyvoEntity>(); }
+
+  void expectBox(const std::string& object, const std::string& corners) {
+    EXPECT_THAT(run("GET " + object + " GetBoundingBox"), HasSubstr("GetBoundingBox = " + corners + "\n"));
+  }
+};
+
+TEST_F(StandardMembers, APutReadsBackAndIsUndone) {
+  for (const auto& [member, before, after] : OdArray<std::array<std::string, 3>>{
+           {"Layer", "0", "Walls"},
+           {"color", "256", "3"},
+           {"Visible", "true", "false"},
+           {"Linetype", "ByLayer", "Continuous"},
+       }) {
+    const std::string get = " GET LINE#1 " + member;
+    EXPECT_THAT(run("SET LINE#1 " + member + " " + after + get), HasSubstr(member + " = " + after + "\n"));
+    EXPECT_THAT(run("U" + get), HasSubstr(member + " = " + before + "\n"));
+  }
+}
+
+TEST_F(StandardMembers, AFailedCallIsAnErrorLineWithItsCode) {
+  run("CIRCLE 0,0 1 LAYER Walls _Lock SET CIRCLE#1 Layer Walls");
+  const auto revision = database().undoLog().revision();
+  for (const auto& [command, error] : OdArray<std::pair<const char*, const char*>>{
+           {"GET LINE#1 Nothing", "0x80020006"},
+           {"GET LINE#1 Erase", "0x80020003"},
+           {"GET LINE#1 Layer(1)", "0x8002000E"},
+           {"GET LINE#1 Material", "0x80004001"},
+           {"SET LINE#1 Handle 5", "0x80020003"},
+           {"SET LINE#1 Color red", "0x80020005"},
+           {"SET LINE#1 Color 257", "0x80070057"},
+           {"SET LINE#1 Layer Nowhere", "0x80040220"},
+           {"SET LINE#1 ScaleEntity(0,0) 0", "0x80070057"},
+           {"SET LINE#1 TransformBy 1,0,0,0,0,0,0,0,0,0,1,0,0,0,0,1", "0x80070057"},
+           {"SET CIRCLE#1 Color 1", "0x8004025F"},
+           {"GET @Nobody Layer", "Nobody"},
+       }) {
+    EXPECT_THAT(runFailing(command), HasSubstr(error)) << command;
+  }
+  EXPECT_EQ(database().undoLog().revision(), revision);
+}
+
+TEST_F(StandardMembers, EachTransformationIsOneStepOfUndo) {
+  const auto expectThenUndo = [&](HRESULT result, const std::string& object, const std::string& corners) {
+    ASSERT_EQ(result, S_OK);
+    expectBox(object, corners);
+    run("U");
+    expectBox("LINE#1", "1,0,0,3,1,0");
+    EXPECT_EQ(count(), 1);
+  };
+  const VARIANT shear = SAFEARRAY(VT_I4, {1, 2, 0, 5, 0, 1, 0, 7, 0, 0, 1, 0, 0, 0, 0, 1}, {{4, 1}, {4, 1}});
+  ComPtr<IDispatch> copy;
+  VARIANT copies;
+  expectThenUndo(line()->Move(point(1, 1), point(2, 3)), "LINE#1", "2,2,0,4,3,0");
+  expectThenUndo(line()->Rotate(point(0, -2), kHalfPi), "LINE#1", "-3,-1,0,-2,1,0");
+  expectThenUndo(line()->ScaleEntity(point(1, 0), 2), "LINE#1", "1,0,0,5,2,0");
+  expectThenUndo(line()->TransformBy(shear), "LINE#1", "6,7,0,10,8,0");
+  expectThenUndo(line()->Copy(&copy), "LINE#2", "1,0,0,3,1,0");
+  expectThenUndo(line()->Mirror(point(5, 0), point(5, 1), &copy), "LINE#2", "7,0,0,9,1,0");
+  expectThenUndo(line()->ArrayRectangular(2, 3, 1, 10, 20, 0, &copies), "LINE#6", "41,10,0,43,11,0");
+  expectThenUndo(line()->ArrayPolar(4, kTwoPi, point(0, 2), &copies), "LINE#3", "-3,3,0,-1,4,0");
+}
+
+TEST_F(StandardMembers, ExtendedDataComesBackAsItWasGiven) {
+  BSTR handle;
+  line()->get_Handle(&handle);
+  const auto tags = [](OdArray<std::int16_t> numbers) {
+    return SAFEARRAY(VT_I2, {numbers.begin(), numbers.end()});
+  };
+  const VARIANT types = tags({kDxfRegAppName, kDxfXdPoint, kDxfXdHandle, kDxfXdInteger32});
+  const VARIANT values = SAFEARRAY(VT_VARIANT, {L"App", point(1, 2, 3), handle, 70000});
+  ASSERT_EQ(line()->SetXData(types, values), S_OK);
+  EXPECT_EQ(line()->SetXData(tags({kDxfXdString}), SAFEARRAY(VT_BSTR, {L"no owner"})), E_INVALIDARG);
+  EXPECT_EQ(line()->SetXData(tags({kDxfRegAppName}), values), E_INVALIDARG);
+
+  VARIANT readTypes, readValues;
+  line()->GetXData(L"App", &readTypes, &readValues);
+  EXPECT_TRUE(readTypes == types);
+  EXPECT_TRUE(readValues == values);
+
+  ComPtr<IKyvoDatabase> drawing;
+  ComPtr<IDispatch> found;
+  line()->get_Database(&drawing);
+  drawing->HandleToObject(handle, &found);
+  EXPECT_EQ(objectIdOf(found.get()), id("LINE#1"));
+}
+
+TEST_F(StandardMembers, AnObjectThatOutlivesItsEntityOrItsDrawingOnlyFails) {
+  const auto entity = line();
+  EXPECT_EQ(line(), entity);
+  BSTR layer;
+  ASSERT_EQ(entity->Erase(), S_OK);
+  EXPECT_EQ(count(), 0);
+  EXPECT_TRUE(FAILED(entity->get_Layer(&layer)));
+  run("U");
+  EXPECT_EQ(entity->get_Layer(&layer), S_OK);
+  run("NEW");
+  EXPECT_TRUE(FAILED(entity->put_Color(1)));
+}
+
+}  // namespace
