@@ -42,7 +42,7 @@ std::optional<Conversion> takeConversion(std::wstring_view& format) {
   conversion.width = takeNumber(rest);
   if (take(rest, L'.')) conversion.precision = takeNumber(rest);
   take(rest, L'l');
-  if (rest.empty() || !contains(std::wstring_view(L"sdXfEg"), rest.front())) return std::nullopt;
+  if (rest.empty() || !contains(std::wstring_view(L"sdXfeEg"), rest.front())) return std::nullopt;
   conversion.letter = rest.front();
   format = rest.substr(1);
   return conversion;
@@ -61,6 +61,8 @@ OdString convert(double number, const Conversion& conversion) {
   switch (conversion.letter) {
     case L'f':
       return numberText(number, std::chars_format::fixed, conversion.precision);
+    case L'e':
+      return numberText(number, std::chars_format::scientific, conversion.precision);
     case L'E':
       return toUpper(numberText(number, std::chars_format::scientific, conversion.precision));
     default:

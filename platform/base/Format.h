@@ -19,7 +19,7 @@ struct FormatArgument {
   std::variant<std::wstring_view, std::int64_t, double> value;
 };
 
-// Knows %s (a wide text), %d, %X, %f, %E, %g and %%, with the flags '0' and '-', a width and a precision.
+// Knows %s (a wide text), %d, %X, %f, %e, %E, %g and %%, with the flags 0 and -, a width and a precision.
 // A conversion without an argument is copied as it stands, and an argument of another type than its
 // conversion asks for is printed in its own way, so a damaged resource text does no harm.
 OdString formatArguments(std::wstring_view format, std::initializer_list<FormatArgument> arguments);

@@ -27,7 +27,7 @@ std::unique_ptr<CKyUiControl> makeControl(CKyUiDialog& dialog, int id, ControlKi
   }
 }
 
-void showHelp() {
+void kyedFunHelp() {
   if (UserInterface* const user = UserInterface::current()) user->showHelp();
 }
 
@@ -112,7 +112,7 @@ void CKyUiDialog::pressKey(Key key) {
       OnCancel();
       break;
     case Key::kF1:
-      showHelp();
+      kyedFunHelp();
       break;
     default:
       OnKeyDown(key);
@@ -126,7 +126,7 @@ void CKyUiDialog::runButton(const CKyUiButton& button) {
     case ButtonRole::kCancel:
       return OnCancel();
     case ButtonRole::kHelp:
-      return showHelp();
+      return kyedFunHelp();
     case ButtonRole::kNone:
       return runCommand(button.id());
   }

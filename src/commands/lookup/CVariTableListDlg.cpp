@@ -106,7 +106,7 @@ void CVariTableListDlg::OnAdd() {
   if (numbers.size() != countFields(text)) return;
   OdArray<double> values;
   for (const double number : numbers) {
-    values.push_back(quantity_ == Quantity::kAngle ? number * (kPi / 180) : number);
+    values.push_back(quantity_ == Quantity::kAngle ? toRadians(number) : number);
   }
   addValues(values);
 }

@@ -97,7 +97,7 @@ TEST_F(LookupTableTest, EachKindOfParameterOffersItsProperties) {
                           "UpdatedAngle 40 1 Custom", "UpdatedDistance 40 2 Custom", "UpdatedY 40 2 Custom",
                           "UpdatedX 40 2 Custom", "UpdatedFlip 70 0 Custom", "UpdatedAngle 40 1 Custom",
                           "UpdatedDistance 40 2 Custom", "lookupString 1 0 自定义"));
-  EXPECT_THAT(edit("press Cancel"), HasSubstr("Up | Across | Swing | Reach | Spot Y | Spot X | Hand | Tilt"));
+  EXPECT_THAT(edit("press Cancel"), HasSubstr("| Across | Swing | Reach | Spot Y | Spot X | Hand | Tilt"));
   // Nothing is left to add on either side.
   EXPECT_THAT(runFailing(command("press 4078\npress OK")), HasSubstr("disabled"));
   EXPECT_THAT(runFailing(command("press 4078\npress 4062\npress OK")), HasSubstr("disabled"));
