@@ -183,6 +183,32 @@ TEST_F(ElementLawsTest, DrawingCopesWithCollapsedGeometry) {
   });
 }
 
+TEST_F(ElementLawsTest, DrawingCopesWithoutAnySystemVariableOfADrawing) {
+  OdDbDatabase& drawing = database();
+  const OdDbObjectIdArray ids = elements();
+  oddbHostApplicationServices().setWorkingDatabase(nullptr);
+  EXPECT_EQ(Element::getElementSize(3), 0);
+  for (const OdDbObjectId id : ids) {
+    RecordingWorldDraw recording;
+    EXPECT_TRUE(read<Element>(id)->worldDraw(recording));
+  }
+  oddbHostApplicationServices().setWorkingDatabase(&drawing);
+}
+
+TEST_F(ElementLawsTest, AFileKeepsTheActionsLinksButNotTheGrips) {
+  const std::string file = path("elements.kyd");
+  database().writeFile(fromUtf8(file), OdDb::kKyd);
+  restart();
+  run("OPEN " + file);
+  forEveryElement([&](OdDbObjectId id) {
+    if (const auto action = id.openObject<Action>()) {
+      EXPECT_TRUE(action->isParameterAss());
+    }
+  });
+  expectTwoSidedLinks();
+  EXPECT_EQ(open<Parameter>("XYPARAMETERENTITY#1")->getGripCount(), 0);
+}
+
 TEST_F(ElementLawsTest, GripCountsCopiesAndNewElementsAreUndoneAndRedone) {
   const OdDbObjectId xy = id("XYPARAMETERENTITY#1");
   const auto setGrips = [&](int number) {

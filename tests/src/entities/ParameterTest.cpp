@@ -1,5 +1,7 @@
 // The values of parameters: geometry, labels, value sets and their filed form.
+#include "common/ElementClasses.h"
 #include "entities/grips/DirectedGripEntity.h"
+#include "entities/grips/KyDbBlockVisibilityGripEntity.h"
 #include "src/entities/ElementTest.h"
 
 using testing::DoubleNear;
@@ -59,6 +61,31 @@ TEST_F(ParameterTest, GripPointsMoveAsEachKindSays) {
     ASSERT_EQ(points.size(), expected.size());
     for (std::size_t i = 0; i < points.size(); ++i) EXPECT_THAT(points[i], IsNear(expected[i]));
   }
+}
+
+TEST_F(ParameterTest, SnapPoints) {
+  const std::pair<const OdRxClass*, OdGePoint3dArray> cases[] = {
+      {Polar::desc(), {{0, 0}, {10, 0}}},
+      {XY::desc(), {{0, 0}, {10, 10}, {10, 0}}},
+      {Rotation::desc(), {{0, 0}, {1, 0}, {0, 2}, {0, 1}}},
+      {Point::desc(), {{0, 0}, {12, 4}}},
+      {Flip::desc(), {{0, 0}, {0, 1}, {0, -1}}},
+      {Visibility::desc(), {{0, 0}}},
+  };
+  for (const auto& [rxClass, nodes] : cases) {
+    OdGePoint3dArray points;
+    const auto parameter = rxClass->create().as<Parameter>();
+    for (const auto mode : {OdDb::kOsModeNode, OdDb::kOsModeEnd, OdDb::kOsModeIns})
+      parameter->getOsnapPoints(mode, points);
+    ASSERT_EQ(points.size(), nodes.size() + 1);
+    for (std::size_t i = 0; i < nodes.size(); ++i) EXPECT_THAT(points[i], IsNear(nodes[i]));
+    EXPECT_THAT(points.back(), IsPoint(0, 0));
+  }
+}
+
+TEST_F(ParameterTest, AVisibilityGripRegistersItsClassWhenThatIsMissing) {
+  findElementClass(KyDbBlockVisibilityGripEntity::desc())->rxUninit();
+  EXPECT_NE(makeObject<Visibility>()->createGrip()->isA(), nullptr);
 }
 
 TEST_F(ParameterTest, ALinearParameterKeepsItsEndsApart) {
