@@ -6,6 +6,7 @@
 #include <span>
 
 #include "Host.h"
+#include "TerminalInput.h"
 
 namespace {
 
@@ -46,6 +47,13 @@ ExitStatus run(const host::InputSource& source) {
   return kFailure;
 }
 
+ExitStatus runStandardInput(bool keepGoing) {
+  if (!isatty(STDIN_FILENO)) return run({std::cin, L"stdin", false, keepGoing});
+  host::TerminalInput keyboard;
+  std::istream input(&keyboard);
+  return run({input, L"stdin", true});
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -58,7 +66,7 @@ int main(int argc, char* argv[]) {
     (arguments ? std::cout : std::cerr) << kUsage;
     return arguments ? kSuccess : kBadArguments;
   }
-  if (!arguments->script) return run({std::cin, L"stdin", isatty(STDIN_FILENO) == 1, arguments->keepGoing});
+  if (!arguments->script) return runStandardInput(arguments->keepGoing);
 
   std::ifstream script(arguments->script, std::ios::binary);
   if (std::error_code ignored; !script || std::filesystem::is_directory(arguments->script, ignored)) {

@@ -92,8 +92,7 @@ OdString valueText(Host& host, VARIANT value) {
   }
   if (const auto object = value.object()) return objectText(host, *object);
   if (const auto* truth = value.getIf<VARIANT_BOOL>()) return *truth ? L"true" : L"false";
-  // Adding zero takes the sign off a negative one.
-  if (const auto* real = value.getIf<double>()) return formatText(L"%.10g", *real + 0.0);
+  if (const auto* real = value.getIf<double>()) return rawText(*real);
   VariantChangeType(value, value, VT_BSTR);
   return *value.getIf<BSTR>();
 }
@@ -110,9 +109,9 @@ void setMember(Host& host) {
 }
 
 constexpr HostCommand kCommands[] = {
-    {L"GET", L"object Member", L"show a member of an object's automation interface", getMember,
+    {L"GET", L"object Member", L"prints a member of an object's automation interface", getMember,
      CommandKind::kKeepsSelection},
-    {L"SET", L"object Member value", L"change such a member", setMember, CommandKind::kKeepsSelection},
+    {L"SET", L"object Member value", L"changes such a member", setMember, CommandKind::kKeepsSelection},
 };
 
 }  // namespace

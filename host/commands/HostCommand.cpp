@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "base/Format.h"
 #include "base/Text.h"
 
 namespace host {
+
+// Adding zero takes the sign off a negative one.
+OdString rawText(double number) { return formatText(L"%.10g", number + 0.0); }
 
 const OdArray<HostCommand>& hostCommands() {
   static const OdArray<HostCommand> commands = [] {

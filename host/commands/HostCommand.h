@@ -37,6 +37,9 @@ CommandTable fileCommands();
 CommandTable interactionCommands();
 CommandTable automationCommands();
 
+// A number as GET and GETVAR print it, whatever the drawing's units.
+OdString rawText(double number);
+
 // Those of all families.
 const OdArray<HostCommand>& hostCommands();
 // Null when there is none; case is ignored.

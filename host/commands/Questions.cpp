@@ -5,6 +5,8 @@
 namespace host {
 namespace {
 
+OdString asPrompt(std::wstring_view question) { return OdString(L"\n").append(question).append(L": "); }
+
 void insistOn(int result) {
   if (result != RTNORM) throw Cancelled();
 }
@@ -14,8 +16,6 @@ OdGePoint3d inUcs(const OdGePoint3d& point) { return tztfUcs2Wcs().inverse() * p
 }  // namespace
 
 void fail(std::wstring_view what) { throw OdError(eInvalidInput, what); }
-
-OdString asPrompt(std::wstring_view question) { return OdString(L"\n").append(question).append(L": "); }
 
 OdString askText(std::wstring_view prompt) {
   OdString text;
@@ -31,7 +31,8 @@ OdString askName(std::wstring_view prompt) {
 OdString askKeyword(std::wstring_view prompt, std::wstring_view keywords) {
   OdString keyword;
   kyedInitGet(RSG_NONULL, keywords);
-  insistOn(kyedGetKword(asPrompt(formatText(L"%s [%s]", prompt, join(split(keywords, L' '), L"/"))), keyword));
+  insistOn(
+      kyedGetKword(asPrompt(formatText(L"%s [%s]", prompt, join(split(keywords, L' '), L"/"))), keyword));
   return keyword;
 }
 

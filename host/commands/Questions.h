@@ -12,9 +12,6 @@ struct Cancelled {};
 // Ends the command with an error line, and rolls it back.
 [[noreturn]] void fail(std::wstring_view what);
 
-// With the line break and the colon, for the input functions of the SDK.
-OdString asPrompt(std::wstring_view question);
-
 // Empty for Enter.
 OdString askText(std::wstring_view prompt);
 // Never empty.

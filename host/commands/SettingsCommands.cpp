@@ -25,9 +25,11 @@ Variable askVariable() {
 
 struct ValueText {
   OdString operator()(std::int32_t number) const { return formatText(L"%d", number); }
-  OdString operator()(double number) const { return formatText(L"%.10g", number); }
+  OdString operator()(double number) const { return rawText(number); }
   OdString operator()(const OdString& text) const { return text; }
-  OdString operator()(const OdGePoint3d& p) const { return formatText(L"%.10g,%.10g,%.10g", p.x, p.y, p.z); }
+  OdString operator()(const OdGePoint3d& p) const {
+    return join({rawText(p.x), rawText(p.y), rawText(p.z)}, L",");
+  }
   OdString operator()(OdDbObjectId id) const {
     const auto record = id.openObject<OdDbSymbolTableRecord>();
     return record ? record->getName() : OdString();
@@ -59,7 +61,8 @@ void setVariable(Host&) {
   const auto [name, current] = askVariable();
   const OdString text = askText(L"New value");
   const std::optional<OdResBuf> value = parseValue(text, current);
-  if (!value || kyedSetVar(name, *value) != RTNORM) fail(formatText(L"%s cannot be set to \"%s\"", name, text));
+  if (!value || kyedSetVar(name, *value) != RTNORM)
+    fail(formatText(L"%s cannot be set to \"%s\"", name, text));
 }
 
 OdDbObjectId findOrAddLayer(const OdDbDatabase& database, const OdString& name) {
@@ -77,9 +80,12 @@ struct LayerSwitch {
 };
 
 constexpr LayerSwitch kLayerSwitches[] = {
-    {L"Lock", &OdDbLayerTableRecord::setIsLocked, true},   {L"Unlock", &OdDbLayerTableRecord::setIsLocked, false},
-    {L"ON", &OdDbLayerTableRecord::setIsOff, false},       {L"OFf", &OdDbLayerTableRecord::setIsOff, true},
-    {L"Freeze", &OdDbLayerTableRecord::setIsFrozen, true}, {L"Thaw", &OdDbLayerTableRecord::setIsFrozen, false},
+    {L"Lock", &OdDbLayerTableRecord::setIsLocked, true},
+    {L"Unlock", &OdDbLayerTableRecord::setIsLocked, false},
+    {L"ON", &OdDbLayerTableRecord::setIsOff, false},
+    {L"OFf", &OdDbLayerTableRecord::setIsOff, true},
+    {L"Freeze", &OdDbLayerTableRecord::setIsFrozen, true},
+    {L"Thaw", &OdDbLayerTableRecord::setIsFrozen, false},
 };
 
 void layer(Host& host) {
@@ -96,7 +102,8 @@ void dialogs(Host& host) { host.setAllowsDialogs(askKeyword(L"Dialogs", L"ON OFf
 constexpr HostCommand kCommands[] = {
     {L"GETVAR", L"name", L"prints a system variable", getVariable, CommandKind::kKeepsSelection},
     {L"SETVAR", L"name value", L"sets a system variable", setVariable, CommandKind::kKeepsSelection},
-    {L"LAYER", L"name option", L"_Current, _Lock, _Unlock, _On, _Off, _Freeze or _Thaw; adds a new layer", layer},
+    {L"LAYER", L"name option", L"_Current, _Lock, _Unlock, _On, _Off, _Freeze or _Thaw; adds a new layer",
+     layer},
     {L"DIALOGS", L"_On|_Off", L"allows or forbids dialogs", dialogs, CommandKind::kKeepsSelection},
 };
 

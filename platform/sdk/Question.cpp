@@ -41,7 +41,7 @@ OdString Question::describe(std::wstring_view expected) const {
   } else if (flags_ & RSG_NOZERO) {
     text += L" other than zero";
   }
-  if (!keywords_.empty()) text += (text.empty() ? L"one of " : L" or one of ") + join(keywords_.globals(), L"/");
+  if (!keywords_.empty()) text += (text.empty() ? L"one of " : L" or ") + join(keywords_.globals(), L"/");
   return text;
 }
 
@@ -98,7 +98,9 @@ int Question::askMeasure(std::wstring_view expected, BasePoint base, double unit
 }
 
 int Question::askDistance(const BasePoint& base, double& distance) {
-  const auto length = [&](const OdGeVector3d& v) { return flags_ & RSG_2D ? std::hypot(v.x, v.y) : v.length(); };
+  const auto length = [&](const OdGeVector3d& v) {
+    return flags_ & RSG_2D ? std::hypot(v.x, v.y) : v.length();
+  };
   return askMeasure(L"a distance", base, 1, length, distance);
 }
 
