@@ -7,6 +7,7 @@
 #include "bedit/EditorDisplay.h"
 #include "kit/db/OdDbUndoLog.h"
 #include "kit/dynblock/DynamicBlockNames.h"
+#include "kit/dynblock/OdDbVariPartReference.h"
 #include "sdk/Input.h"
 #include "ui/KyUiMessageBox.h"
 
@@ -59,7 +60,11 @@ bool setEditedBlock(const OdString& name, CTzBeditData& data) {
 
   const auto block = database.getBEDITBLOCK().safeOpenObject<OdDbBlockTableRecord>();
   data.blockRefs = block->hasXData(kTrueNameApp) ? block->getBlockReferenceIds() : OdDbObjectIdArray();
-  data.anonBlockRefs = referencesOfAnyBlock(database, toSet(representationsOf(block->objectId())));
+  data.anonBlockRefs.clear();
+  for (const OdDbObjectId id : representationsOf(block->objectId())) {
+    const OdDbObjectIdArray references = id.safeOpenObject<OdDbBlockTableRecord>()->getBlockReferenceIds();
+    data.anonBlockRefs.insert(data.anonBlockRefs.end(), references.begin(), references.end());
+  }
   return existing.isNull();
 }
 
@@ -68,7 +73,7 @@ void leaveEditedBlock(CTzBeditData& data) {
   updateDynamicReferences(data);
   if (data.createdByBedit) {
     const auto block = data.database().getBEDITBLOCK().openObject<OdDbBlockTableRecord>(OdDb::kForWrite);
-    if (block && block->getBlockReferenceIds().empty()) block->erase();
+    if (block && !block->hasBlockReferences()) block->erase();
   }
   data.saved = data.createdByBedit = false;
 }
@@ -116,6 +121,8 @@ bool closeBlockEditor(CTzBeditData& data, Changes changes) {
     restoreEditorView(data);
     restoreEditorViewports(data);
     leaveEditedBlock(data);
+    // Dynamic references that were changed inside the editor leave some behind.
+    eraseUnusedRepresentations(data.database());
     data.reset();
     setBlockEditorMode(false);
   });

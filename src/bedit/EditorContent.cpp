@@ -7,7 +7,6 @@
 #include "common/OpenHelpers.h"
 #include "entities/parameters/KyDbBlockVisibilityParameterEntity.h"
 #include "kit/dynblock/DynamicBlockNames.h"
-#include "kit/dynblock/OdDbBlockParameter.h"
 #include "sdk/Cloning.h"
 
 namespace {
@@ -22,12 +21,7 @@ void takeOverDictionary(OdDbBlockTableRecord& receiver, const OdDbBlockTableReco
 }
 
 OdGeMatrix3d computeBaseMatrix(const OdDbEvalGraph& graph) {
-  for (const OdDbEvalNodeId nodeId : graph.getAllNodes()) {
-    if (const auto basePoint = graph.getNode<OdDbBlockBasepointParameter>(nodeId)) {
-      return OdGeMatrix3d::translation(basePoint->definitionPoint.asVector());
-    }
-  }
-  return {};
+  return OdGeMatrix3d::translation(graph.basePoint().asVector());
 }
 
 // The copies that a save makes for array actions are not the user's, and stay behind.

@@ -12,6 +12,10 @@ namespace {
 
 constexpr std::wstring_view kSortentsKey = L"ACAD_SORTENTS";
 
+bool liesInLiveBlock(const OdDbBlockReference* reference) {
+  return !reference->isErased() && reference->ownerId().isLive();
+}
+
 }  // namespace
 
 void OdDbSortentsTable::getRelativeDrawOrder(OdDbObjectIdArray& ids) const {
@@ -110,7 +114,19 @@ void OdDbBlockTableRecord::assumeOwnershipOf(const OdDbObjectIdArray& ids) {
 }
 
 OdDbObjectIdArray OdDbBlockTableRecord::getBlockReferenceIds() const {
-  return database() ? referencesOfAnyBlock(*database(), {objectId()}) : OdDbObjectIdArray();
+  if (!database()) return {};
+  OdDbObjectIdArray ids;
+  for (const OdDbBlockReference* reference : database()->blockReferences_[objectId()]) {
+    if (liesInLiveBlock(reference)) ids.push_back(reference->objectId());
+  }
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+bool OdDbBlockTableRecord::hasBlockReferences() const {
+  if (!database()) return false;
+  const auto& references = database()->blockReferences_[objectId()];
+  return std::any_of(references.begin(), references.end(), liesInLiveBlock);
 }
 
 OdDbObjectId OdDbBlockTableRecord::sortentsTableId() const {
@@ -164,15 +180,6 @@ void eraseAllEntities(OdDbBlockTableRecord& record) {
 void oddbEraseSortentsTable(OdDbBlockTableRecord& record) {
   const auto dictionary = record.extensionDictionary().openObject<OdDbDictionary>(OdDb::kForWrite);
   if (dictionary) dictionary->eraseAt(kSortentsKey);
-}
-
-OdDbObjectIdArray referencesOfAnyBlock(const OdDbDatabase& database, const OdDbObjectIdSet& blockIds) {
-  OdDbObjectIdArray ids;
-  for (OdDbBlockReference* reference : database.blockReferences_) {
-    if (reference->isErased() || !reference->ownerId().isLive()) continue;
-    if (blockIds.contains(OdSmartPtr(reference)->blockTableRecord())) ids.push_back(reference->objectId());
-  }
-  return ids;
 }
 
 bool showsAnyBlock(const OdDbObjectIdArray& entityIds, const OdDbObjectIdSet& blockIds) {

@@ -43,6 +43,7 @@ class OdDbBlockTableRecord : public OdDbSymbolTableRecord {
 
   // The live references to this block that lie in a live block.
   OdDbObjectIdArray getBlockReferenceIds() const;
+  bool hasBlockReferences() const;
 
   // Null when the block has none.
   OdDbObjectId sortentsTableId() const;
@@ -83,9 +84,6 @@ void oddbClearBTREntityList(OdDbBlockTableRecord& record);
 // Erases every entity of the block, whatever its layer, and forgets them.
 void eraseAllEntities(OdDbBlockTableRecord& record);
 void oddbEraseSortentsTable(OdDbBlockTableRecord& record);
-
-// As getBlockReferenceIds, for several blocks in one pass.
-OdDbObjectIdArray referencesOfAnyBlock(const OdDbDatabase& database, const OdDbObjectIdSet& blockIds);
 
 // Whether one of the entities is a reference that shows one of the blocks, directly or through nested blocks.
 bool showsAnyBlock(const OdDbObjectIdArray& entityIds, const OdDbObjectIdSet& blockIds);

@@ -6,7 +6,6 @@
 #include "kit/db/OdDbBlockTableRecord.h"
 #include "kit/db/OdDbHostAppServices.h"
 #include "kit/db/OdDbUndoLog.h"
-#include "kit/db/entities/OdDbBlockReference.h"
 
 namespace {
 
@@ -92,7 +91,6 @@ OdDbObjectId OdDbDatabase::adopt(OdDbObject& object, OdDbObjectId ownerId, OdDbH
   object.database_ = this;
   object.ownerId_ = ownerId;
   object.openForWrite_ = object.changed_ = true;
-  if (auto* reference = OdDbBlockReference::cast(&object)) blockReferences_.push_back(reference);
   undoLog_->recordAppend(object);
   object.addedToDatabase();
   return object.id_;

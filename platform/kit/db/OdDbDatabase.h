@@ -101,6 +101,7 @@ class OdDbDatabase : public OdRxObject {
   OdDbUndoLog& undoLog() const { return *undoLog_; }
 
  private:
+  friend class OdDbBlockReference;
   friend class OdDbBlockTableRecord;
   friend class OdDbLayerLockOverride;
   friend class OdDbObject;
@@ -108,7 +109,6 @@ class OdDbDatabase : public OdRxObject {
   friend class OdDbUndoLog;
   friend class DrawingReader;
   friend class DrawingWriter;
-  friend OdDbObjectIdArray referencesOfAnyBlock(const OdDbDatabase&, const OdDbObjectIdSet&);
 
   struct Roots {
     OdDbObjectId blockTable, layerTable, linetypeTable, textStyleTable, viewportTable, regAppTable;
@@ -134,7 +134,8 @@ class OdDbDatabase : public OdRxObject {
 
   std::uint32_t serial_;
   OdArray<Slot> slots_;
-  OdArray<OdDbBlockReference*> blockReferences_;
+  // By the block that they show. The references, erased or not, keep it current.
+  std::unordered_map<OdDbObjectId, std::unordered_set<const OdDbBlockReference*>> blockReferences_;
   Roots roots_;
   OdResBufList header_;  // in the order of headerVariables()
   ObserverList<OdDbDatabaseReactor> reactors_;

@@ -73,10 +73,20 @@ PropertyValues valuesToSet(const OdDbEvalGraph& graph, const PropertyKey& key, c
 }
 
 // Copies of a reference share its representation until their values part.
-void eraseIfUnusedRepresentation(OdDbObjectId blockId) {
-  if (OdDbVariPartReference::representedBlock(blockId).isNull()) return;
-  const auto block = blockId.safeOpenObject<OdDbBlockTableRecord>(OdDb::kForWrite);
-  if (block->getBlockReferenceIds().empty()) block->erase();
+void eraseUnusedAmong(OdDbObjectIdArray blockIds) {
+  while (!blockIds.empty()) {
+    const OdDbObjectId blockId = blockIds.back();
+    blockIds.pop_back();
+    if (OdDbVariPartReference::representedBlock(blockId).isNull()) continue;
+    const auto block = blockId.safeOpenObject<OdDbBlockTableRecord>(OdDb::kForWrite);
+    if (block->hasBlockReferences()) continue;
+    // It may hold the last references to other representations.
+    for (const OdDbObjectId id : block->entityIds()) {
+      if (const auto nested = id.openObject<OdDbBlockReference>())
+        blockIds.push_back(nested->blockTableRecord());
+    }
+    block->erase();
+  }
 }
 
 // Without values the reference shows the definition itself.
@@ -89,7 +99,7 @@ void reshape(OdDbBlockReference& reference, const PropertyValues& values) {
   if (blockId == formerBlockId) return;
   reference.setBlockTableRecord(blockId);
   reference.updateAttributes();
-  eraseIfUnusedRepresentation(formerBlockId);
+  eraseUnusedAmong({formerBlockId});
 }
 
 // Runs a change of the reference as a transaction.
@@ -246,4 +256,8 @@ OdResult OdDbUpdateDynamicBlockReference(const OdDbVariPartReference& dynamicRef
   });
   if (result != eOk) OdDbVariPartReference(id).resetBlock();
   return result;
+}
+
+void eraseUnusedRepresentations(OdDbDatabase& database) {
+  eraseUnusedAmong(database.getBlockTableId().safeOpenObject<OdDbBlockTable>()->recordIds());
 }

@@ -108,3 +108,6 @@ class OdDbVariPartReference {
 // are dropped, and the others are snapped to the new value sets. When the new graph cannot be evaluated
 // with them, the reference is reset and the reason answered.
 OdResult OdDbUpdateDynamicBlockReference(const OdDbVariPartReference& reference);
+
+// Erases the anonymous representations whose references are all gone.
+void eraseUnusedRepresentations(OdDbDatabase& database);

@@ -278,6 +278,7 @@ TEST_F(DynamicReferenceTest, ADiscardedChangeOfANestedReferenceLeavesItsBlockAlo
   set(L"Width", {40.0});
   run("BCLOSE _Discard\n-BEDIT Outer");
   EXPECT_EQ(shape(), "0,0 25,0");
+  EXPECT_EQ(representations(), 1);
 }
 
 TEST_F(DynamicReferenceTest, AttributesFollowTheirDefinitions) {

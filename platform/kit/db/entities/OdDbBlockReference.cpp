@@ -4,9 +4,28 @@
 
 #include "base/Text.h"
 #include "kit/db/OdDbBlockTableRecord.h"
+#include "kit/db/OdDbDatabase.h"
 #include "kit/db/entities/EntitySupport.h"
 #include "kit/ge/OdGeCircArc.h"
 #include "kit/gi/Traversal.h"
+
+void OdDbBlockReference::setBlockTableRecord(OdDbObjectId blockId) {
+  assertWriteEnabled();
+  pointAt(blockId);
+}
+
+void OdDbBlockReference::addedToDatabase() {
+  OdDbEntity::addedToDatabase();
+  pointAt(blockId_);
+}
+
+void OdDbBlockReference::pointAt(OdDbObjectId blockId) {
+  if (database()) {
+    database()->blockReferences_[blockId_].erase(this);
+    database()->blockReferences_[blockId].insert(this);
+  }
+  blockId_ = blockId;
+}
 
 OdGeMatrix3d OdDbBlockReference::blockTransform() const {
   const OdGeVector3d xDirection = OdGeVector3d::polar(1, rotation());
@@ -39,7 +58,8 @@ void OdDbBlockReference::updateAttributes() {
 
 OdResult OdDbBlockReference::dwgInFields(OdDbDwgFiler& filer) {
   OdDbEntity::dwgInFields(filer);
-  filer.read(blockId_, position_, rotation_, scale_.sx, scale_.sy, scale_.sz);
+  pointAt(filer.next<OdDbObjectId>());
+  filer.read(position_, rotation_, scale_.sx, scale_.sy, scale_.sz);
   attributes_.clear();
   for (int left = filer.readCount(); left > 0 && filer.filerStatus() == eOk; --left) {
     attributes_.emplace_back(makeObject<OdDbAttribute>())->dwgInFields(filer);

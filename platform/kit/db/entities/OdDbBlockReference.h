@@ -14,7 +14,7 @@ class OdDbBlockReference : public OdDbEntity {
 
  public:
   OdDbObjectId blockTableRecord() const { return readField(blockId_); }
-  void setBlockTableRecord(OdDbObjectId blockId) { writeField(blockId_, blockId); }
+  void setBlockTableRecord(OdDbObjectId blockId);
 
   // Unlike transformBy, these setters leave the attributes where they are.
   OdGePoint3d position() const { return readField(position_); }
@@ -45,8 +45,11 @@ class OdDbBlockReference : public OdDbEntity {
   OdResult subGetGripPoints(OdGePoint3dArray& points) const override;
   OdResult subMoveGripPointsAt(const OdArray<int>& indices, const OdGeVector3d& offset) override;
   void subList() const override;
+  void addedToDatabase() override;
 
  private:
+  void pointAt(OdDbObjectId blockId);
+
   OdDbObjectId blockId_;
   OdGePoint3d position_;
   double rotation_ = 0;
