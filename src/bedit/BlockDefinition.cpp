@@ -9,6 +9,7 @@
 #include "bedit/visibility/VisibilityDisplay.h"
 #include "common/ElementClasses.h"
 #include "common/OpenHelpers.h"
+#include "entities/parameters/KyDbBlockBasepointParameterEntity.h"
 #include "entities/parameters/KyDbBlockVisibilityParameterEntity.h"
 #include "kit/db/OdDbDictionary.h"
 #include "kit/dynblock/DynamicBlockNames.h"
@@ -72,6 +73,14 @@ void showFirstVisibilityState() {
       setEntityVisibleInState(id, Appearance::kHidden);
     }
   }
+}
+
+// A base-point parameter can be copied, and a graph's points are relative to its first.
+OdDbObjectId firstBasePoint(const OdDbObjectIdArray& elements) {
+  for (const OdDbObjectId id : elements) {
+    if (id.isKindOf<KyDbBlockBasepointParameterEntity>()) return id;
+  }
+  return {};
 }
 
 void moveToBasePoint(const CTzBeditData& data, const OdDbObjectIdArray& geometry) {
@@ -167,6 +176,7 @@ int saveBlockDefinition(CTzBeditData& data) {
 
   clearReferenceEvalCache(data, content.elements);
   showFirstVisibilityState();
+  data.basePointParamId = firstBasePoint(content.elements);
   moveToBasePoint(data, content.geometry);
   const int currentState = replaceGraph(*block, content);
   replaceGeometry(*geometryBlockId(data).safeOpenObject<OdDbBlockTableRecord>(OdDb::kForWrite), content);

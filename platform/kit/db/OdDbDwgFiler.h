@@ -18,6 +18,11 @@ class OdDbDwgFiler {
   enum FilerType { kFileFiler = 0, kCopyFiler = 1, kUndoFiler = 2 };
 
   explicit OdDbDwgFiler(FilerType type, std::string bytes = {}) : type_(type), bytes_(std::move(bytes)) {}
+  OdDbDwgFiler(const OdDbDwgFiler&) = default;
+  // Without it a growing undo history would copy all its bytes.
+  OdDbDwgFiler(OdDbDwgFiler&&) noexcept = default;
+  OdDbDwgFiler& operator=(const OdDbDwgFiler&) = default;
+  OdDbDwgFiler& operator=(OdDbDwgFiler&&) noexcept = default;
   virtual ~OdDbDwgFiler() = default;
 
   FilerType filerType() const { return type_; }

@@ -182,6 +182,13 @@ TEST_F(BlockEditor, KeepsElementsThatHaveNoGeometry) {
   EXPECT_EQ(count("POINTPARAMETERENTITY"), 1);
 }
 
+TEST_F(BlockEditor, ACopiedBasePointTakesOverWithoutMovingTheGeometry) {
+  run(R"(-BEDIT Part LINE 5,5 6,6 "" BPARAMETER _Base 1,1 COPY BASEPOINTPARAMETERENTITY#1 "" 0,0 3,0
+         ERASE BASEPOINTPARAMETERENTITY#1 "" BSAVE)");
+  EXPECT_THAT(starts(modelSpace()), ElementsAre(IsPoint(5, 5)));
+  EXPECT_THAT(starts(entitiesOf(L"Part")), ElementsAre(IsPoint(1, 4)));
+}
+
 TEST_F(BlockEditor, PlacesArrayCopiesInTheBlockOnly) {
   struct Case {
     std::string parameter;

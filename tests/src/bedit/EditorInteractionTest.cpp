@@ -63,8 +63,10 @@ TEST_F(VisibilityStates, AreSavedAsTheFirstStateAndNeverFaded) {
   run("BSAVE");
   EXPECT_EQ(looks(), "sfs");
   EXPECT_EQ(looks(entitiesOf(L"Part")), "hss");
-  run("SETVAR BVMODE 0");
+  run("SVG " + path("faded.svg") + " SETVAR BVMODE 0 SVG " + path("hidden.svg"));
   EXPECT_EQ(looks(), "shs");
+  EXPECT_THAT(fileContents(path("faded.svg")), HasSubstr(" opacity="));
+  EXPECT_THAT(fileContents(path("hidden.svg")), Not(HasSubstr(" opacity=")));
   run("-BEDIT _Save Part");
   EXPECT_EQ(looks(), "hss");
   EXPECT_FALSE(editor().modified);
@@ -139,6 +141,10 @@ TEST_F(EditorInterface, PalettesComeAndGoWithTheEditor) {
     run(command);
     EXPECT_EQ(shownPalettes(), shown) << command;
   }
+
+  run("-BEDIT Part");
+  restart();
+  EXPECT_EQ(shownPalettes(), "0000");
 
   KyPaletteContexts contexts;
   CTzSystem::instance().paletteManager().setPaletteContexts(&contexts);
