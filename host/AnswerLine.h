@@ -27,6 +27,7 @@ class AnswerLine {
   bool isBlank() const { return blank_; }
   // The line must not be empty.
   Answer take();
+  Answer peek() const { return AnswerLine(*this).take(); }
 
  private:
   void skipBlanksFrom(std::size_t place);

@@ -18,7 +18,8 @@ constexpr std::wstring_view kUnclosedQuote = L"a quote is not closed";
 
 OdString asOneLine(std::wstring_view text) {
   OdString line(text.substr(0, kLongestError));
-  std::ranges::replace_if(line, [](wchar_t c) { return c < L' '; }, L' ');
+  std::ranges::replace_if(
+      line, [](wchar_t c) { return c < L' '; }, L' ');
   return trimmed(line) + (text.size() > kLongestError ? L"..." : L"");
 }
 
@@ -74,6 +75,11 @@ std::optional<OdArray<OdString>> Console::askLine(std::wstring_view prompt) {
     reportError(kUnclosedQuote);
   }
   return std::nullopt;
+}
+
+std::optional<OdString> Console::peek() {
+  if (!source_ || cancelling_ || !readUntilAnswer({}, EmptyLine::kIsSkipped)) return std::nullopt;
+  return pending().peek().text;
 }
 
 std::optional<OdString> Console::askCommand(std::wstring_view prompt) {

@@ -31,6 +31,9 @@ class Console {
   // Likewise, but all the answers that are left on the line, or else those of the next line that has any.
   std::optional<OdArray<OdString>> askLine(std::wstring_view prompt);
 
+  // The text of the next answer, on this line or a later one, which stays to be read.
+  std::optional<OdString> peek();
+
   // Prints the error line and skips the rest of the input line. A script has one such line to a command.
   void reportError(std::wstring_view what);
   bool isTerminal() const { return source_ && source_->terminal; }

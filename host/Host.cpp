@@ -120,13 +120,26 @@ void Host::reportPalettes() {
   }
   if (shown == shownPalettes_) return;
   shownPalettes_ = std::move(shown);
-  console_.printLine(shownPalettes_.empty() ? L"Palettes closed." : L"Palettes: " + join(shownPalettes_, L", "));
+  console_.printLine(shownPalettes_.empty() ? L"Palettes closed."
+                                            : L"Palettes: " + join(shownPalettes_, L", "));
 }
 
 const VisibilityList& Host::visibilityList() {
   const AcquireVisibilityFunction acquire = visibilityHooks().acquire;
-  if (VisibilityList fresh; !acquire || acquire(fresh.names, fresh.current)) visibilityList_ = std::move(fresh);
+  if (VisibilityList fresh; !acquire || acquire(fresh.names, fresh.current))
+    visibilityList_ = std::move(fresh);
   return visibilityList_;
+}
+
+bool Host::withEditorClosed(const std::function<void()>& work) {
+  const OdDbTransaction neverCommitted(database());
+  if (const OdEdCommand* close = odedRegCmds().lookupCmd(L"_BCLOSE"); close && database().getBLOCKEDITOR()) {
+    const ScopedValue unattended(unattended_, true);
+    close->handler();
+  }
+  if (database().getBLOCKEDITOR()) return false;
+  work();
+  return true;
 }
 
 void Host::replaceDrawing(std::unique_ptr<OdDbDatabase> database) {

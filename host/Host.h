@@ -44,14 +44,20 @@ class Host : private UserConsole {
   bool hasUnsavedChanges() { return database().undoLog().revision() != savedRevision_; }
   void markSaved() { savedRevision_ = database().undoLog().revision(); }
 
-  bool allowsDialogs() const override { return dialogs_.value_or(console_.isTerminal()); }
+  // Does some work on the drawing as it would be with the block editor closed, and then puts the editor back.
+  // False, with nothing done, when closing would lose changes to the block.
+  bool withEditorClosed(const std::function<void()>& work);
+
+  bool allowsDialogs() const override { return !unattended_ && dialogs_.value_or(console_.isTerminal()); }
   void setAllowsDialogs(bool allowed) { dialogs_ = allowed; }
   void quit() { quitting_ = true; }
 
  private:
   void print(std::wstring_view text) override { console_.print(text); }
   void flush() override { console_.flush(); }
-  std::optional<OdString> ask(std::wstring_view prompt) override { return console_.ask(prompt); }
+  std::optional<OdString> ask(std::wstring_view prompt) override {
+    return unattended_ ? std::nullopt : console_.ask(prompt);
+  }
   void refuse(std::wstring_view reason) override { console_.reportError(reason); }
   OdDbObjectId objectNamed(std::wstring_view name) override { return names_->find(name); }
 
@@ -63,7 +69,7 @@ class Host : private UserConsole {
   void closeDrawing();
 
   Console console_;
-  ConsoleDialogs consoleDialogs_{console_};
+  ConsoleDialogs consoleDialogs_{console_, *this};
   Kit kit_;
   Sdk sdk_{*this};
   LoadedModule module_{L"varipart"};
@@ -73,6 +79,7 @@ class Host : private UserConsole {
   OdArray<OdString> shownPalettes_;
   std::uint32_t savedRevision_ = 0;
   std::optional<bool> dialogs_;
+  bool unattended_ = false;  // every question is cancelled unseen
   bool quitting_ = false;
 };
 

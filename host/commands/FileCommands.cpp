@@ -28,11 +28,12 @@ void open(Host& host) {
 void save(Host& host) {
   const OdString path = askPath();
   if (endsWithIgnoreCase(path, L".dxf")) return host.database().writeFile(path, OdDb::kDxf);
-  if (!endsWithIgnoreCase(path, L".kyd")) fail(formatText(L"cannot save %s: the name must end in .kyd or .dxf", path));
-  if (host.database().getBLOCKEDITOR()) {
-    fail(formatText(L"cannot save %s while the block editor has the drawing set aside; BCLOSE first", path));
+  if (!endsWithIgnoreCase(path, L".kyd"))
+    fail(formatText(L"cannot save %s: the name must end in .kyd or .dxf", path));
+  // The editor has the user's model space set aside, and the file must have it in its place.
+  if (!host.withEditorClosed([&] { host.database().writeFile(path, OdDb::kKyd); })) {
+    fail(formatText(L"cannot save %s: the block editor has unsaved changes; BSAVE or BCLOSE first", path));
   }
-  host.database().writeFile(path, OdDb::kKyd);
   host.markSaved();
 }
 

@@ -15,10 +15,28 @@ OdString buttonName(int button) {
   return button == IDOK ? L"OK" : button == IDYES ? L"Yes" : button == IDNO ? L"No" : L"Cancel";
 }
 
+std::optional<int> buttonNamed(const UserInterface::Message& message, std::wstring_view word) {
+  if (word.starts_with(L'_')) word.remove_prefix(1);
+  for (const int button : message.buttons) {
+    const OdString name = buttonName(button);
+    if (equalsIgnoreCase(word, name) || equalsIgnoreCase(word, name.substr(0, 1))) return button;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+bool ConsoleDialogs::isPassedOver(const std::function<bool(std::wstring_view)>& takesAnswer) {
+  if (user_.allowsDialogs() || console_.isTerminal() || openDialogs_ > 0) return false;
+  const std::optional<OdString> next = console_.peek();
+  return !next || !takesAnswer(*next);
+}
 
 void ConsoleDialogs::runModal(CKyUiDialog& dialog) {
   console_.printLine(textForm(dialog));
+  if (isPassedOver(isGesture))
+    return console_.printLine(L"Cancelled: dialogs are off and no gesture follows.");
+  const ScopedValue opened(openDialogs_, openDialogs_ + 1);
   while (!dialog.hasEnded()) {
     const auto words = console_.askLine(formatText(L"\n%s> ", dialog.caption()));
     if (!words) return;
@@ -40,16 +58,16 @@ std::optional<int> ConsoleDialogs::ask(const Message& message) {
   for (const int button : message.buttons) names.push_back(buttonName(button));
   const OdString choices = join(names, L"/");
   console_.printLine((message.isWarning ? L"Warning: " : L"") + trimmed(message.text));
+  const auto takesAnswer = [&](std::wstring_view word) {
+    return word.empty() || equalsIgnoreCase(word, L"press") || buttonNamed(message, word);
+  };
+  if (message.buttons.size() == 1 && isPassedOver(takesAnswer)) return std::nullopt;
 
   while (auto answer =
              console_.ask(formatText(L"\n[%s] <%s>: ", choices, buttonName(message.defaultButton)))) {
     if (answer->empty()) return message.defaultButton;
     if (equalsIgnoreCase(*answer, L"press")) continue;
-    const std::wstring_view word = std::wstring_view(*answer).substr(answer->starts_with(L'_') ? 1 : 0);
-    for (const int button : message.buttons) {
-      const OdString name = buttonName(button);
-      if (equalsIgnoreCase(word, name) || equalsIgnoreCase(word, name.substr(0, 1))) return button;
-    }
+    if (const auto button = buttonNamed(message, *answer)) return button;
     console_.reportError(formatText(L"the message box takes %s, not \"%s\"", choices, *answer));
   }
   return std::nullopt;

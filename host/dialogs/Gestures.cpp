@@ -273,6 +273,8 @@ void performGesture(const GestureTarget& target, const OdArray<OdString>& words)
   gesture->perform(target, rest);
 }
 
+bool isGesture(std::wstring_view name) { return findNamed(kGestures, name) != nullptr; }
+
 bool changesForm(std::wstring_view gestureName) {
   const Gesture* const gesture = findNamed(kGestures, gestureName);
   return gesture && gesture->changesForm;

@@ -21,6 +21,7 @@ struct GestureRefused {
 // The first word names the gesture. Throws GestureRefused.
 void performGesture(const GestureTarget& target, const OdArray<OdString>& words);
 
+bool isGesture(std::wstring_view name);
 // False for the gestures that only print.
 bool changesForm(std::wstring_view gestureName);
 

@@ -37,6 +37,13 @@ TEST_F(DialogsTest, MessageBoxTakesOnlyItsOwnButtons) {
   }
 }
 
+TEST_F(DialogsTest, WithDialogsOffAScriptMayGoOnPastOneThatOpensRegardless) {
+  EXPECT_THAT(run("-BEDIT B BATTORDER\n\nCIRCLE 0,0 1"), HasSubstr("Cancelled"));
+  EXPECT_EQ(count("CIRCLE"), 1);
+  EXPECT_THAT(runAsCommand([] { KyUiMessageBox(L"Note"); }), testing::Not(HasSubstr("error:")));
+  EXPECT_THAT(runFailing("DIALOGS _On BATTORDER\nCIRCLE 0,0 1"), HasSubstr("unknown gesture"));
+}
+
 TEST_F(DialogsTest, MissingTemplateIsAnErrorAndCancels) {
   int result = 0;
   EXPECT_THAT(runAsCommand([&] { result = CKyUiDialog(77).DoModal(); }), HasSubstr("template 77 is missing"));

@@ -44,8 +44,10 @@ TEST_F(HostCommands, DrawEachKindOfEntity) {
 
 TEST_F(HostCommands, EachEditIsOneUndoStep) {
   const std::pair<const char*, OdGePoint3d> edits[] = {
-      {R"(MOVE LINE#1 LINE#1 "" 1,1 2,4)", {5, 5}}, {R"(ROTATE LINE#1 "" 1,0 90)", {-1, 3}},
-      {R"(SCALE LINE#1 "" 0,2 0.5)", {2, 2}},       {R"(MIRROR LINE#1 "" 0,0 1,1)", {2, 4}},
+      {R"(MOVE LINE#1 LINE#1 "" 1,1 2,4)", {5, 5}},
+      {R"(ROTATE LINE#1 "" 1,0 90)", {-1, 3}},
+      {R"(SCALE LINE#1 "" 0,2 0.5)", {2, 2}},
+      {R"(MIRROR LINE#1 "" 0,0 1,1)", {2, 4}},
       {"GRIP LINE#1 1 7,8", {7, 8}},
   };
   run("LINE 1,0 4,2 \"\"");
@@ -125,18 +127,22 @@ TEST_F(HostCommands, ABlockCannotBeInsertedIntoItself) {
 TEST_F(HostCommands, VariablesTakeOnlyValuesOfTheirKindAndRange) {
   run("LAYER Walls _Off");
   const std::pair<std::string, std::string> settings[] = {
-      {"BPARAMETERSIZE", "20"}, {"BPARAMETERCOLOR", "RGB:1,2,3"}, {"VIEWSIZE", "12.5"}, {"BTMARKDISPLAY", "0"},
-      {"UCSORG", "1,2,0"},      {"CLAYER", "Walls"},              {"LUPREC", "2"},
+      {"BPARAMETERSIZE", "20"}, {"BPARAMETERCOLOR", "RGB:1,2,3"},
+      {"VIEWSIZE", "12.5"},     {"BTMARKDISPLAY", "0"},
+      {"UCSORG", "1,2,0"},      {"CLAYER", "Walls"},
+      {"LUPREC", "2"},
   };
   for (const auto& [name, value] : settings) {
-    EXPECT_THAT(run("SETVAR " + name + " " + value + " GETVAR " + name), EndsWith(name + " = " + value + "\n"));
+    EXPECT_THAT(run("SETVAR " + name + " " + value + " GETVAR " + name),
+                EndsWith(name + " = " + value + "\n"));
   }
-  for (const char* refused : {"BLOCKEDITOR 1", "CMDNAMES X", "BVMODE 2", "BVMODE 65536", "BVMODE 0.5", "VIEWSIZE 0",
-                              "VSMAX 1,1", "CLAYER Missing", "LUPREC 99"}) {
+  for (const char* refused : {"BLOCKEDITOR 1", "CMDNAMES X", "BVMODE 2", "BVMODE 65536", "BVMODE 0.5",
+                              "VIEWSIZE 0", "VSMAX 1,1", "CLAYER Missing", "LUPREC 99"}) {
     EXPECT_THAT(runFailing(std::string("SETVAR ") + refused), HasSubstr("cannot be set"));
   }
   restart();
-  EXPECT_THAT(run("GETVAR BPARAMETERSIZE GETVAR BTMARKDISPLAY"), AllOf(HasSubstr("= 12\n"), HasSubstr("= 1\n")));
+  EXPECT_THAT(run("GETVAR BPARAMETERSIZE GETVAR BTMARKDISPLAY"),
+              AllOf(HasSubstr("= 12\n"), HasSubstr("= 1\n")));
 }
 
 TEST_F(HostCommands, ARefusedFileLeavesTheDrawingAsItWas) {
@@ -149,10 +155,20 @@ TEST_F(HostCommands, ARefusedFileLeavesTheDrawingAsItWas) {
   runFailing("SAVE " + path("other.txt"));
   EXPECT_FALSE(std::filesystem::exists(path("other.txt")));
 
-  run("-BEDIT B SAVE " + path("editor.dxf"));
+  run("-BEDIT B CIRCLE 0,0 9 SAVE " + path("editor.dxf"));
   EXPECT_THAT(runFailing("SAVE " + good), HasSubstr("block editor"));
   EXPECT_THAT(run("OPEN " + good + " U"), HasSubstr("Palettes closed.\nCommand: U\nNothing to undo."));
   EXPECT_EQ(count(), 1);
+}
+
+TEST_F(HostCommands, SavingInsideTheEditorWritesTheUsersModelSpaceAndLeavesTheEditorOpen) {
+  const std::string file = path("drawing.kyd");
+  run("LINE 0,0 1,1 \"\" -BEDIT B CIRCLE 0,0 1 BPARAMETER _Point 0,0 1,1 1 BSAVE SAVE " + file);
+  EXPECT_EQ(count(), 3);
+  run("U BCLOSE _Discard OPEN " + file);
+  EXPECT_EQ(count("LINE"), count());
+  run("-BEDIT B");
+  EXPECT_EQ(count(), 3);
 }
 
 TEST_F(HostCommands, VisibilityListsAndChoosesStates) {

@@ -10,9 +10,9 @@ namespace {
 
 using testing::HasSubstr;
 
-class VisibilityStates : public ConsoleTest {
+class Bvstate : public ConsoleTest {
  protected:
-  VisibilityStates() {
+  Bvstate() {
     run(R"(-BEDIT Sign
            LINE 0,0 10,0 ""
            CIRCLE 0,0 3
@@ -58,7 +58,7 @@ class VisibilityStates : public ConsoleTest {
   }
 };
 
-TEST_F(VisibilityStates, AreMadeSetAndDeletedAtTheCommandLine) {
+TEST_F(Bvstate, StatesAreMadeSetAndDeletedAtTheCommandLine) {
   run(R"(-BVSTATE _New Round _Hide
          BVSHOW CIRCLE#1 "" _Current
          -BVSTATE "" Same ""
@@ -71,7 +71,7 @@ TEST_F(VisibilityStates, AreMadeSetAndDeletedAtTheCommandLine) {
   expectReferenceShows({{"Straight", "LINE"}, {"Same", "CIRCLE"}, {"可见性状态0", "LINE CIRCLE"}});
 }
 
-TEST_F(VisibilityStates, TheCommandLineRefusesBadNamesAndNeverUsesOneAsAFormat) {
+TEST_F(Bvstate, TheCommandLineRefusesBadNamesAndNeverUsesOneAsAFormat) {
   run("-BVSTATE _New %s%n _Show");
   const std::pair<const char*, const char*> cases[] = {
       {"_New \" \" ^C", "请指定新可见性状态的名称。"}, {"_New %S%N ^C", "可见性状态 %s%n 已经存在。"},
@@ -83,7 +83,7 @@ TEST_F(VisibilityStates, TheCommandLineRefusesBadNamesAndNeverUsesOneAsAFormat) 
   EXPECT_EQ(states(), "可见性状态0 %s%n*");
 }
 
-TEST_F(VisibilityStates, AreMadeRenamedAndOrderedInTheDialog) {
+TEST_F(Bvstate, StatesAreMadeRenamedAndOrderedInTheDialog) {
   const std::string printed = inDialog(R"(label 4020 可见性状态0 Both
       press 4022
       type 4032 both
@@ -108,7 +108,7 @@ TEST_F(VisibilityStates, AreMadeRenamedAndOrderedInTheDialog) {
   expectReferenceShows({{"Both", "LINE CIRCLE"}, {"None", ""}, {"可见性状态0", ""}});
 }
 
-TEST_F(VisibilityStates, ReorderingOrDeletingTheOldStateStillShowsItsObjectsAgain) {
+TEST_F(Bvstate, ReorderingOrDeletingTheOldStateStillShowsItsObjectsAgain) {
   run("-BVSTATE _New Empty _Hide");
   inDialog("press 4025\nchoose 4020 可见性状态0\npress 4021\npress OK");
   EXPECT_EQ(shown(), "LINE CIRCLE");
@@ -118,7 +118,7 @@ TEST_F(VisibilityStates, ReorderingOrDeletingTheOldStateStillShowsItsObjectsAgai
   EXPECT_EQ(shown(), "LINE CIRCLE");
 }
 
-TEST_F(VisibilityStates, AParameterWithoutStatesCanBeGivenOne) {
+TEST_F(Bvstate, AParameterWithoutStatesCanBeGivenOne) {
   parameter(OdDb::kForWrite)->setVisStates({});
   run("-BVSTATE _Set ?\n-BVSTATE _New First _Current");
   EXPECT_EQ(states(), "First*");
@@ -129,11 +129,11 @@ TEST_F(VisibilityStates, AParameterWithoutStatesCanBeGivenOne) {
   EXPECT_EQ(states(), "可见性状态0*");
 }
 
-TEST_F(VisibilityStates, TheDialogNeedsTheParameterSelected) {
+TEST_F(Bvstate, TheDialogNeedsTheParameterSelected) {
   EXPECT_THAT(run("DIALOGS _On\nBVSTATE"), HasSubstr("** 不存在可见性参数。**"));
 }
 
-using AttributeOrder = VisibilityStates;
+using AttributeOrder = Bvstate;
 
 TEST_F(AttributeOrder, IsSavedWhileActionsAndStatesKeepTheirAttributes) {
   run(R"(ATTDEF A a 0,0

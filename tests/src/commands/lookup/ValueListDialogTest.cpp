@@ -111,7 +111,7 @@ TEST_F(ValueListDialogTest, RefusedGestureIsAnErrorAndCancelsTheScriptsDialog) {
       {"choose 4014 7", "no item \"7\""},
       {"menu 4014 0 0 4082", "no menu offers command 4082"},
       {"menu 4014 2 0 4082", "no row 2"},
-      {"BSAVE", "unknown gesture"},
+      {"show\nBSAVE", "unknown gesture"},
   };
   for (const auto& [gestures, error] : cases) {
     EXPECT_FALSE(edit({1}, std::string(gestures) + "\npress OK")) << gestures;
