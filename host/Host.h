@@ -33,6 +33,7 @@ class Host : private UserConsole {
   // Runs a function in the way of a command, with its answers from the source.
   bool runAsCommand(const std::function<void()>& body, const InputSource& source);
 
+  const LoadedModule& loadedModule() const { return module_; }
   Console& console() { return console_; }
   KyApDocument& document() { return *document_; }
   OdDbDatabase& database() { return document_->database(); }

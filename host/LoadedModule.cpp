@@ -48,4 +48,9 @@ LoadedModule::~LoadedModule() {
   }
 }
 
+const OPMDynamicPropertyMapEntry* LoadedModule::dynamicPropertyEntry() const {
+  const auto* section = exported<const OPMDynamicPropertyMapEntry* const*>(library_, "OPM_DYNP");
+  return section ? *section : nullptr;
+}
+
 }  // namespace host

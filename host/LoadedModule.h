@@ -3,6 +3,8 @@
 
 #include "kit/rx/OdRxModule.h"
 
+struct OPMDynamicPropertyMapEntry;
+
 namespace host {
 
 class LoadedModule {
@@ -12,6 +14,9 @@ class LoadedModule {
   LoadedModule(const LoadedModule&) = delete;
   LoadedModule& operator=(const LoadedModule&) = delete;
   ~LoadedModule();
+
+  // Null when it exports none.
+  const OPMDynamicPropertyMapEntry* dynamicPropertyEntry() const;
 
  private:
   struct Deleter {

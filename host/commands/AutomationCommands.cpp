@@ -1,7 +1,7 @@
 // GET and SET, which reach an object as any automation client does: by late binding.
 #include "Host.h"
+#include "commands/AutomationCalls.h"
 #include "commands/Questions.h"
-#include "ole/ErrorInfo.h"
 #include "sdk/automation/AutomationObjects.h"
 
 namespace host {
@@ -15,13 +15,9 @@ struct Call {
   OdArray<OdString> arguments;
 };
 
-void check(HRESULT result, std::wstring_view what) {
-  if (FAILED(result)) fail(formatText(L"%s failed with %s", what, describeFailure(result)));
-}
-
 Call askCall() {
   Call call;
-  check(KyAxGetIUnknownOfObject(&call.object, askObject(), kyedGetIDispatch().get()), L"automation");
+  call.object = reachByAutomation(askObject());
   call.text = askName(L"Member");
 
   OdString name = call.text;
@@ -30,7 +26,7 @@ Call askCall() {
     name.resize(open);
   }
   DISPID id = DISPID_UNKNOWN;
-  check(call.object->GetIDsOfNames(name, &id), call.text);
+  checkCall(call.object->GetIDsOfNames(name, &id), call.text);
   call.member = call.object->GetTypeInfo().findMember(id);
   return call;
 }
@@ -74,7 +70,7 @@ VARIANT invoke(Host& host, const Call& call, DispatchKind kind) {
     arguments.push_back(anyType ? parseList(host, text) : text);
   }
   VARIANT result;
-  check(call.object->Invoke(call.member->id, kind, arguments, &result), call.text);
+  checkCall(call.object->Invoke(call.member->id, kind, arguments, &result), call.text);
   return result;
 }
 

@@ -13,8 +13,8 @@ OdString rawText(double number) { return formatText(L"%.10g", number + 0.0); }
 const OdArray<HostCommand>& hostCommands() {
   static const OdArray<HostCommand> commands = [] {
     const CommandTable families[] = {
-        drawingCommands(),     editingCommands(),    settingsCommands(),
-        interactionCommands(), automationCommands(), fileCommands(),
+        drawingCommands(),    editingCommands(), settingsCommands(), interactionCommands(),
+        automationCommands(), paletteCommands(), fileCommands(),
     };
     OdArray<HostCommand> all;
     for (const CommandTable family : families) all.insert(all.end(), family.begin(), family.end());

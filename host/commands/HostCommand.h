@@ -36,6 +36,7 @@ CommandTable settingsCommands();
 CommandTable fileCommands();
 CommandTable interactionCommands();
 CommandTable automationCommands();
+CommandTable paletteCommands();
 
 // A number as GET and GETVAR print it, whatever the drawing's units.
 OdString rawText(double number);

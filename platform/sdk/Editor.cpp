@@ -74,3 +74,5 @@ std::optional<OdString> takePostedCommand() {
   posted.pop_front();
   return commandLine;
 }
+
+bool hasPostedCommand() { return !sdkState().postedCommands.empty(); }

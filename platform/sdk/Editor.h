@@ -76,3 +76,4 @@ void kyedPostCommand(std::wstring_view commandLine);
 void kyedMenuMacro(std::wstring_view macro);
 // For the application: the oldest of those command lines, which is then no longer waiting.
 std::optional<OdString> takePostedCommand();
+bool hasPostedCommand();

@@ -4,6 +4,7 @@
 #include "sdk/CTzSystem.h"
 #include "sdk/KyDbDoubleClickEdit.h"
 #include "sdk/SdkState.h"
+#include "sdk/palette/PaletteRegistries.h"
 
 SdkState& sdkState() {
   static SdkState state;
@@ -12,11 +13,13 @@ SdkState& sdkState() {
 
 Sdk::Sdk(UserConsole& console) {
   classes_.add<KyDbDoubleClickEdit>(L"KyDbDoubleClickEdit");
+  addPaletteRegistries(classes_);
   sdkState() = {.console = &console};
   oddbHostApplicationServices().setPrinter([&console](std::wstring_view text) { console.print(text); });
 }
 
 Sdk::~Sdk() {
+  removePaletteRegistries();
   CTzSystem::instance() = {};
   oddbHostApplicationServices() = {};
   sdkState() = {};

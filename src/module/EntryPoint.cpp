@@ -9,6 +9,7 @@
 #include "common/CTzResString.h"
 #include "common/ElementClasses.h"
 #include "module/CommandList.h"
+#include "palette/PropertySources.h"
 
 namespace {
 
@@ -44,9 +45,11 @@ void load() {
   registerCommands();
   registerElementClasses();
   addBeditReactors();
+  registerPropertySources();
 }
 
 void unload() {
+  unregisterPropertySources();
   unregisterCommands();
   removeBeditReactors();
   unregisterElementClasses();

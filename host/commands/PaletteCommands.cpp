@@ -1,0 +1,91 @@
+// PROPERTIES and PROPERTY, which show and edit the property palette.
+#include "Host.h"
+#include "commands/AutomationCalls.h"
+#include "commands/Questions.h"
+#include "ole/ErrorInfo.h"
+#include "palette/PropertyPalette.h"
+#include "sdk/Editor.h"
+
+namespace host {
+namespace {
+
+constexpr std::wstring_view kButton = L"...";
+
+PropertyPalette paletteOf(Host& host, OdDbObjectId id) {
+  return {reachByAutomation(id), host.loadedModule().dynamicPropertyEntry()};
+}
+
+OdString choicesText(const PaletteRow& row) {
+  OdArray<OdString> texts;
+  for (const PaletteRow::Choice& choice : row.choices) texts.push_back(choice.text);
+  return join(texts, L" | ");
+}
+
+OdString rowText(const PaletteRow& row) {
+  OdString text = formatText(L"  %s = %s", row.name, row.shownValue());
+  if (!row.choices.empty()) text += formatText(L"  [%s]", choicesText(row));
+  if (row.button) text += formatText(L"  [%s]", kButton);
+  return row.readOnly ? text + L"  (read-only)" : text;
+}
+
+void printPalette(Host& host, OdDbObjectId id) {
+  const PropertyPalette palette = paletteOf(host, id);
+  const OdString name = host.names().nameOf(id);
+  host.console().printLine(palette.typeName().empty() ? name
+                                                      : formatText(L"%s (%s)", name, palette.typeName()));
+  std::optional<PROPCAT> category;
+  for (const PaletteRow& row : palette.rows()) {
+    if (std::exchange(category, row.category) != row.category) host.console().printLine(row.categoryName);
+    host.console().printLine(rowText(row));
+  }
+}
+
+void showProperties(Host& host) {
+  SelectionSet selection;
+  kyedSSGetFirst(selection);
+  if (selection.empty()) selection = {askObject()};
+  for (const OdDbObjectId id : selection) printPalette(host, id);
+}
+
+void pressButton(const PaletteRow& row, OdDbObjectId id) {
+  if (!row.button) fail(formatText(L"%s has no button", row.name));
+  row.button();
+  // A command that the button starts works on the object that the palette shows.
+  if (hasPostedCommand()) kyedSSSetFirst({id});
+}
+
+void enterValue(const PaletteRow& row, const OdString& text) {
+  const std::optional<VARIANT> value = row.parse(text);
+  if (!value) {
+    const OdString expected = row.choices.empty() ? L"a number" : L"one of " + choicesText(row);
+    fail(formatText(L"%s takes %s, not \"%s\"", row.name, expected, text));
+  }
+  // What a row that could not be read has left is not about this call.
+  GetErrorInfo();
+  checkCall(row.set(*value), row.name);
+}
+
+void setProperty(Host& host) {
+  const OdDbObjectId id = askObject();
+  const OdString name = askName(L"Row");
+  const PropertyPalette palette = paletteOf(host, id);
+  const PaletteRow* row = palette.find(name);
+  if (!row) fail(formatText(L"the palette of %s has no row \"%s\"", host.names().nameOf(id), name));
+  if (row->readOnly) fail(formatText(L"%s is read-only", row->name));
+
+  const OdString text = askText(L"New value");
+  text == kButton ? pressButton(*row, id) : enterValue(*row, text);
+}
+
+constexpr HostCommand kCommands[] = {
+    {L"PROPERTIES", L"[object]", L"prints the property palette of the selected object", showProperties,
+     CommandKind::kKeepsSelection},
+    {L"PROPERTY", L"object row value", L"edits a row of that palette; ... presses its button", setProperty,
+     CommandKind::kKeepsSelection},
+};
+
+}  // namespace
+
+CommandTable paletteCommands() { return kCommands; }
+
+}  // namespace host
