@@ -13,7 +13,7 @@ using namespace testing;
 namespace {
 
 // Three lines, which start at 1,0, 2,0 and 3,0, in a block with the states A, B and C.
-class VisibilityStates : public EditorTest {
+class VisibilityDisplay : public EditorTest {
  protected:
   void SetUp() override {
     run(R"(-BEDIT Part LINE 1,0 1,5 "" LINE 2,0 2,5 "" LINE 3,0 3,5 "")");
@@ -36,7 +36,7 @@ class VisibilityStates : public EditorTest {
   }
 };
 
-TEST_F(VisibilityStates, HideAndShowInOneStateOrAll) {
+TEST_F(VisibilityDisplay, HideAndShowInOneStateOrAll) {
   run(R"(BVHIDE LINE#1 "" "" BVHIDE LINE#1 LINE#2 VISIBILITYPARAMETERENTITY#1 "" _All)");
   EXPECT_THAT(visibility()->getVisStates()[0].hiddenIds, ElementsAre(id("LINE#1"), id("LINE#2")));
   // A hidden line can be picked while BVSHOW asks.
@@ -50,14 +50,14 @@ TEST_F(VisibilityStates, HideAndShowInOneStateOrAll) {
   EXPECT_EQ(looks(), "hhs");
 }
 
-TEST_F(VisibilityStates, ACancelledBvshowLeavesNoTrace) {
+TEST_F(VisibilityDisplay, ACancelledBvshowLeavesNoTrace) {
   run(R"(BVHIDE LINE#1 "" "" BSAVE BVSHOW LINE#1 "" ^C)");
   EXPECT_EQ(looks(), "hss");
   EXPECT_FALSE(editor().modified);
   EXPECT_THAT(run("GETVAR BVMODE"), HasSubstr("BVMODE = 0"));
 }
 
-TEST_F(VisibilityStates, AreSavedAsTheFirstStateAndNeverFaded) {
+TEST_F(VisibilityDisplay, AreSavedAsTheFirstStateAndNeverFaded) {
   run(R"(BVHIDE LINE#1 "" "" VISIBILITY B BVHIDE LINE#2 "" "" SETVAR BVMODE 1)");
   EXPECT_EQ(looks(), "sfs");
   run("BSAVE");
@@ -72,7 +72,7 @@ TEST_F(VisibilityStates, AreSavedAsTheFirstStateAndNeverFaded) {
   EXPECT_FALSE(editor().modified);
 }
 
-TEST_F(VisibilityStates, ANewObjectBelongsToTheCurrentStateAlone) {
+TEST_F(VisibilityDisplay, ANewObjectBelongsToTheCurrentStateAlone) {
   run(R"(VISIBILITY B LINE 4,0 4,5 "" BPARAMETER _Base 0,0 BPARAMETER _Point 9,9 10,10 1)");
   change([&] {
     database()
@@ -93,13 +93,13 @@ TEST_F(VisibilityStates, ANewObjectBelongsToTheCurrentStateAlone) {
   EXPECT_EQ(looksIn("B"), "ssss");
 }
 
-TEST_F(VisibilityStates, ArrayCopiesShowWithTheirOriginals) {
+TEST_F(VisibilityDisplay, ArrayCopiesShowWithTheirOriginals) {
   run(R"(BPARAMETER _Linear _Name Span 0,0 20,0 5,5 1 BACTION @Span _Array LINE#1 LINE#2 "" 10 3,3
          BVHIDE LINE#1 "" "" VISIBILITY B BVHIDE LINE#2 "" "" BCLOSE _Save)");
   EXPECT_EQ(looks(entitiesOf(L"Part")), "hsshs");
 }
 
-TEST_F(VisibilityStates, TheHostReadsEachChangeOnceAndCannotLeaveTheList) {
+TEST_F(VisibilityDisplay, TheHostReadsEachChangeOnceAndCannotLeaveTheList) {
   run(R"(BVHIDE LINE#1 "" "")");
   change([&] {
     OdArray<OdString> names;
