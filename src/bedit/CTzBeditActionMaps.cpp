@@ -1,5 +1,6 @@
 #include "bedit/CTzBeditActionMaps.h"
 
+#include "entities/actions/KyDbBlockArrayActionEntity.h"
 #include "entities/actions/KyDbBlockPolarStretchActionEntity.h"
 #include "kit/db/OdDbDatabase.h"
 #include "kit/db/OdDbUndoLog.h"
@@ -25,13 +26,10 @@ void CTzBeditActionMaps::objectErased(OdDbObjectId objectId, bool erasing) const
 
 void CTzBeditActionMaps::addAction(Table table, OdDbObjectId objectId, const KyDbBlockActionEntity& action) {
   tables_[table][objectId].push_back(action.objectId());
-  if (action.kind() == ActionKind::kArray) arrayActions_.try_emplace(objectId, action.objectId());
 }
 
 void CTzBeditActionMaps::removeAction(OdDbObjectId objectId, OdDbObjectId actionId) {
-  if (remove(kObjectTable, objectId, actionId) && !isInOtherArrayAction(objectId, actionId)) {
-    arrayActions_.erase(objectId);
-  }
+  remove(kObjectTable, objectId, actionId);
 }
 
 void CTzBeditActionMaps::removeRotateAction(OdDbObjectId objectId, OdDbObjectId actionId) {
@@ -47,12 +45,18 @@ bool CTzBeditActionMaps::hasRotateAction(OdDbObjectId objectId, OdDbObjectId act
 }
 
 bool CTzBeditActionMaps::isInArrayAction(OdDbObjectId objectId) const {
-  return arrayActions_.contains(objectId);
+  return !arrayActionOf(objectId).isNull();
 }
 
 bool CTzBeditActionMaps::isInOtherArrayAction(OdDbObjectId objectId, OdDbObjectId actionId) const {
-  const auto found = arrayActions_.find(objectId);
-  return found != arrayActions_.end() && found->second != actionId;
+  return isInArrayAction(objectId) && arrayActionOf(objectId) != actionId;
+}
+
+OdDbObjectId CTzBeditActionMaps::arrayActionOf(OdDbObjectId objectId) const {
+  for (const OdDbObjectId id : findActions(objectId)) {
+    if (id.isKindOf<KyDbBlockArrayActionEntity>()) return id;
+  }
+  return {};
 }
 
 const OdDbObjectIdArray& CTzBeditActionMaps::find(Table table, OdDbObjectId objectId) const {
@@ -61,11 +65,10 @@ const OdDbObjectIdArray& CTzBeditActionMaps::find(Table table, OdDbObjectId obje
   return found == tables_[table].end() ? kNone : found->second;
 }
 
-bool CTzBeditActionMaps::remove(Table table, OdDbObjectId objectId, OdDbObjectId actionId) {
+void CTzBeditActionMaps::remove(Table table, OdDbObjectId objectId, OdDbObjectId actionId) {
   const auto found = tables_[table].find(objectId);
   const int index = found == tables_[table].end() ? -1 : indexOf(found->second, actionId);
-  if (index < 0) return false;
+  if (index < 0) return;
   found->second.erase(found->second.begin() + index);
   if (found->second.empty()) tables_[table].erase(found);
-  return true;
 }

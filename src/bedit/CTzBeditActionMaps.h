@@ -36,9 +36,8 @@ class CTzBeditActionMaps {
 
  private:
   const OdDbObjectIdArray& find(Table table, OdDbObjectId objectId) const;
-  // Whether the action was listed.
-  bool remove(Table table, OdDbObjectId objectId, OdDbObjectId actionId);
+  OdDbObjectId arrayActionOf(OdDbObjectId objectId) const;
+  void remove(Table table, OdDbObjectId objectId, OdDbObjectId actionId);
 
   std::array<std::unordered_map<OdDbObjectId, OdDbObjectIdArray>, 2> tables_;
-  std::unordered_map<OdDbObjectId, OdDbObjectId> arrayActions_;
 };
