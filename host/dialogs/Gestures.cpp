@@ -156,8 +156,8 @@ void cell(const GestureTarget& target, Words words) {
   auto& grid = usableControl<CKyUiGrid>(target, words[0]);
   const auto [row, column] = visibleCell(grid, words[1], words[2]);
   if (!grid.isEditable(row, column)) refuse(L"the cell at row %d, column %d is read-only", row, column);
-  CKyUiGrid::Entry entry{.text = textOf(words.subspan(3))};
-  if (const auto options = grid.cell(row, column).options; options && !entry.text.empty()) {
+  CKyUiGridCell::Entry entry{.text = textOf(words.subspan(3))};
+  if (const auto* options = grid.cell(row, column)->options(); options && !entry.text.empty()) {
     entry.option = findOption(*options, entry.text);
     entry.text = (*options)[*entry.option];
   }
@@ -175,7 +175,7 @@ void rows(const GestureTarget& target, Words words) {
   auto& grid = usableControl<CKyUiGrid>(target, words[0]);
   OdArray<int> pressed;
   for (const OdString& word : words.subspan(1)) pressed.push_back(rowWithHeader(grid, word));
-  for (std::size_t i = 0; i < pressed.size(); ++i) grid.pressRowHeader(pressed[i], i > 0);
+  for (std::size_t i = 0; i < pressed.size(); ++i) grid.click(pressed[i], 0, /*withCtrl=*/i > 0);
 }
 
 void drag(const GestureTarget& target, Words words) {

@@ -66,23 +66,22 @@ Lines listLines(const CKyUiList& list) {
   return lines;
 }
 
-OdString cellText(const CKyUiGrid::Cell& cell) {
-  if (cell.readOnly) return L"(" + cell.text + L")";
-  return cell.options ? L"[" + cell.text + L"]" : cell.text;
+OdString cellText(const CKyUiGridCell& cell) {
+  if (cell.isReadOnly()) return L"(" + cell.text() + L")";
+  return cell.options() ? L"[" + cell.text() + L"]" : cell.text();
 }
 
 // The choices of a column's drop-down cells are told once, below the table.
 Lines gridLines(const CKyUiGrid& grid) {
-  const OdArray<int> selected = grid.selectedRows();
   Table table;
   Lines notes;
-  OdArray<CKyUiGrid::Options> choices(grid.columnCount());
+  OdArray<const OdArray<OdString>*> choices(grid.columnCount());
   for (int row = 0; row < grid.rowCount(); ++row) {
-    table.push_back({rowHeader(row, std::ranges::binary_search(selected, row))});
+    table.push_back({rowHeader(row, grid.selectedRows().contains(row))});
     for (int column = 1; column < grid.columnCount(); ++column) {
-      const CKyUiGrid::Cell& cell = grid.cell(row, column);
+      const CKyUiGridCell& cell = *grid.cell(row, column);
       table.back().push_back(cellText(cell));
-      if (cell.options) choices[column] = cell.options;
+      if (cell.options()) choices[column] = cell.options();
     }
     if (grid.rowHeight(row) != CKyUiGrid::kDefaultRowHeight) {
       notes.push_back(formatText(L"row %d is %d pixels high", row, grid.rowHeight(row)));

@@ -33,7 +33,10 @@ KyEdJig::DragStatus KyEdJig::acquireDist(double& distance, const BasePoint& base
 }
 
 KyEdJig::DragStatus KyEdJig::acquireAngle(double& angle, const BasePoint& base) {
-  return acquireNumber(&Question::askAngle, angle, base);
+  if (acquireNumber(&Question::askAngle, angle, base) == kNormal && parsePoint(*typedNumber_)) {
+    angle = (tztfUcs2Wcs() * OdGeVector3d{std::cos(angle), std::sin(angle)}).angle();
+  }
+  return lastStatus_;
 }
 
 KyEdJig::DragStatus KyEdJig::acquireString(OdString& text) {

@@ -24,7 +24,7 @@ class KyEdJig {
   unsigned userInputControls() const { return controls_; }
   void setUserInputControls(unsigned controls) { controls_ = controls; }
 
-  // For the sampler. Points are in world coordinates; the result is set only with kNormal.
+  // For the sampler. Points and picked angles are in world coordinates; the result is set only with kNormal.
   DragStatus acquirePoint(OdGePoint3d& point, const BasePoint& base = {});
   DragStatus acquireDist(double& distance, const BasePoint& base = {});
   DragStatus acquireAngle(double& angle, const BasePoint& base = {});

@@ -63,9 +63,8 @@ bool CKyUiDialog::createControls() {
   caption_ = layout->caption;
   OdArray<CKyUiControl*> ordered;
   for (const DialogTemplate::Control& entry : layout->controls) {
-    CKyUiControl* control = findControl(entry.id);
-    if (!control) control = ownControls_.emplace_back(makeControl(*this, entry.id, entry.kind)).get();
-    if (!control || control->kind() != entry.kind) return false;
+    CKyUiControl* const control = controlFor(entry.id, entry.kind);
+    if (!control) return false;
     control->style_ = entry.style;
     control->enabled_ = entry.enabled;
     if (!entry.text.empty()) control->setText(entry.text);
@@ -75,6 +74,13 @@ bool CKyUiDialog::createControls() {
   if (ordered.size() != controls_.size()) return false;
   controls_ = std::move(ordered);
   return true;
+}
+
+CKyUiControl* CKyUiDialog::controlFor(int id, ControlKind kind) {
+  const auto standIn = std::ranges::find(controls_, id, &CKyUiControl::placeholderId_);
+  if (standIn != controls_.end()) return kind == ControlKind::kStatic ? *standIn : nullptr;
+  if (CKyUiControl* const member = findControl(id)) return member->kind() == kind ? member : nullptr;
+  return ownControls_.emplace_back(makeControl(*this, id, kind)).get();
 }
 
 CKyUiControl* CKyUiDialog::findControl(int id) const {
@@ -100,7 +106,7 @@ CKyUiButton* CKyUiDialog::defaultButton() const {
 }
 
 void CKyUiDialog::pressKey(Key key) {
-  if (focus_ && focus_->OnKeyDown(key)) return;
+  if (PreTranslateMessage(key) || (focus_ && focus_->OnKeyDown(key))) return;
   switch (key) {
     case Key::kEnter: {
       const bool onPushButton = focus_ && focus_->kind() == ControlKind::kButton;
@@ -115,7 +121,7 @@ void CKyUiDialog::pressKey(Key key) {
       kyedFunHelp();
       break;
     default:
-      OnKeyDown(key);
+      break;
   }
 }
 

@@ -51,7 +51,7 @@ class CKyUiDialog {
   // The one that Enter presses: OK, unless another has been named.
   CKyUiButton* defaultButton() const;
 
-  // What the user does. The key goes to the control that has the focus, then to the dialog.
+  // What the user does. A key that the control with the focus has no use for may stand for a button.
   void pressKey(Key key);
 
  protected:
@@ -59,8 +59,8 @@ class CKyUiDialog {
   // The handlers of the buttons with these roles, and of Escape. The help button and F1 call kyedFunHelp.
   virtual void OnOK() { EndDialog(IDOK); }
   virtual void OnCancel() { EndDialog(IDCANCEL); }
-  // A key that the control with the focus had no use for; an edit box or an in-place editor keeps Delete.
-  virtual void OnKeyDown(Key) {}
+  // Sees every key first, and answers whether it used it up.
+  virtual bool PreTranslateMessage(Key) { return false; }
 
   void EndDialog(int result) { result_ = result; }
   // Binds the handler of a button or of a menu item.
@@ -82,6 +82,8 @@ class CKyUiDialog {
   friend class CKyUiButton;
 
   bool createControls();
+  // The member or a new control for an entry of the template; null when the two do not fit.
+  CKyUiControl* controlFor(int id, ControlKind kind);
   void runButton(const CKyUiButton& button);
   void runCommand(int id);
 

@@ -2,31 +2,27 @@
 
 #include <algorithm>
 
-CKyUiGrid::CKyUiGrid(CKyUiDialog& dialog, int id)
-    : CKyUiControl(dialog, id, ControlKind::kGrid), rows_{Row{.cells = {Cell{}}}}, widths_{0} {}
-
 bool CKyUiGrid::isEditable(int row, int column) const {
-  return row > 0 && column > 0 && hasCell(row, column) && !cell(row, column).readOnly;
+  const CKyUiGridCell* const found = cell(row, column);
+  return row > 0 && found && !found->isReadOnly();
 }
 
-const CKyUiGrid::Cell& CKyUiGrid::cell(int row, int column) const {
-  static const Cell kMissing;
-  return hasCell(row, column) ? rows_[row].cells[column] : kMissing;
+CKyUiGridCell* CKyUiGrid::cell(int row, int column) const {
+  return column > 0 && hasCell(row, column) ? rows_[row].cells[column - 1].get() : nullptr;
 }
 
-void CKyUiGrid::setCell(int row, int column, Cell cell) {
-  if (hasCell(row, column)) rows_[row].cells[column] = std::move(cell);
+void CKyUiGrid::replaceCell(int row, int column, std::unique_ptr<CKyUiGridCell> cell) {
+  rows_.at(row).cells.at(column - 1) = std::move(cell);
 }
 
-void CKyUiGrid::setContent(int row, int column, OdString text, OdString data) {
-  if (!hasCell(row, column)) return;
-  Cell& target = rows_[row].cells[column];
-  target.text = std::move(text);
-  target.data = std::move(data);
+const OdString& CKyUiGrid::itemText(int row, int column) const {
+  static const OdString kEmpty;
+  const CKyUiGridCell* const found = cell(row, column);
+  return found ? found->text() : kEmpty;
 }
 
-void CKyUiGrid::setReadOnly(int row, int column, bool readOnly) {
-  if (hasCell(row, column)) rows_[row].cells[column].readOnly = readOnly;
+void CKyUiGrid::setItemText(int row, int column, OdString text) {
+  if (CKyUiGridCell* const found = cell(row, column)) found->setText(std::move(text));
 }
 
 int CKyUiGrid::rowHeight(int row) const { return isIndexOf(rows_, row) ? rows_[row].height : 0; }
@@ -42,52 +38,63 @@ void CKyUiGrid::setColumnWidth(int column, int width) {
 }
 
 void CKyUiGrid::insertRow(int row) {
-  if (row > 0 && row <= rowCount())
-    rows_.insert(rows_.begin() + row, {.cells = OdArray<Cell>(widths_.size())});
+  if (row <= 0 || row > rowCount()) return;
+  Row& inserted = *rows_.emplace(rows_.begin() + row);
+  for (int column = 1; column < columnCount(); ++column) inserted.cells.push_back(createCell());
+
+  std::set<int> shifted;
+  for (const int selected : selected_) shifted.insert(selected < row ? selected : selected + 1);
+  selected_ = std::move(shifted);
 }
 
-void CKyUiGrid::deleteRows(const OdArray<int>& rows) {
-  // Every living row has a header cell, so one without cells is marked to go.
-  for (const int row : rows) {
-    if (row > 0 && row < rowCount()) rows_[row].cells.clear();
+void CKyUiGrid::deleteRows(const std::set<int>& rows) {
+  OdArray<Row> kept;
+  for (int row = 0; row < rowCount(); ++row) {
+    if (row == 0 || !rows.contains(row)) kept.push_back(std::move(rows_[row]));
   }
-  std::erase_if(rows_, [](const Row& row) { return row.cells.empty(); });
+  rows_ = std::move(kept);
+  clearSelection();
 }
 
 int CKyUiGrid::appendColumn(OdString heading, int width) {
   widths_.push_back(width);
-  for (Row& row : rows_) row.cells.emplace_back();
-  rows_.front().cells.back().text = std::move(heading);
+  for (Row& row : rows_) row.cells.push_back(createCell());
+  rows_.front().cells.back()->setText(std::move(heading));
   return columnCount() - 1;
 }
 
-void CKyUiGrid::deleteColumn(int column) {
-  if (column <= 0 || column >= columnCount()) return;
+bool CKyUiGrid::DeleteColumn(int column) {
+  if (column <= 0 || column >= columnCount()) return false;
   widths_.erase(widths_.begin() + column);
-  for (Row& row : rows_) row.cells.erase(row.cells.begin() + column);
+  for (Row& row : rows_) row.cells.erase(row.cells.begin() + (column - 1));
+  return true;
 }
 
-OdArray<int> CKyUiGrid::selectedRows() const {
-  OdArray<int> selected;
-  for (int row = 1; row < rowCount(); ++row) {
-    if (rows_[row].selected) selected.push_back(row);
+void CKyUiGrid::DeleteAllItems() {
+  rows_ = OdArray<Row>(1);
+  widths_ = {0};
+  clearSelection();
+}
+
+void CKyUiGrid::SetSelectedRange(int oneEnd, int otherEnd) {
+  clearSelection();
+  for (int row = std::min(oneEnd, otherEnd); row <= std::max(oneEnd, otherEnd); ++row) toggleRow(row);
+}
+
+void CKyUiGrid::toggleRow(int row) {
+  if (isBodyRow(row) && selected_.erase(row) == 0) selected_.insert(row);
+}
+
+void CKyUiGrid::ClearCells() {
+  for (const int row : selected_) {
+    for (int column = 1; column < columnCount(); ++column) {
+      if (isEditable(row, column)) setItemText(row, column, {});
+    }
   }
-  return selected;
 }
 
-void CKyUiGrid::selectRows(const OdArray<int>& rows) {
-  for (Row& row : rows_) row.selected = false;
-  for (const int row : rows) {
-    if (isIndexOf(rows_, row)) rows_[row].selected = true;
-  }
-}
-
-void CKyUiGrid::click(int row, int column) {
-  if (row > 0 && column == 0) return pressRowHeader(row, false);
-  setFocus();
-  selectRows({});
-  focusRow_ = row;
-  focusColumn_ = column;
+void CKyUiGrid::click(int row, int column, bool withCtrl) {
+  OnLButtonDown(row, column, withCtrl);
   notify(onClick, row, column);
 }
 
@@ -96,30 +103,15 @@ void CKyUiGrid::rightClick(int row, int column) {
   notify(onRightClick, row, column);
 }
 
-void CKyUiGrid::edit(int row, int column, const Entry& entry) {
-  if (isEditable(row, column)) OnEndEdit(row, column, entry);
-}
-
-void CKyUiGrid::beginRowSelection(int row, bool withCtrl) {
-  setFocus();
-  focusRow_ = row;
-  focusColumn_ = 0;
-  if (!withCtrl) selectRows({});
-  if (isIndexOf(rows_, row)) rows_[row].selected = !rows_[row].selected;
-}
-
-void CKyUiGrid::pressRowHeader(int row, bool withCtrl) {
-  beginRowSelection(row, withCtrl);
-  OnRowsSelected();
-  notify(onClick, row, 0);
+void CKyUiGrid::edit(int row, int column, CKyUiGridCell::Entry entry) {
+  if (!isEditable(row, column)) return;
+  cell(row, column)->Edit(row, column, std::move(entry));
+  cell(row, column)->EndEdit();
 }
 
 void CKyUiGrid::dragRows(int from, int to) {
-  beginRowSelection(from, false);
-  for (int row = 1; row < rowCount(); ++row) {
-    rows_[row].selected = row >= std::min(from, to) && row <= std::max(from, to);
-  }
-  OnRowsSelected();
+  OnLButtonDown(from, 0, /*keepSelection=*/false);
+  if (to != from) OnMouseMove(to, 0);
 }
 
 void CKyUiGrid::resizeRow(int row, int height) {
@@ -127,6 +119,16 @@ void CKyUiGrid::resizeRow(int row, int height) {
   setRowHeight(row, height);
   OnRowResized(row);
 }
+
+void CKyUiGrid::OnLButtonDown(int row, int column, bool keepSelection) {
+  setFocus();
+  focusRow_ = row;
+  focusColumn_ = column;
+  if (!keepSelection) clearSelection();
+  if (column == 0) toggleRow(row);
+}
+
+void CKyUiGrid::OnMouseMove(int row, int /*column*/) { SetSelectedRange(focusRow_, row); }
 
 bool CKyUiGrid::OnKeyDown(Key key) {
   if (key != Key::kDelete) return false;

@@ -65,6 +65,8 @@ class CKyUiControl {
   ControlKind kind() const { return kind_; }
   CKyUiDialog& dialog() const { return dialog_; }
   const ControlStyle& style() const { return style_; }
+  // For a member that the template does not list: it takes the place and the text of this static control.
+  void setPlaceholder(int id) { placeholderId_ = id; }
 
   const OdString& text() const { return text_; }
   void setText(OdString text);
@@ -93,6 +95,7 @@ class CKyUiControl {
 
   CKyUiDialog& dialog_;
   int id_;
+  int placeholderId_ = 0;
   ControlKind kind_;
   ControlStyle style_;
   OdString text_;

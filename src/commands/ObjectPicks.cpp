@@ -11,7 +11,7 @@ bool pickObject(const CTzResString& prompt, const std::function<bool(OdDbObjectI
   }
 }
 
-OdDbObjectId resolveGrip(OdDbObjectId picked) {
+OdDbObjectId getParameterOfGrip(OdDbObjectId picked) {
   const auto grip = picked.openObject<KyDbBlockGripEntity>();
   return grip ? grip->getParameterId() : picked;
 }

@@ -93,8 +93,10 @@ void CTzBvstateDialog::OnInitDialog() {
     control(operation.button).setToolTip(operation.toolTip.load());
 }
 
-void CTzBvstateDialog::OnKeyDown(Key key) {
-  if (key == Key::kF2 && hasSelection()) onRename();
+bool CTzBvstateDialog::PreTranslateMessage(Key key) {
+  if (key != Key::kF2 || !hasSelection() || list_.labelEdit()) return false;
+  onRename();
+  return true;
 }
 
 void CTzBvstateDialog::fillList(int selected) {

@@ -16,7 +16,7 @@ class CTzBvstateDialog : public CKyUiDialog {
   static const Operation kOperations[];
 
   void OnInitDialog() override;
-  void OnKeyDown(Key key) override;
+  bool PreTranslateMessage(Key key) override;
 
   void fillList(int selected);
   void updateButtons();

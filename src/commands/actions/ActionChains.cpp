@@ -222,7 +222,6 @@ class CTzCmdBAArray : public ActionChain {
 
 // clang-format on
 
-// Its table is edited once the command has ended.
 class CTzCmdBALookup : public CTzCmdBABase {
  public:
   CTzCmdBALookup() { createElement<KyDbBlockLookupActionEntity>(); }

@@ -73,6 +73,19 @@ class CTzCmdBStAssociate : public ConfiguredState<AssociateSetup> {
   StepResult execute() override;
 };
 
+struct LookupTableSetup {
+  StateId next = kNoState;
+};
+
+// Stands where the other chains commit their objects. The table is edited once the command has ended, when
+// the action is closed.
+class CTzCmdBStLookupTable : public ConfiguredState<LookupTableSetup> {
+ public:
+  using ConfiguredState::ConfiguredState;
+
+  StepResult execute() override { return gotoState(setup_.next); }
+};
+
 struct UpdateSetup {
   KyDbBlockActionEntity& action;
   StateId next = kNoState;

@@ -18,36 +18,44 @@ using ParameterPtr = OdSmartPtr<KyDbBlockGripParameterEntity>;
 
 // The parameter that a pick stands for, if it is of a kind that drives actions and can be changed.
 ParameterPtr getGripParameter(OdDbObjectId picked) {
-  const OdDbObjectId id = resolveGrip(picked);
+  const OdDbObjectId id = getParameterOfGrip(picked);
   if (id.isKindOf<KyDbBlockAlignmentParameterEntity>() || id.isKindOf<KyDbBlockVisibilityParameterEntity>()) {
     return nullptr;
   }
   return id.openObject<KyDbBlockGripParameterEntity>(OdDb::kForWrite);
 }
 
-// A lookup parameter drives one action at most.
-bool isTakenLookup(const KyDbBlockGripParameterEntity& parameter) {
-  return KyDbBlockLookupParameterEntity::cast(&parameter) && !parameter.getActionObjIds().empty();
+enum class Refusal { kNone, kUnsuitable, kNoParameter, kLookupTaken };
+
+struct CheckedParameter {
+  ParameterPtr parameter;  // null when it is refused
+  Refusal refusal = Refusal::kNone;
+};
+
+// The parameter must suit the action, or without one be able to drive any.
+CheckedParameter checkActionParameter(OdDbObjectId picked, const KyDbBlockActionEntity* action) {
+  const ParameterPtr parameter = action ? action->openMatchedParam(picked) : getGripParameter(picked);
+  if (!parameter) return {.refusal = action ? Refusal::kUnsuitable : Refusal::kNoParameter};
+  // A lookup parameter drives one action at most.
+  if (KyDbBlockLookupParameterEntity::cast(parameter) && !parameter->getActionObjIds().empty()) {
+    return {.refusal = Refusal::kLookupTaken};
+  }
+  return {parameter};
 }
 
-// Asks for a parameter that suits the action, or without one for any that can drive an action. Null when the
-// user cancels.
+// Without an action, a selected parameter is taken at once. Null when the user cancels.
 ParameterPtr pickActionParameter(const KyDbBlockActionEntity* action) {
-  ParameterPtr accepted;
+  CheckedParameter checked =
+      action ? CheckedParameter() : checkActionParameter(takePickFirstObject(), nullptr);
+  if (checked.parameter) return checked.parameter;
   pickObject(texts::kSelectParameter, [&](OdDbObjectId picked) {
-    const ParameterPtr parameter = action ? action->openMatchedParam(picked) : getGripParameter(picked);
-    if (!parameter && action) {
-      reportUnsuitableParameter(action->kind());
-    } else if (!parameter) {
-      kyedPrompt(texts::kNotAParameter.load());
-    } else if (isTakenLookup(*parameter)) {
-      kyedPrompt(texts::kLookupAlreadyTied.load());
-    } else {
-      accepted = parameter;
-    }
-    return static_cast<bool>(accepted);
+    checked = checkActionParameter(picked, action);
+    if (checked.refusal == Refusal::kUnsuitable) reportUnsuitableParameter(action->kind());
+    if (checked.refusal == Refusal::kNoParameter) kyedPrompt(texts::kNotAParameter.load());
+    if (checked.refusal == Refusal::kLookupTaken) kyedPrompt(texts::kLookupAlreadyTied.load());
+    return checked.refusal == Refusal::kNone;
   });
-  return accepted;
+  return checked.parameter;
 }
 
 // These three answer the new action, or null.
@@ -59,8 +67,7 @@ OdDbObjectId runChain(CTzCmdBABase& command, ParameterPtr parameter) {
 }
 
 OdDbObjectId runActionCommand() {
-  ParameterPtr parameter = getGripParameter(takePickFirstObject());
-  if (!parameter || isTakenLookup(*parameter)) parameter = pickActionParameter(nullptr);
+  ParameterPtr parameter = pickActionParameter(nullptr);
   if (!parameter) return {};
   const auto command = makeActionCommand(chooseActionKind(parameter->getMatchedAction()));
   return command ? runChain(*command, std::move(parameter)) : OdDbObjectId();

@@ -37,75 +37,130 @@ bool lastPickMissed() {
   return error == kErrnoNone || error == kErrnoSelectionMissed;
 }
 
-// One run for a chosen action. It works on copies, and writes nothing before the last answer.
+// One run of the command. It works on copies, and writes nothing before the last answer.
 class CTzCmdBactionset {
  public:
-  explicit CTzCmdBactionset(const KyDbBlockActionEntity& action);
-
   void run();
 
  private:
-  enum class SetMode { kNew, kModify };
+  // Each step answers the next.
+  enum class Step {
+    kCancel,
+    kCommit,
+    kPickFirst,
+    kSelectAction,
+    kChooseMode,
+    kNewObjects,
+    kModifyObjects,
+    kNewRotateSet,
+    kModifyRotateSet,
+  };
 
-  std::optional<SetMode> chooseSetMode() const;
-  // These answer false when the user cancels.
-  bool askFrame();
-  bool askObjects(SetMode mode);
-  bool selectNewActionSet(OdDbObjectIdArray& set);
-  bool modifyActionSet(OdDbObjectIdArray& set);
-
-  void addSuitable(OdDbObjectIdArray& set, const SelectionSet& selection);
+  Step perform(Step step);
+  Step pickFirstAction();
+  Step selectAction();
+  Step chooseSetMode();
+  Step newObjectSet() {
+    return selectNewActionSet(objects_) ? afterObjects(Step::kNewRotateSet) : Step::kCancel;
+  }
+  Step modifyObjectSet() {
+    return modifyActionSet(objects_) ? afterObjects(Step::kModifyRotateSet) : Step::kCancel;
+  }
+  Step newRotateSet() { return selectNewActionSet(rotateObjects_) ? Step::kCommit : Step::kCancel; }
+  Step modifyRotateSet() { return modifyActionSet(rotateObjects_) ? Step::kCommit : Step::kCancel; }
   void commit() const;
 
+  // False for all but an action that has objects, which a lookup action has not.
+  bool takeAction(OdDbObjectId id);
+  Step askSetMode() const;
+  Step afterObjects(Step rotateStep) const;
+  // These two answer false when the user cancels.
+  bool selectNewActionSet(OdDbObjectIdArray& set);
+  bool modifyActionSet(OdDbObjectIdArray& set);
+  void addSuitable(OdDbObjectIdArray& set, const SelectionSet& selection);
+  // Whether the object may join a set; counts it when another array is the reason why not.
+  bool filterActionSetObject(OdDbObjectId id, const OdDbObjectIdSet& excluded, int& arrayedElsewhere) const;
+
   OdDbObjectId actionId_;
-  ActionKind kind_;
+  ActionKind kind_ = ActionKind::kNone;
   OdDbObjectIdArray parameterIds_;
   OdDbObjectIdArray objects_;
   OdDbObjectIdArray rotateObjects_;
   std::optional<OdArray<OdGePoint2d>> frame_;
 };
 
-CTzCmdBactionset::CTzCmdBactionset(const KyDbBlockActionEntity& action)
-    : actionId_(action.objectId()),
-      kind_(action.kind()),
-      parameterIds_(action.getParameterIdArray()),
-      objects_(liveIds(action.getActionObjectIds())) {
-  if (const auto* polarStretch = KyDbBlockPolarStretchActionEntity::cast(&action)) {
+void CTzCmdBactionset::run() {
+  Step step = Step::kPickFirst;
+  while (step != Step::kCancel && step != Step::kCommit) step = perform(step);
+  if (step == Step::kCommit) commit();
+}
+
+CTzCmdBactionset::Step CTzCmdBactionset::perform(Step step) {
+  // clang-format off
+  switch (step) {
+    case Step::kPickFirst:       return pickFirstAction();
+    case Step::kSelectAction:    return selectAction();
+    case Step::kChooseMode:      return chooseSetMode();
+    case Step::kNewObjects:      return newObjectSet();
+    case Step::kModifyObjects:   return modifyObjectSet();
+    case Step::kNewRotateSet:    return newRotateSet();
+    case Step::kModifyRotateSet: return modifyRotateSet();
+    default:                     return step;
+  }
+  // clang-format on
+}
+
+CTzCmdBactionset::Step CTzCmdBactionset::pickFirstAction() {
+  return takeAction(takePickFirstObject()) ? Step::kChooseMode : Step::kSelectAction;
+}
+
+CTzCmdBactionset::Step CTzCmdBactionset::selectAction() {
+  const bool chosen = pickObject(texts::kSelectAction, [this](OdDbObjectId picked) {
+    if (takeAction(picked)) return true;
+    kyedPrompt(texts::kNotAnAction.load());
+    return false;
+  });
+  return chosen ? Step::kChooseMode : Step::kCancel;
+}
+
+bool CTzCmdBactionset::takeAction(OdDbObjectId id) {
+  const auto action = id.openObject<KyDbBlockActionEntity>();
+  if (!action || action->kind() == ActionKind::kLookup) return false;
+  actionId_ = id;
+  kind_ = action->kind();
+  parameterIds_ = action->getParameterIdArray();
+  objects_ = liveIds(action->getActionObjectIds());
+  if (const auto polarStretch = KyDbBlockPolarStretchActionEntity::cast(action)) {
     rotateObjects_ = liveIds(polarStretch->getRotateObjectIds());
   }
+  return true;
 }
 
-void CTzCmdBactionset::run() {
-  const std::optional<SetMode> mode = chooseSetMode();
-  if (mode && askFrame() && askObjects(*mode)) commit();
+CTzCmdBactionset::Step CTzCmdBactionset::chooseSetMode() {
+  const Step next = objects_.empty() ? Step::kNewObjects : askSetMode();
+  if (next == Step::kCancel) return next;
+  if (actionId_.isKindOf<KyDbBlockStretchActionEntity>()) {
+    frame_ = getStretchFrame();
+    if (!frame_) return Step::kCancel;
+  }
+  if (next == Step::kNewObjects) kyedPrompt((frame_ ? kStretchObjectsHeading : kObjectsHeading).load());
+  return next;
 }
 
-std::optional<CTzCmdBactionset::SetMode> CTzCmdBactionset::chooseSetMode() const {
-  if (objects_.empty()) return SetMode::kNew;
+CTzCmdBactionset::Step CTzCmdBactionset::askSetMode() const {
   const auto objectsShown = highlightWhileAsking(objects_);
   const auto rotateObjectsShown = highlightWhileAsking(rotateObjects_);
   kyedInitGet(0, kSetModeKeywords.loadKeyword());
   OdString answer;
   const int result = kyedGetKword(kAskSetMode.load(), answer);
-  if (result != RTNORM && result != RTNONE) return std::nullopt;
-  return equalsIgnoreCase(answer, L"Modify") ? SetMode::kModify : SetMode::kNew;
+  if (result != RTNORM && result != RTNONE) return Step::kCancel;
+  return equalsIgnoreCase(answer, L"Modify") ? Step::kModifyObjects : Step::kNewObjects;
 }
 
-bool CTzCmdBactionset::askFrame() {
-  if (!actionId_.isKindOf<KyDbBlockStretchActionEntity>()) return true;
-  frame_ = getStretchFrame();
-  return frame_.has_value();
-}
-
-bool CTzCmdBactionset::askObjects(SetMode mode) {
-  const auto ask = [&](OdDbObjectIdArray& set) {
-    return mode == SetMode::kNew ? selectNewActionSet(set) : modifyActionSet(set);
-  };
-  if (mode == SetMode::kNew) kyedPrompt((frame_ ? kStretchObjectsHeading : kObjectsHeading).load());
-  if (!ask(objects_)) return false;
-  if (kind_ != ActionKind::kPolarStretch) return true;
+CTzCmdBactionset::Step CTzCmdBactionset::afterObjects(Step rotateStep) const {
+  if (kind_ != ActionKind::kPolarStretch) return Step::kCommit;
   kyedPrompt(kRotateObjectsHeading.load());
-  return ask(rotateObjects_);
+  return rotateStep;
 }
 
 bool CTzCmdBactionset::selectNewActionSet(OdDbObjectIdArray& set) {
@@ -151,19 +206,24 @@ void CTzCmdBactionset::addSuitable(OdDbObjectIdArray& set, const SelectionSet& s
   excluded.insert(parameterIds_.begin(), parameterIds_.end());
   excluded.insert(actionId_);
 
-  const bool isArray = kind_ == ActionKind::kArray;
-  const CTzBeditData* editor = getBeditData(actionId_.database());
   int arrayedElsewhere = 0;
   for (const OdDbObjectId id : selection) {
-    const auto entity = id.openObject<OdDbEntity>();
-    if (!entity || excluded.contains(id) || isUnlockedAttribute(*entity)) continue;
-    if (isArray && editor && editor->actionMaps.isInOtherArrayAction(id, actionId_)) {
-      ++arrayedElsewhere;
-    } else if (!isArray || canBeArrayed(*entity)) {
-      set.push_back(id);
-    }
+    if (filterActionSetObject(id, excluded, arrayedElsewhere)) set.push_back(id);
   }
   reportArrayedElsewhere(arrayedElsewhere);
+}
+
+bool CTzCmdBactionset::filterActionSetObject(OdDbObjectId id, const OdDbObjectIdSet& excluded,
+                                             int& arrayedElsewhere) const {
+  const auto entity = id.openObject<OdDbEntity>();
+  if (!entity || excluded.contains(id) || isUnlockedAttribute(*entity)) return false;
+  if (kind_ != ActionKind::kArray) return true;
+  const CTzBeditData* editor = getBeditData(id.database());
+  if (editor && editor->actionMaps.isInOtherArrayAction(id, actionId_)) {
+    ++arrayedElsewhere;
+    return false;
+  }
+  return canBeArrayed(*entity);
 }
 
 void CTzCmdBactionset::commit() const {
@@ -178,16 +238,8 @@ void CTzCmdBactionset::commit() const {
   if (frame_) KyDbBlockStretchActionEntity::cast(action)->setStretchFrame(*frame_);
 }
 
-// A lookup action has no objects.
-OdSmartPtr<KyDbBlockActionEntity> openActionWithObjects(OdDbObjectId id) {
-  const auto action = id.openObject<KyDbBlockActionEntity>();
-  return action && action->kind() != ActionKind::kLookup ? action : nullptr;
-}
-
 }  // namespace
 
 void cmdBactionset() {
-  if (!checkInBlockEditor(L"BACTIONSET")) return;
-  const auto action = selectElement(texts::kSelectAction, texts::kNotAnAction, openActionWithObjects);
-  if (action) CTzCmdBactionset(*action).run();
+  if (checkInBlockEditor(L"BACTIONSET")) CTzCmdBactionset().run();
 }

@@ -30,26 +30,42 @@ OdString kindWord(const KyDbBlockParameterEntity& parameter) {
   return {};
 }
 
-// Tells the user why not.
-bool isFreeAction(OdDbObjectId id) {
+struct Association {
+  ActionKind kind = ActionKind::kNone;  // kNone for what is no action
+  bool isTied = false;
+  OdString parameterKind, parameterName;
+};
+
+Association getActionAssociation(OdDbObjectId id) {
   const auto action = id.openObject<KyDbBlockActionEntity>();
-  if (!action) {
-    kyedPrompt(texts::kNotAnAction.load());
-    return false;
-  }
-  if (action->kind() == ActionKind::kLookup) {
-    // The parameters of its input columns do not drive it.
-    if (action->isParameterAss()) kyedPrompt(texts::kLookupAlreadyTied.load());
-    return !action->isParameterAss();
-  }
+  if (!action) return {};
+  // The parameters of a lookup action's input columns do not drive it.
+  if (action->kind() == ActionKind::kLookup) return {action->kind(), action->isParameterAss()};
   const auto parameter = action->getParameterEntity();
-  if (parameter) kyutPrintf(kAlreadyTied.load(), kindWord(*parameter), parameter->getName());
-  return !parameter;
+  if (!parameter) return {action->kind()};
+  return {action->kind(), true, kindWord(*parameter), parameter->getName()};
 }
 
-// The next two answer null when the user cancels.
+// Tells the user why not.
+bool isFreeAction(OdDbObjectId id) {
+  const auto [kind, isTied, parameterKind, parameterName] = getActionAssociation(id);
+  if (kind == ActionKind::kNone) {
+    kyedPrompt(texts::kNotAnAction.load());
+  } else if (isTied && kind == ActionKind::kLookup) {
+    kyedPrompt(texts::kLookupAlreadyTied.load());
+  } else if (isTied) {
+    kyutPrintf(kAlreadyTied.load(), parameterKind, parameterName);
+  }
+  return kind != ActionKind::kNone && !isTied;
+}
+
+OdDbObjectId pickFirstAssociateAction() {
+  const OdDbObjectId id = takePickFirstObject();
+  return id.isLive() && isFreeAction(id) ? id : OdDbObjectId();
+}
+
+// Null when the user cancels.
 OdDbObjectId selectAssociateAction() {
-  if (const OdDbObjectId id = takePickFirstObject(); id.isLive() && isFreeAction(id)) return id;
   for (;;) {
     SelectionSet picked;
     const int result = kyedSSGet(L":$:S", picked, {.addPrompt = texts::kSelectAction.load()});
@@ -58,15 +74,22 @@ OdDbObjectId selectAssociateAction() {
   }
 }
 
+// The parameter that a pick stands for; null, and the user is told, when it does not suit the action.
+OdDbObjectId checkAssociateParameter(const KyDbBlockActionEntity& action, OdDbObjectId picked) {
+  const OdDbObjectId parameterId = getParameterOfGrip(picked);
+  if (action.isMatchedParam(parameterId.openObject().get())) return parameterId;
+  reportUnsuitableParameter(action.kind());
+  return {};
+}
+
+// Null when the user cancels.
 OdDbObjectId selectAssociateParameter(const KyDbBlockActionEntity& action) {
   OdDbObjectId parameterId;
-  const bool picked = pickObject(texts::kSelectParameter, [&](OdDbObjectId id) {
-    parameterId = resolveGrip(id);
-    const bool suits = action.isMatchedParam(parameterId.openObject().get());
-    if (!suits) reportUnsuitableParameter(action.kind());
-    return suits;
+  pickObject(texts::kSelectParameter, [&](OdDbObjectId picked) {
+    parameterId = checkAssociateParameter(action, picked);
+    return !parameterId.isNull();
   });
-  return picked ? parameterId : OdDbObjectId();
+  return parameterId;
 }
 
 // Only the actions that displace their objects follow one point among several.
@@ -94,14 +117,19 @@ bool commitAssociation(OdDbObjectId actionId, OdDbObjectId parameterId, int poin
   return true;
 }
 
+// Answers the action that was tied, or null.
+OdDbObjectId runBassociate() {
+  OdDbObjectId actionId = pickFirstAssociateAction();
+  if (actionId.isNull()) actionId = selectAssociateAction();
+  const auto action = actionId.openObject<KyDbBlockActionEntity>();
+  const OdDbObjectId parameterId = action ? selectAssociateParameter(*action) : OdDbObjectId();
+  if (parameterId.isNull()) return {};
+  const std::optional<int> pointIndex = selectPoint(*action, parameterId);
+  return pointIndex && commitAssociation(actionId, parameterId, *pointIndex) ? actionId : OdDbObjectId();
+}
+
 }  // namespace
 
 void cmdBassociate() {
-  if (!checkInBlockEditor(L"BASSOCIATE")) return;
-  const OdDbObjectId actionId = selectAssociateAction();
-  const auto action = actionId.openObject<KyDbBlockActionEntity>();
-  const OdDbObjectId parameterId = action ? selectAssociateParameter(*action) : OdDbObjectId();
-  if (parameterId.isNull()) return;
-  const std::optional<int> pointIndex = selectPoint(*action, parameterId);
-  if (pointIndex && commitAssociation(actionId, parameterId, *pointIndex)) editLookupTable(actionId);
+  if (checkInBlockEditor(L"BASSOCIATE")) editLookupTable(runBassociate());
 }

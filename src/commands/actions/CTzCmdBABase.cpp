@@ -26,8 +26,11 @@ void CTzCmdBABase::addPosition(const CTzResString& prompt, KeywordBranches optio
   });
   // clang-format on
   add<CTzCmdBStAttach>(kAttach, {.next = kAssociate});
-  add<CTzCmdBStAssociate>(kAssociate,
-                          {.action = action(), .parameterId = parameterId_, .next = kUpdateObjects});
-  add<CTzCmdBStUpdateObjs>(kUpdateObjects, {.action = action(), .next = kEnd});
+  add<CTzCmdBStAssociate>(kAssociate, {.action = action(), .parameterId = parameterId_, .next = kContents});
+  if (action().kind() == ActionKind::kLookup) {
+    add<CTzCmdBStLookupTable>(kContents, {.next = kEnd});
+  } else {
+    add<CTzCmdBStUpdateObjs>(kContents, {.action = action(), .next = kEnd});
+  }
   add<CTzCmdBStEnd>(kEnd, {});
 }

@@ -30,7 +30,7 @@ class CTzCmdBABase : public CTzCmdBBase {
     kAskBasePosition,
     kAttach,
     kAssociate,
-    kUpdateObjects,
+    kContents,
     kEnd,
   };
 

@@ -23,9 +23,8 @@ CVariAddProDlg::CVariAddProDlg(const OdArray<LookupProperty>& available, LookupS
       lookupSide_(*this, IDC_LOOKUP_SIDE) {
   onCommand(IDC_INPUT_SIDE, [this] { OnSideChanged(LookupSide::kInput); });
   onCommand(IDC_LOOKUP_SIDE, [this] { OnSideChanged(LookupSide::kLookup); });
-  list_.onSelectionChanged = [this] { updateOkButton(); };
-  // Its first click has left this item as the only one selected.
-  list_.onDoubleClick = [this] { OnOK(); };
+  list_.onClick = [this] { OnListClick(); };
+  list_.onDoubleClick = [this] { OnListDblClk(); };
 }
 
 OdArray<int> CVariAddProDlg::chosen() const {
@@ -36,9 +35,11 @@ OdArray<int> CVariAddProDlg::chosen() const {
 
 void CVariAddProDlg::OnInitDialog() {
   (side_ == LookupSide::kInput ? inputSide_ : lookupSide_).setChecked(true);
-  list_.setHeadings({kParameterName.load(), kPropertyName.load()});
+  insertColumns();
   fillList();
 }
+
+void CVariAddProDlg::insertColumns() { list_.setHeadings({kParameterName.load(), kPropertyName.load()}); }
 
 void CVariAddProDlg::OnSideChanged(LookupSide side) {
   side_ = side;
@@ -57,6 +58,7 @@ void CVariAddProDlg::fillList() {
   }
   list_.setItems(std::move(items));
   list_.select(0);
+  updateOkButton();
 }
 
 void CVariAddProDlg::updateOkButton() { control(IDOK).enable(!list_.selection().empty()); }

@@ -17,6 +17,11 @@ class CVariAddProDlg : public CKyUiDialog {
  private:
   void OnInitDialog() override;
   void OnSideChanged(LookupSide side);
+  void OnListClick() { updateOkButton(); }
+  // Its first click has left the item as the only one selected.
+  void OnListDblClk() { OnOK(); }
+
+  void insertColumns();
   void fillList();
   void updateOkButton();
 

@@ -12,6 +12,8 @@ constexpr int IDC_LOOKUP_GRID = 4064;
 constexpr int IDC_ACTION_NAME = 4065;
 constexpr int IDC_ADD_PROPERTIES = 4078;
 constexpr int IDC_AUDIT = 4079;
+constexpr int IDC_INPUT_PLACEHOLDER = 4093;
+constexpr int IDC_LOOKUP_PLACEHOLDER = 4094;
 constexpr int ID_INSERT_ROW = 4066;
 constexpr int ID_DELETE_ROW = 4067;
 constexpr int ID_CLEAR_CELLS = 4068;
@@ -31,23 +33,24 @@ constexpr CTzResString kDeleteColumn{4423, L"删除特性列(&D)"};
 constexpr CTzResString kClearColumn{4424, L"清除内容(&L)"};
 
 constexpr int kRowHeaderWidth = 43;
-constexpr int kRowsBelowTable = 3;
+
+// The options of a cell in the reverse-lookup row.
+constexpr int kAllowedOption = 0;
+constexpr int kReadOnlyOption = 1;
 
 }  // namespace
 
-CVariLookupProDlg::CVariLookupProDlg(OdString actionName, const LookupTable& table,
+CVariLookupProDlg::CVariLookupProDlg(OdString actionName, LookupTable table,
                                      OdArray<LookupProperty> available, LookupSide rememberedSide)
     : CKyUiDialog(IDD_LOOKUP_TABLE),
       actionName_(std::move(actionName)),
+      table_(std::move(table)),
       available_(std::move(available)),
       rememberedSide_(rememberedSide),
       input_(*this, IDC_INPUT_GRID),
       lookup_(*this, IDC_LOOKUP_GRID) {
-  input_.setColumnWidth(0, kRowHeaderWidth);
-  for (int row = 1; row <= table.numberOfRows() + kRowsBelowTable; ++row) insertRowAt(row);
-  for (const LookupProperty& property : table.properties) addColumn(property);
-  fillRows(table);
-  updateReverseLookup();
+  input_.setPlaceholder(IDC_INPUT_PLACEHOLDER);
+  lookup_.setPlaceholder(IDC_LOOKUP_PLACEHOLDER);
   bindHandlers();
 }
 
@@ -60,17 +63,26 @@ void CVariLookupProDlg::bindHandlers() {
   onCommand(ID_DELETE_COLUMN, [this] { OnDeleteColumn(); });
   onCommand(ID_CLEAR_COLUMN, [this] { OnClearColumn(); });
 
-  input_.onRowHeight = [this](int row, int height) { lookup_.setRowHeight(row, height); };
-  input_.onRowsSelected = [this] { lookup_.selectRows(input_.selectedRows()); };
-  input_.onClick = input_.onEndEdit = [this](int, int) { OnInputClick(); };
-  lookup_.onClick = lookup_.onEndEdit = [this](int, int) { OnLookupClick(); };
-  for (CGridCtrl* grid : grids()) {
-    grid->onRightClick = [this, grid](int row, int column) { showContextMenu(*grid, row, column); };
-  }
+  input_.onNotify(CGridCtrl::kRowHeight, [this](int row, int height) { OnInputRowHeight(row, height); });
+  input_.onNotify(CGridCtrl::kRowDown, [this](int row, int) { OnInputRowDown(row); });
+  input_.onNotify(CGridCtrl::kRowDrag, [this](int row, int) { OnInputRowDrag(row); });
+  input_.onNotify(CGridCtrl::kEndEdit, [this](int, int) { OnInputEndEdit(); });
+  lookup_.onNotify(CGridCtrl::kEndEdit, [this](int row, int) { OnLookupEndEdit(row); });
+  input_.onClick = [this](int, int) { OnInputClick(); };
+  lookup_.onClick = [this](int, int) { OnLookupClick(); };
+  input_.onRightClick = [this](int row, int column) { OnInputRClick(row, column); };
+  lookup_.onRightClick = [this](int row, int column) { OnLookupRClick(row, column); };
 }
 
 void CVariLookupProDlg::OnInitDialog() {
   control(IDC_ACTION_NAME).setText(actionName_);
+  initGrid(input_, /*isInput=*/true);
+  initGrid(lookup_, /*isInput=*/false);
+  for (PropertyGrid* grid : grids()) addTailRows(*grid);
+  insertRowAt(unmatchedRow());
+  for (const LookupProperty& property : table_.properties) addColumn(property);
+  fillRows();
+  updateReverseLookup();
   setDefaultButton(IDC_ADD_PROPERTIES);
   control(IDC_ADD_PROPERTIES).setFocus();
 }
@@ -79,6 +91,12 @@ void CVariLookupProDlg::OnOK() {
   if (!checkLookupProperty()) return;
   constexpr unsigned kStyle = MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2;
   if (hasEmptyCells() && KyUiMessageBox(kEmptyCellsQuestion.load(), kStyle) != IDYES) return;
+
+  table_ = {.cells = collectCells()};
+  for (int column = 1; column < input_.columnCount(); ++column) {
+    table_.properties.push_back(input_.property(column));
+  }
+  for (LookupProperty& property : readTailRows()) table_.properties.push_back(std::move(property));
   CKyUiDialog::OnOK();
 }
 
@@ -102,18 +120,33 @@ void CVariLookupProDlg::OnAudit() {
   }
 }
 
+void CVariLookupProDlg::OnInputRowHeight(int row, int height) { lookup_.setRowHeight(row, height); }
+
+void CVariLookupProDlg::OnInputRowDown(int row) {
+  anchorRow_ = row;
+  if (!input_.isCtrlPressed()) lookup_.clearSelection();
+  lookup_.toggleRow(row);
+}
+
+void CVariLookupProDlg::OnInputRowDrag(int row) { lookup_.SetSelectedRange(anchorRow_, row); }
+
 void CVariLookupProDlg::OnInputClick() {
-  lookup_.selectRows(input_.selectedRows());
+  if (input_.selectedRows().empty()) lookup_.clearSelection();
   keepBlankRow();
   updateReverseLookup();
 }
 
 void CVariLookupProDlg::OnLookupClick() {
-  input_.selectRows({});
-  OnInputClick();
+  input_.clearSelection();
+  keepBlankRow();
+  updateReverseLookup();
 }
 
-void CVariLookupProDlg::showContextMenu(CGridCtrl& grid, int row, int column) {
+void CVariLookupProDlg::OnLookupEndEdit(int row) {
+  if (row != reverseLookupRow()) OnLookupClick();
+}
+
+void CVariLookupProDlg::showContextMenu(PropertyGrid& grid, int row, int column) {
   menuGrid_ = &grid;
   menuRow_ = row;
   menuColumn_ = column;
@@ -136,23 +169,18 @@ void CVariLookupProDlg::OnInsertRow() {
 }
 
 void CVariLookupProDlg::OnDeleteRow() {
-  OdArray<int> rows = input_.selectedRows();
-  std::erase_if(rows, [this](int row) { return row >= blankRow(); });
+  std::set<int> rows = input_.selectedRows();
+  rows.erase(rows.lower_bound(blankRow()), rows.end());
   if (rows.empty()) rows = {menuRow_};
-  for (CGridCtrl* grid : grids()) {
-    grid->deleteRows(rows);
-    grid->selectRows({});
-  }
+  for (PropertyGrid* grid : grids()) grid->deleteRows(rows);
   updateReverseLookup();
 }
 
 void CVariLookupProDlg::OnClearCells() {
-  const OdArray<int> rows = input_.selectedRows();
-  if (rows.empty()) menuGrid_->clearCell(menuRow_, menuColumn_);
-  for (CGridCtrl* grid : grids()) {
-    for (const int row : rows) {
-      for (int column = 1; column < grid->columnCount(); ++column) grid->clearCell(row, column);
-    }
+  if (input_.selectedRows().empty()) {
+    menuGrid_->clearCell(menuRow_, menuColumn_);
+  } else {
+    for (PropertyGrid* grid : grids()) grid->ClearCells();
   }
   updateReverseLookup();
 }
@@ -169,32 +197,47 @@ void CVariLookupProDlg::OnClearColumn() {
   updateReverseLookup();
 }
 
-void CVariLookupProDlg::fillRows(const LookupTable& table) {
-  auto cell = table.cells.begin();
-  for (int row = 1; row < blankRow(); ++row) {
-    for (CGridCtrl* grid : grids()) {
+void CVariLookupProDlg::initGrid(PropertyGrid& grid, bool isInput) {
+  grid.DeleteAllItems();
+  grid.setNumeric(isInput);
+  grid.setColumnWidth(0, isInput ? kRowHeaderWidth : 0);
+}
+
+void CVariLookupProDlg::addTailRows(PropertyGrid& grid) {
+  grid.insertRow(grid.rowCount());
+  grid.insertRow(grid.rowCount());
+}
+
+void CVariLookupProDlg::addColumn(const LookupProperty& property) {
+  if (property.column.isLookup) {
+    const int column = lookup_.setupColumn(property, blankRow());
+    lookup_.setItemText(unmatchedRow(), column, property.column.unmatchedText);
+    auto& choice = lookup_.setCellType<CGridCellCombo>(reverseLookupRow(), column);
+    choice.SetOptions(std::make_shared<const OdArray<OdString>>(
+        OdArray<OdString>{kAllowReverseLookup.load(), kReadOnly.load()}));
+    choice.choose(property.column.allowsReverseLookup ? kAllowedOption : kReadOnlyOption);
+  } else {
+    const int column = input_.setupColumn(property, blankRow());
+    for (const int row : {unmatchedRow(), reverseLookupRow()}) input_.cellAt(row, column).setReadOnly(true);
+    labelUnmatchedRow();
+  }
+}
+
+void CVariLookupProDlg::fillRows() {
+  auto cell = table_.cells.begin();
+  for (int row = 1; row <= table_.numberOfRows(); ++row) {
+    insertRowAt(row);
+    for (PropertyGrid* grid : grids()) {
       for (int column = 1; column < grid->columnCount(); ++column) grid->setStoredText(row, column, *cell++);
     }
   }
 }
 
 void CVariLookupProDlg::insertRowAt(int row) {
-  for (CGridCtrl* grid : grids()) grid->insertEntryRow(row);
+  for (PropertyGrid* grid : grids()) grid->insertEntryRow(row);
 }
 
-void CVariLookupProDlg::addColumn(const LookupProperty& property) {
-  if (property.column.isLookup) {
-    const int column = lookup_.appendProperty(property, blankRow());
-    lookup_.setStoredText(unmatchedRow(), column, property.column.unmatchedText);
-    setReverseLookup(column, property.column.allowsReverseLookup, false);
-  } else {
-    const int column = input_.appendProperty(property, blankRow());
-    for (const int row : {unmatchedRow(), reverseLookupRow()}) input_.setReadOnly(row, column, true);
-    labelUnmatchedRow();
-  }
-}
-
-void CVariLookupProDlg::labelUnmatchedRow() { input_.setContent(unmatchedRow(), 1, kUnmatched.load()); }
+void CVariLookupProDlg::labelUnmatchedRow() { input_.setItemText(unmatchedRow(), 1, kUnmatched.load()); }
 
 void CVariLookupProDlg::keepBlankRow() {
   if (!isRowEmpty(blankRow())) insertRowAt(unmatchedRow());
@@ -213,60 +256,52 @@ bool CVariLookupProDlg::checkLookupProperty() const {
   return false;
 }
 
-LookupTable CVariLookupProDlg::table() const {
-  LookupTable table;
-  for (int column = 1; column < input_.columnCount(); ++column)
-    table.properties.push_back(input_.property(column));
-  for (int column = 1; column < lookup_.columnCount(); ++column)
-    table.properties.push_back(readTailRows(column));
+OdArray<OdString> CVariLookupProDlg::collectCells() const {
+  OdArray<OdString> cells;
   for (int row = 1; row < blankRow(); ++row) {
     if (isRowEmpty(row)) continue;
-    for (const CGridCtrl* grid : {&input_, &lookup_}) {
-      for (int column = 1; column < grid->columnCount(); ++column) {
-        table.cells.push_back(grid->storedText(row, column));
-      }
+    for (const PropertyGrid* grid : {&input_, &lookup_}) {
+      for (int column = 1; column < grid->columnCount(); ++column)
+        cells.push_back(grid->storedText(row, column));
     }
   }
-  return table;
+  return cells;
 }
 
-LookupProperty CVariLookupProDlg::readTailRows(int column) const {
-  LookupProperty property = lookup_.property(column);
-  property.column.unmatchedText = lookup_.storedText(unmatchedRow(), column);
-  property.column.allowsReverseLookup = lookup_.cell(reverseLookupRow(), column).text != kReadOnly.load();
-  return property;
+OdArray<LookupProperty> CVariLookupProDlg::readTailRows() const {
+  OdArray<LookupProperty> properties;
+  for (int column = 1; column < lookup_.columnCount(); ++column) {
+    OdDbBlockLookupAction::ColumnInfo& info = properties.emplace_back(lookup_.property(column)).column;
+    info.unmatchedText = lookup_.itemText(unmatchedRow(), column);
+    info.allowsReverseLookup = reverseLookupCell(column).choice() != kReadOnlyOption;
+  }
+  return properties;
 }
 
 void CVariLookupProDlg::updateReverseLookup() {
   const bool complete = isInputComplete();
   for (int column = 1; column < lookup_.columnCount(); ++column) {
+    CGridCellCombo& cell = reverseLookupCell(column);
     const bool qualifies = complete && isReversible(column);
     // While a column goes on qualifying, the user's choice stays.
-    if (!qualifies || !lookup_.isEditable(reverseLookupRow(), column))
-      setReverseLookup(column, qualifies, !qualifies);
+    if (!qualifies || cell.isReadOnly()) cell.choose(qualifies ? kAllowedOption : kReadOnlyOption);
+    cell.setReadOnly(!qualifies);
   }
 }
 
+// Each column has one empty cell in the blank row.
 bool CVariLookupProDlg::isInputComplete() const {
-  for (int row = 1; row < blankRow(); ++row) {
-    if (input_.countEmptyCells(row) > 0) return false;
+  for (int column = 1; column < input_.columnCount(); ++column) {
+    if (input_.texts(column).count({}) > 1) return false;
   }
   return blankRow() > 1;
 }
 
+// An empty cell in the table repeats that of the blank row.
 bool CVariLookupProDlg::isReversible(int column) const {
-  std::unordered_set<std::wstring_view> seen;
-  for (int row = 1; row < blankRow(); ++row) {
-    const OdString& text = lookup_.storedText(row, column);
-    if (text.empty() || !seen.insert(text).second) return false;
-  }
-  return !lookup_.storedText(unmatchedRow(), column).empty();
+  return !lookup_.texts(column).hasRepeats() && !lookup_.itemText(unmatchedRow(), column).empty();
 }
 
-void CVariLookupProDlg::setReverseLookup(int column, bool allowed, bool locked) {
-  const OdArray<OdString> choices{kAllowReverseLookup.load(), kReadOnly.load()};
-  lookup_.setCell(reverseLookupRow(), column,
-                  {.text = allowed ? choices.front() : choices.back(),
-                   .options = std::make_shared<const OdArray<OdString>>(choices),
-                   .readOnly = locked});
+CGridCellCombo& CVariLookupProDlg::reverseLookupCell(int column) const {
+  return static_cast<CGridCellCombo&>(lookup_.cellAt(reverseLookupRow(), column));
 }

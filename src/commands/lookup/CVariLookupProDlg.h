@@ -7,16 +7,16 @@
 
 #include <array>
 
-#include "commands/lookup/CGridCtrl.h"
+#include "commands/lookup/PropertyGrid.h"
 #include "ui/CKyUiDialog.h"
 
 class CVariLookupProDlg : public CKyUiDialog {
  public:
-  CVariLookupProDlg(OdString actionName, const LookupTable& table, OdArray<LookupProperty> available,
+  CVariLookupProDlg(OdString actionName, LookupTable table, OdArray<LookupProperty> available,
                     LookupSide rememberedSide);
 
-  // As it stands now, without the rows that are empty.
-  LookupTable table() const;
+  // After IDOK the edited one, without the rows that are empty.
+  const LookupTable& table() const { return table_; }
   // The side of the properties that were last added.
   LookupSide rememberedSide() const { return rememberedSide_; }
 
@@ -27,9 +27,17 @@ class CVariLookupProDlg : public CKyUiDialog {
   void OnAddProperties();
   void OnAudit();
 
+  void OnInputRowHeight(int row, int height);
+  void OnInputRowDown(int row);
+  void OnInputRowDrag(int row);
   void OnInputClick();
   void OnLookupClick();
-  void showContextMenu(CGridCtrl& grid, int row, int column);
+  void OnInputEndEdit() { OnInputClick(); }
+  void OnLookupEndEdit(int row);
+  void OnInputRClick(int row, int column) { showContextMenu(input_, row, column); }
+  void OnLookupRClick(int row, int column) { showContextMenu(lookup_, row, column); }
+
+  void showContextMenu(PropertyGrid& grid, int row, int column);
   void OnInsertRow();
   void OnDeleteRow();
   void OnClearCells();
@@ -39,32 +47,37 @@ class CVariLookupProDlg : public CKyUiDialog {
   int blankRow() const { return input_.rowCount() - 3; }
   int unmatchedRow() const { return input_.rowCount() - 2; }
   int reverseLookupRow() const { return input_.rowCount() - 1; }
-  std::array<CGridCtrl*, 2> grids() { return {&input_, &lookup_}; }
+  std::array<PropertyGrid*, 2> grids() { return {&input_, &lookup_}; }
 
-  void fillRows(const LookupTable& table);
-  void insertRowAt(int row);
+  void initGrid(PropertyGrid& grid, bool isInput);
+  void addTailRows(PropertyGrid& grid);
   void addColumn(const LookupProperty& property);
+  void fillRows();
+  void insertRowAt(int row);
   void labelUnmatchedRow();
   void keepBlankRow();
   bool isRowEmpty(int row) const { return input_.isRowEmpty(row) && lookup_.isRowEmpty(row); }
   bool hasEmptyCells() const;
   // Tells the user when there is none.
   bool checkLookupProperty() const;
-  LookupProperty readTailRows(int column) const;
+  OdArray<OdString> collectCells() const;
+  OdArray<LookupProperty> readTailRows() const;
 
   // A lookup property may allow reverse lookup only while its column can be read backwards.
   void updateReverseLookup();
   bool isInputComplete() const;
   bool isReversible(int column) const;
-  void setReverseLookup(int column, bool allowed, bool locked);
+  CGridCellCombo& reverseLookupCell(int column) const;
 
   OdString actionName_;
+  LookupTable table_;
   OdArray<LookupProperty> available_;
   LookupSide rememberedSide_;
-  CGridCtrl input_;
-  CGridCtrl lookup_;
+  PropertyGrid input_;
+  PropertyGrid lookup_;
+  int anchorRow_ = 0;  // whose header was last pressed
   // Where the last context menu was opened.
-  CGridCtrl* menuGrid_ = nullptr;
+  PropertyGrid* menuGrid_ = nullptr;
   int menuRow_ = 0;
   int menuColumn_ = 0;
 };

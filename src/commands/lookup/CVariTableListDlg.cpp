@@ -31,6 +31,8 @@ constexpr std::pair<int, CTzResString> kToolTips[] = {
     {IDC_VALUES, {4554, L"List the distances or angles defined for the value set."}},
 };
 
+bool isNumberText(std::wstring_view text) { return parseDouble(text).has_value(); }
+
 std::set<double> readList(std::wstring_view text) {
   std::set<double> numbers;
   std::size_t position = 0;
@@ -54,9 +56,9 @@ CVariTableListDlg::CVariTableListDlg(bool angleMode)
       list_(*this, IDC_VALUES) {
   onCommand(IDC_ADD, [this] { OnAdd(); });
   onCommand(IDC_DELETE, [this] { OnDelete(); });
-  onCommand(ID_MENU_DELETE, [this] { OnDelete(); });
+  onCommand(ID_MENU_DELETE, [this] { OnMenuDelete(); });
   onCommand(ID_MENU_EDIT, [this] { OnMenuEdit(); });
-  list_.onSelectionChanged = [this] { control(IDC_DELETE).enable(!list_.selection().empty()); };
+  list_.onSelectionChanged = [this] { OnItemChanged(); };
   list_.onRightClick = [this] { OnRClick(); };
   list_.onEndLabelEdit = [this](int index, const OdString& text) { OnEndLabelEdit(index, text); };
 }
@@ -89,10 +91,19 @@ void CVariTableListDlg::OnOK() {
   CKyUiDialog::OnOK();
 }
 
-void CVariTableListDlg::OnKeyDown(Key key) {
-  if (key == Key::kF2 && list_.selectedItem()) OnMenuEdit();
-  if (key == Key::kDelete && list_.hasFocus()) OnDelete();
+bool CVariTableListDlg::PreTranslateMessage(Key key) {
+  if (list_.labelEdit()) return false;
+  if (key == Key::kF2 && list_.selectedItem()) {
+    OnMenuEdit();
+  } else if (key == Key::kDelete && list_.hasFocus()) {
+    OnDelete();
+  } else {
+    return false;
+  }
+  return true;
 }
+
+void CVariTableListDlg::OnItemChanged() { control(IDC_DELETE).enable(!list_.selection().empty()); }
 
 void CVariTableListDlg::OnAdd() {
   const OdString text = input_.text();
@@ -168,8 +179,7 @@ bool CVariTableListDlg::isDuplicate(double value) const {
 }
 
 std::optional<double> CVariTableListDlg::readSingleValue(const OdString& text) const {
-  const bool isNumberText = parseDouble(text).has_value();
-  return isNumberText ? readQuantity(text, quantity_) : std::nullopt;
+  return isNumberText(text) ? readQuantity(text, quantity_) : std::nullopt;
 }
 
 std::optional<double> CVariTableListDlg::readNewNonZeroValue(const OdString& text) const {

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "commands/lookup/QuantityText.h"
+#include "commands/QuantityText.h"
 #include "ui/CKyUiDialog.h"
 #include "ui/Lists.h"
 
@@ -18,10 +18,12 @@ class CVariTableListDlg : public CKyUiDialog {
  private:
   void OnInitDialog() override;
   void OnOK() override;
-  void OnKeyDown(Key key) override;
+  bool PreTranslateMessage(Key key) override;
   void OnAdd();
   void OnDelete();
+  void OnItemChanged();
   void OnRClick();
+  void OnMenuDelete() { OnDelete(); }
   void OnMenuEdit();
   void OnEndLabelEdit(int index, const OdString& text);
 

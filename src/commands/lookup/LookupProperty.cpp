@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/Text.h"
-#include "commands/lookup/QuantityText.h"
+#include "commands/QuantityText.h"
 #include "common/OpenHelpers.h"
 #include "common/Texts.h"
 #include "entities/parameters/KyDbBlockFlipParameterEntity.h"

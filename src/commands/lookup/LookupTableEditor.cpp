@@ -55,10 +55,10 @@ void editLookupTable(OdDbObjectId actionId) {
   // Opened for write although it is only read, so that nobody fills in a table that cannot be kept.
   auto action = openForEdit<KyDbBlockLookupActionEntity>(actionId);
   if (!action) return;
-  const LookupTable table = readLookupTable(*action);
+  LookupTable table = readLookupTable(*action);
+  OdArray<LookupProperty> available = collectAvailableProperties(table.properties);
   const auto resources = useResourceHandle(g_hDialogLib);
-  CVariLookupProDlg dialog(action->getName(), table, collectAvailableProperties(table.properties),
-                           g_rememberedSide);
+  CVariLookupProDlg dialog(action->getName(), std::move(table), std::move(available), g_rememberedSide);
   action = {};
   if (dialog.DoModal() != IDOK) return;
 

@@ -10,7 +10,10 @@
 
 namespace {
 
-using ParameterPtr = OdSmartPtr<KyDbBlockGripParameterEntity>;
+struct GripParameter {
+  OdDbObjectId id;
+  int maximum = 0;
+};
 
 struct GripQuestion {
   CTzResString prompt;
@@ -31,10 +34,29 @@ GripQuestion gripQuestion(int gripLimit) {
   }
 }
 
-// An alignment parameter cannot do without its one grip.
-ParameterPtr openGripParameter(OdDbObjectId picked) {
-  const ParameterPtr parameter = resolveGrip(picked).openObject<KyDbBlockGripParameterEntity>();
-  return parameter && parameter->kind() != ParameterKind::kAlignment ? parameter : nullptr;
+// None for what is no parameter with grips, and for an alignment, which cannot do without its one.
+std::optional<int> getGripParameterMaximum(OdDbObjectId id) {
+  const auto parameter = id.openObject<KyDbBlockGripParameterEntity>();
+  if (!parameter || parameter->kind() == ParameterKind::kAlignment) return std::nullopt;
+  return parameter->getGripLimit();
+}
+
+std::optional<GripParameter> takeParameter(OdDbObjectId picked) {
+  const OdDbObjectId id = getParameterOfGrip(picked);
+  const std::optional<int> maximum = getGripParameterMaximum(id);
+  return maximum ? std::optional(GripParameter{id, *maximum}) : std::nullopt;
+}
+
+std::optional<GripParameter> pickFirstGripParameter() { return takeParameter(takePickFirstObject()); }
+
+std::optional<GripParameter> selectGripParameter() {
+  std::optional<GripParameter> parameter;
+  pickObject(texts::kSelectParameter, [&](OdDbObjectId picked) {
+    parameter = takeParameter(picked);
+    if (!parameter) kyedPrompt(texts::kNotAParameter.load());
+    return parameter.has_value();
+  });
+  return parameter;
 }
 
 // The keyword that the user chose: a number, or "Reposition".
@@ -61,18 +83,23 @@ void repositionGrips(const KyDbBlockGripParameterEntity& parameter) {
   }
 }
 
-}  // namespace
-
-void cmdBgripset() {
-  if (!checkInBlockEditor(L"BGRIPSET")) return;
-  const ParameterPtr parameter =
-      selectElement(texts::kSelectParameter, texts::kNotAParameter, openGripParameter);
+void commitGripSet(OdDbObjectId parameterId, const OdString& choice) {
+  const auto parameter = parameterId.openObject<KyDbBlockGripParameterEntity>();
   if (!parameter) return;
-  const std::optional<OdString> choice = chooseGripCount(gripQuestion(parameter->getGripLimit()));
-  if (!choice) return;
-  if (const auto count = parseInteger(*choice)) {
+  if (const auto count = parseInteger(choice)) {
     setGripCount(*parameter, static_cast<int>(*count));
   } else {
     repositionGrips(*parameter);
   }
+}
+
+}  // namespace
+
+void cmdBgripset() {
+  if (!checkInBlockEditor(L"BGRIPSET")) return;
+  std::optional<GripParameter> parameter = pickFirstGripParameter();
+  if (!parameter) parameter = selectGripParameter();
+  if (!parameter) return;
+  if (const auto choice = chooseGripCount(gripQuestion(parameter->maximum)))
+    commitGripSet(parameter->id, *choice);
 }

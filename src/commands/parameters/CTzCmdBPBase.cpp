@@ -9,17 +9,19 @@
 namespace {
 
 struct ValueSetPrompts {
-  CTzResString list, increment, minimum, maximum;
+  CTzResString list, increment, minimum, maximum, refusal;
 };
 
 constexpr ValueSetPrompts kDistancePrompts{{4255, L"输入距离值列表 (逗号分隔)"},
                                            {4256, L"输入距离增量"},
                                            {4257, L"输入最短距离"},
-                                           {4258, L"输入最长距离"}};
+                                           {4258, L"输入最长距离"},
+                                           {4277, L"需要数值。"}};
 constexpr ValueSetPrompts kAnglePrompts{{4260, L"输入角度值列表 (逗号分隔)"},
                                         {4261, L"输入角度增量"},
                                         {4262, L"输入最小角度"},
-                                        {4263, L"输入最大角度"}};
+                                        {4263, L"输入最大角度"},
+                                        {4278, L"需要有效的数值角度或两点。"}};
 
 CTzResString typePrompt(Quantity quantity) {
   switch (quantity) {
@@ -95,6 +97,9 @@ void CTzCmdBPBase::addValueSets(KyDbBlockPropParameterEntity& parameter) {
 void CTzCmdBPBase::addValueSet(const ValueSetHandle& set, Quantity quantity, StateId first, StateId next) {
   const ValueSetPrompts& prompts = set.isAngle() ? kAnglePrompts : kDistancePrompts;
   const auto state = [first](ValueSetState step) { return static_cast<StateId>(first + step); };
+  const auto addNumber = [&](ValueSetState step, const ValSetSetup& setup) {
+    set.isAngle() ? add<CTzCmdBStInputVSAngle>(state(step), setup) : add<CTzCmdBStInputVSDis>(state(step), setup);
+  };
   add<CTzCmdBStInputKeyword>(state(kType), {
       .prompt = typePrompt(quantity),
       .choices = {{{46098, L"None"}, ValSetType::kNone, next},
@@ -108,21 +113,21 @@ void CTzCmdBPBase::addValueSet(const ValueSetHandle& set, Quantity quantity, Sta
       .set = [set](OdArray<double> values) { set.setList(std::move(values)); },
       .next = next,
   });
-  add<CTzCmdBStInputValSet>(state(kIncrement), {
+  addNumber(kIncrement, {
       .prompt = prompts.increment,
-      .isAngle = set.isAngle(),
+      .message = prompts.refusal,
       .set = [set](double increment) { set.setIncr(increment); },
       .next = state(kMinimum),
   });
-  add<CTzCmdBStInputValSet>(state(kMinimum), {
+  addNumber(kMinimum, {
       .prompt = prompts.minimum,
-      .isAngle = set.isAngle(),
+      .message = prompts.refusal,
       .set = [this, quantity](double minimum) { typedRanges_[quantity] = {minimum}; },
       .next = state(kMaximum),
   });
-  add<CTzCmdBStInputValSet>(state(kMaximum), {
+  addNumber(kMaximum, {
       .prompt = prompts.maximum,
-      .isAngle = set.isAngle(),
+      .message = prompts.refusal,
       .mayBeEmpty = set.isAngle(),
       .set = [this, quantity](double maximum) { typedRanges_[quantity].maximum = maximum; },
       .next = next,

@@ -51,10 +51,11 @@ StepResult CTzCmdBStInputGrip::execute() {
 
 std::optional<int> CTzCmdBStInputGrip::askCount(int defaultCount) const {
   const OdArray<int> allowed = allowedGripCounts(setup_.parameter);
-  OdArray<OdString> offered;
-  for (const int count : allowed) offered.push_back(std::to_wstring(count));
-  const OdString prompt =
-      formatText(L"\n%s[%s]<%d>:", kAskGripCount.load(), join(offered, L"/"), defaultCount);
+  OdString prompt = L"\n" + kAskGripCount.load() + L"[0/1";
+  for (const int count : allowed) {
+    if (count > 1) prompt += formatText(L"/%d", count);
+  }
+  prompt += formatText(L"]<%d>:", defaultCount);
 
   for (;;) {
     int count = 0;

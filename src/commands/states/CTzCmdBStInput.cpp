@@ -9,10 +9,6 @@ OdString promptLine(const CTzResString& text, const OdString& current) {
   return formatText(L"\n%s<%s>: ", text.load(), current);
 }
 
-OdString spacedPromptLine(const CTzResString& text, const OdString& current) {
-  return formatText(L"\n%s <%s>: ", text.load(), current);
-}
-
 StepResult refuse(const CTzResString& message) {
   if (const OdString text = message.load(); !text.empty()) kyutPrintf(L"\n%s", text);
   return kAskAgain;

@@ -12,9 +12,8 @@ using KeywordBranches = OdArray<KeywordBranch>;
 
 // "\ntext: "
 OdString promptLine(const CTzResString& text);
-// "\ntext<current>: ", and the form with a blank before the bracket that numbers and points have.
+// "\ntext<current>: "
 OdString promptLine(const CTzResString& text, const OdString& current);
-OdString spacedPromptLine(const CTzResString& text, const OdString& current);
 
 // Prints the message, if there is one, on a line of its own, and has the question repeated.
 StepResult refuse(const CTzResString& message);

@@ -24,7 +24,8 @@ StepResult CTzCmdBStInputDoubleDrag::execute() {
 }
 
 KyEdJig::DragStatus CTzCmdBStInputDoubleDrag::sampler() {
-  owner().setUserInputControls(setup_.onEnter ? KyEdJig::kNullResponseAccepted : 0U);
+  owner().setUserInputControls(owner().userInputControls() |
+                               (setup_.onEnter ? KyEdJig::kNullResponseAccepted : 0U));
   const KyEdJig::DragStatus status = acquireValue(lastValue_);
   if (status == KyEdJig::kNormal && !validate(lastValue_)) setup_.set(lastValue_);
   return status;

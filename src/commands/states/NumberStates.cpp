@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr CTzResString kNeedNumber{4277, L"需要数值。"};
-constexpr CTzResString kNeedAngle{4278, L"需要有效的数值角度或两点。"};
 constexpr CTzResString kAskRowSpacing{4325, L"\n输入行间距或指定单位单元 (---): "};
 constexpr CTzResString kAskCellCorner{4326, L"\n指定对角点: "};
 constexpr CTzResString kNeedNonZero{4327, L"\n需要非零数值。"};
@@ -14,8 +12,9 @@ constexpr CTzResString kNeedNonZero{4327, L"\n需要非零数值。"};
 }  // namespace
 
 StepResult CTzCmdBStInputDouble::execute() {
-  const OdString prompt =
-      setup_.get ? spacedPromptLine(setup_.prompt, formatValue(setup_.get())) : promptLine(setup_.prompt);
+  const OdString prompt = setup_.get
+                              ? formatText(L"\n%s <%s>: ", setup_.prompt.load(), formatValue(setup_.get()))
+                              : promptLine(setup_.prompt);
   double value = 0;
   const int result = acquireValue(prompt, value);
   if (result != RTNORM && result != RTNONE) return StepResult::kCancelled;
@@ -41,14 +40,13 @@ int CTzCmdBStInputDis::acquireValue(const OdString& prompt, double& value) const
 }
 
 StepResult CTzCmdBStInputValSet::execute() {
-  const OdString prompt = promptLine(setup_.prompt);
   double value = 0;
-  switch (setup_.isAngle ? kyedGetAngle({}, prompt, value) : kyedGetReal(prompt, value)) {
+  switch (acquireValue(promptLine(setup_.prompt), value)) {
     case RTNORM:
       setup_.set(value);
       return gotoState(setup_.next);
     case RTNONE:
-      return setup_.mayBeEmpty ? gotoState(setup_.next) : refuse(setup_.isAngle ? kNeedAngle : kNeedNumber);
+      return setup_.mayBeEmpty ? gotoState(setup_.next) : refuse(setup_.message);
     default:
       return StepResult::kCancelled;
   }

@@ -42,7 +42,7 @@ class CTzCmdBStInputDis : public CTzCmdBStInputDouble {
 
 struct ValSetSetup {
   CTzResString prompt;
-  bool isAngle = false;
+  CTzResString message;     // for a refused Enter
   bool mayBeEmpty = false;  // whether Enter goes on without a value
   Setter<double> set;
   StateId next = kNoState;
@@ -54,6 +54,29 @@ class CTzCmdBStInputValSet : public ConfiguredState<ValSetSetup> {
   using ConfiguredState::ConfiguredState;
 
   StepResult execute() override;
+
+ private:
+  virtual int acquireValue(const OdString& prompt, double& value) const = 0;
+};
+
+class CTzCmdBStInputVSDis : public CTzCmdBStInputValSet {
+ public:
+  using CTzCmdBStInputValSet::CTzCmdBStInputValSet;
+
+ private:
+  int acquireValue(const OdString& prompt, double& value) const override {
+    return kyedGetReal(prompt, value);
+  }
+};
+
+class CTzCmdBStInputVSAngle : public CTzCmdBStInputValSet {
+ public:
+  using CTzCmdBStInputValSet::CTzCmdBStInputValSet;
+
+ private:
+  int acquireValue(const OdString& prompt, double& value) const override {
+    return kyedGetAngle({}, prompt, value);
+  }
 };
 
 struct RowDistanceSetup {

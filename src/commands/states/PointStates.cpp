@@ -27,7 +27,7 @@ StepResult CTzCmdBStInputPoint::execute() {
 OdString CTzCmdBStInputPoint::prompt() const {
   if (!setup_.get) return promptLine(setup_.prompt);
   const OdGePoint3d current = setup_.get();
-  return spacedPromptLine(setup_.prompt, kydbRToS(current.x) + L"," + kydbRToS(current.y));
+  return formatText(L"\n%s <%s,%s>: ", setup_.prompt.load(), kydbRToS(current.x), kydbRToS(current.y));
 }
 
 StepResult CTzCmdBStInputPoint::take(const OdGePoint3d& pointInUcs) const {

@@ -4,7 +4,7 @@
 #include "entities/actions/KyDbBlockPolarStretchActionEntity.h"
 #include "entities/actions/KyDbBlockRotateActionEntity.h"
 #include "entities/actions/KyDbBlockScaleActionEntity.h"
-#include "entities/parameters/KyDbBlockGripParameterEntity.h"
+#include "entities/parameters/KyDbBlockRotationParameterEntity.h"
 #include "kit/db/OdDbUndoLog.h"
 #include "kit/db/entities/OdDbAttribute.h"
 #include "src/commands/AuthoringTest.h"
@@ -229,10 +229,12 @@ TEST_F(BactionTest, AFrameIsARectangleOrAPolygon) {
   }
 }
 
-TEST_F(BactionTest, PointsAndFramesAreConvertedFromTheUcs) {
+TEST_F(BactionTest, PointsAnglesAndFramesAreConvertedFromTheUcs) {
   runAsCommand([&] { database().setCurrentUCS({100, 0}, OdGeVector3d::kYAxis, -OdGeVector3d::kXAxis); });
   run(R"(BPARAMETER _looKup _Name P 1,2 1
+         BPARAMETER _Rotation _Name R 0,0 5 3,3 "" 1
          BACTION @Point _sTretch 1,2 3,4 LINE#1 "" 5,5)");
+  EXPECT_NEAR(open<KyDbBlockRotationParameterEntity>("@R")->getAngle(), toRadians(135), kTestTolerance);
   EXPECT_THAT(open<KyDbBlockElementEntity>("@P")->getPosition(), IsPoint(98, 1));
   const auto stretch = open<KyDbBlockStretchActionEntity>("STRETCHACTIONENTITY#1");
   EXPECT_THAT(stretch->getPosition(), IsPoint(95, 5));

@@ -1,8 +1,11 @@
 #include "base/Text.h"
-#include "commands/lookup/QuantityText.h"
+#include "commands/QuantityText.h"
 #include "entities/actions/KyDbBlockLookupActionEntity.h"
+#include "kit/db/SymbolTables.h"
 #include "kit/dynblock/OdDbVariPartReference.h"
 #include "support/ConsoleTest.h"
+#include "ui/CKyUiDialog.h"
+#include "ui/CKyUiGrid.h"
 
 namespace {
 
@@ -176,6 +179,7 @@ TEST_F(LookupTableTest, RowCommands) {
       {"rows 4063 3\nmenu 4063 1 1 4066\nmenu 4063 1 1 4067", "ABDE"},
       {"menu 4063 2 1 4066\ncell 4063 2 1 9\ncell 4064 2 1 x", "AxBCDE"},
       {"rows 4063 1 3\nmenu 4063 1 1 4068", "BDE"},
+      {"drag 4063 3 2\nmenu 4063 1 1 4068", "ADE"},
       {"menu 4064 2 1 4068\nclick 4063 2 1\nkey 4063 Delete", "ACDE"},
   };
   for (const auto& [gestures, expected] : cases) {
@@ -186,6 +190,12 @@ TEST_F(LookupTableTest, RowCommands) {
   EXPECT_THAT(runFailing(command("menu 4063 6 1 4067")), HasSubstr("no menu offers"));
   EXPECT_THAT(edit("height 4063 3 40\nshow\npress Cancel"),
               testing::ContainsRegex("(row 3 is 40 pixels.*){2}"));
+}
+
+TEST_F(LookupTableTest, ColumnsKeepTheirKindsWhenAnotherIsDeleted) {
+  edit(addInput("Width") + addInput("Tilt") + "menu 4063 0 1 4072\n" + addInput("Width") +
+       "cell 4063 1 1 90\ncell 4063 1 2 90\ncell 4064 1 1 A\npress OK");
+  EXPECT_THAT(cells(), ElementsAre(L"1.570796326794897", L"90.00000000000000", L"A"));
 }
 
 TEST_F(LookupTableTest, DeletedColumnIsOfferedAgain) {
@@ -204,6 +214,8 @@ TEST_F(LookupTableTest, ReverseLookupNeedsAColumnThatCanBeReadBackwards) {
       {"cell 4064 3 1 D\npress OK", true},
       {"cell 4064 3 1 A\npress OK", false},
       {"cell 4064 3 1 A\ncell 4064 3 1 a\npress OK", true},
+      {"cell 4064 3 1 A\nmenu 4064 1 1 4067\npress OK", true},
+      {"cell 4063 2 1 \"\"\nmenu 4063 0 1 4072\npress OK", true},
       {"cell 4064 5 1 \"\"\npress OK", false},
       {"cell 4063 2 1 \"\"\npress OK\nYes", false},
       {"menu 4064 0 1 4071\npress OK\nYes", false},
@@ -247,6 +259,29 @@ TEST_F(LookupTableTest, EditUnderBassociateIsKept) {
   run(std::string("BASSOCIATE ") + kAction + " @Second\ncell 4064 1 1 New\npress OK");
   EXPECT_THAT(cells(), ElementsAre(L"1.000000000000000", L"New"));
   EXPECT_EQ(columns().back().parameterId, id("@Second"));
+}
+
+TEST_F(LookupTableTest, AWriteThatFailsIsReported) {
+  // Locks the action's layer behind the dialog's back, and presses OK.
+  struct Saboteur : UserInterface {
+    void runModal(CKyUiDialog& dialog) override {
+      layer.safeOpenObject<OdDbLayerTableRecord>(OdDb::kForWrite)->setIsLocked(true);
+      dynamic_cast<CKyUiGrid&>(*dialog.findControl(4064)).edit(1, 1, {L"Changed"});
+      dialog.findButton(ButtonRole::kOk)->click();
+    }
+    std::optional<int> ask(const Message&) override { return {}; }
+    std::optional<int> chooseFromMenu(const OdArray<CKyUiMenuItem>&) override { return {}; }
+    void showHelp() override {}
+    void reportFailure(const OdString&) override {}
+
+    OdDbObjectId layer;
+  };
+
+  fillWidths(1);
+  Saboteur user;
+  user.layer = open(kAction)->layerId();
+  EXPECT_THAT(edit(""), HasSubstr("无法写入查寻表"));
+  EXPECT_EQ(names(), "A");
 }
 
 TEST_F(LookupTableTest, CommandFindsAnActionThatItMayChange) {

@@ -1,4 +1,4 @@
-#include "commands/lookup/QuantityText.h"
+#include "commands/QuantityText.h"
 
 #include <algorithm>
 
