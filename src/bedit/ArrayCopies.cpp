@@ -7,10 +7,9 @@
 #include "entities/parameters/KyDbBlockXYParameterEntity.h"
 #include "kit/db/entities/OdDbAttribute.h"
 #include "kit/dynblock/DynamicBlockNames.h"
+#include "kit/dynblock/OdDbBlockAction.h"
 
 namespace {
-
-constexpr double kMaxCopies = 1'000'000;
 
 // One direction of an array. The count includes the original, and may be too large for any integer.
 struct Run {
@@ -60,6 +59,15 @@ void makeArrayCopy(OdDbDatabase& database, const OdDbObjectIdArray& objects, con
   }
 }
 
+void copyArrayForParameter(OdDbDatabase& database, const ArrayPlan& plan, OdDbObjectIdArray& copies) {
+  database.newRegApp(kArrayCopyApp);
+  for (int column = 0; column < plan.columns.count; ++column) {
+    for (int row = column == 0 ? 1 : 0; row < plan.rows.count; ++row) {
+      makeArrayCopy(database, plan.objects, plan.columns.step * column + plan.rows.step * row, copies);
+    }
+  }
+}
+
 }  // namespace
 
 OdDbObjectIdArray addArrayActionCopies(OdDbDatabase& database, const OdDbObjectIdArray& elementIds) {
@@ -71,16 +79,10 @@ OdDbObjectIdArray addArrayActionCopies(OdDbDatabase& database, const OdDbObjectI
     total += plan.copyCount();
     if (plan.copyCount() > 0) plans.push_back(std::move(plan));
   }
-  if (!(total <= kMaxCopies)) throw OdError(eTooManyObjects, L"阵列动作生成的副本超过一百万个。");
+  if (!(total <= OdDbBlockArrayAction::kMaxCopies))
+    throw OdError(eTooManyObjects, L"阵列动作生成的副本超过一百万个。");
 
   OdDbObjectIdArray copies;
-  for (const auto& [objects, columns, rows] : plans) {
-    database.newRegApp(kArrayCopyApp);
-    for (int column = 0; column < columns.count; ++column) {
-      for (int row = column == 0 ? 1 : 0; row < rows.count; ++row) {
-        makeArrayCopy(database, objects, columns.step * column + rows.step * row, copies);
-      }
-    }
-  }
+  for (const ArrayPlan& plan : plans) copyArrayForParameter(database, plan, copies);
   return copies;
 }

@@ -84,9 +84,8 @@ OdDbObjectId firstBasePoint(const OdDbObjectIdArray& elements) {
 }
 
 void moveToBasePoint(const CTzBeditData& data, const OdDbObjectIdArray& geometry) {
-  const auto basePoint = data.basePointParamId.openObject<KyDbBlockElementEntity>();
-  if (!basePoint || basePoint->getPosition() == OdGePoint3d::kOrigin) return;
-  const auto toOrigin = OdGeMatrix3d::translation(-basePoint->getPosition().asVector());
+  const OdGeMatrix3d toOrigin = computeBaseMatrix(data, BaseSource::kEditor).inverse();
+  if (toOrigin.isIdentity()) return;
   for (const OdDbObjectId id : geometry) {
     throwIfFailed(id.safeOpenObject<OdDbEntity>(OdDb::kForWrite)->transformBy(toOrigin));
   }
@@ -130,17 +129,17 @@ void eraseExtensionEntry(const OdDbObject& object, std::wstring_view key) {
   }
 }
 
-// Answers the current visibility state.
-int replaceGraph(OdDbBlockTableRecord& block, const Content& content) {
+// The new graph is empty; null for a block without elements.
+OdSmartPtr<OdDbEvalGraph> replaceGraph(OdDbBlockTableRecord& block, const Content& content) {
   eraseExtensionEntry(block, kBlockGraphKey);
   eraseExtensionEntry(block, kPurgePreventerKey);
-  if (!content.isDynamic()) return 0;
+  if (!content.isDynamic()) return nullptr;
 
   if (block.objectId() != block.database()->getModelSpaceId()) markAsDynamicBlock(block);
   tagGeometry(block, content.geometry);
-  const auto graph = makeObject<OdDbEvalGraph>();
+  auto graph = makeObject<OdDbEvalGraph>();
   makeExtensionDictionary(block)->setAt(kBlockGraphKey, *graph);
-  return saveBlockGraph(content.geometry, content.elements, *graph);
+  return graph;
 }
 
 void moveAssociativeNetwork(OdDbBlockTableRecord& modelSpace, OdDbBlockTableRecord& target) {
@@ -167,6 +166,15 @@ void replaceGeometry(OdDbBlockTableRecord& target, const Content& content) {
   moveAssociativeNetwork(*modelSpace, target);
 }
 
+// Answers the current visibility state.
+int writeBlockDefinition(CTzBeditData& data, OdDbEvalGraph* graph, const Content& content) {
+  showFirstVisibilityState();
+  const int currentState = graph ? saveBlockGraph(content.geometry, content.elements, *graph) : 0;
+  replaceGeometry(*geometryBlockId(data).safeOpenObject<OdDbBlockTableRecord>(OdDb::kForWrite), content);
+  clearEditorContent(data);
+  return currentState;
+}
+
 }  // namespace
 
 int saveBlockDefinition(CTzBeditData& data) {
@@ -175,12 +183,9 @@ int saveBlockDefinition(CTzBeditData& data) {
   checkCanHold(*block, content.geometry);
 
   clearReferenceEvalCache(data, content.elements);
-  showFirstVisibilityState();
   data.basePointParamId = firstBasePoint(content.elements);
   moveToBasePoint(data, content.geometry);
-  const int currentState = replaceGraph(*block, content);
-  replaceGeometry(*geometryBlockId(data).safeOpenObject<OdDbBlockTableRecord>(OdDb::kForWrite), content);
-  clearEditorContent(data);
+  const int currentState = writeBlockDefinition(data, replaceGraph(*block, content).get(), content);
 
   data.modified = data.createdByBedit = false;
   data.saved = true;

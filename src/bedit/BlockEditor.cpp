@@ -25,6 +25,8 @@ void reportFailure(const OdString& message) {
   }
 }
 
+void refreshDocumentView(const CTzBeditData& data) { data.document.documentView().refresh(); }
+
 // The editor is detached meanwhile, so that it does not take its own work for the user's.
 bool allOrNothing(CTzBeditData& data, const wchar_t* failureText, const std::function<void()>& steps) {
   OdDbDatabase& database = data.database();
@@ -41,7 +43,7 @@ bool allOrNothing(CTzBeditData& data, const wchar_t* failureText, const std::fun
   }
   if (database.getBLOCKEDITOR()) data.attachToDocument();
   syncBlockEditorUi();
-  data.document.documentView().refresh();
+  refreshDocumentView(data);
   return true;
 }
 
@@ -79,7 +81,8 @@ void leaveEditedBlock(CTzBeditData& data) {
 }
 
 void saveAndReload(CTzBeditData& data) {
-  loadEditedBlock(data, saveBlockDefinition(data));
+  const int currentState = saveBlockDefinition(data);
+  loadEditedBlockGraph(data, copyEditedBlockGeometry(data), currentState);
   showCurrentVisibilityState();
 }
 
@@ -91,8 +94,9 @@ bool openBlockEditor(const OdString& blockName, CTzBeditData& data) {
     data.createdByBedit = setEditedBlock(blockName, data);
     prepareEditorViewports(data);
     parkModelSpace(data);
-    loadEditedBlock(data, 0);
+    OdDbIdMapping idMap = copyEditedBlockGeometry(data);
     prepareEditorLayers(data);
+    loadEditedBlockGraph(data, std::move(idMap), 0);
     setEditorView(data);
     showCurrentVisibilityState();
     setBlockEditorMode(true);

@@ -51,6 +51,14 @@ bool canBeEdited(const OdString& name) {
   return false;
 }
 
+// The answer without blanks at its ends; nothing after a cancel.
+std::optional<OdString> promptBlockName() {
+  constexpr CTzResString kAskName{4402, L"\n输入块名或 [?]:"};
+  OdString answer;
+  kyedInitGet(0);
+  return kyedGetString(kAskName.load(), answer) == RTNORM ? std::optional(trimmed(answer)) : std::nullopt;
+}
+
 }  // namespace
 
 bool isValidBlockName(std::wstring_view name) {
@@ -73,23 +81,19 @@ OdString defaultBlockNameFromPickfirst() {
 }
 
 std::optional<OdString> askBlockName(const OdString& defaultName) {
-  constexpr CTzResString kAskName{4402, L"\n输入块名或 [?]:"};
   constexpr CTzResString kEmptyName{4107, L"\n块名无效。"};
   if (!defaultName.empty() && canBeEdited(defaultName)) return defaultName;
 
-  for (;;) {
-    OdString answer;
-    kyedInitGet(0);
-    if (kyedGetString(kAskName.load(), answer) != RTNORM) return std::nullopt;
-    const OdString name = trimmed(answer);
+  while (const auto name = promptBlockName()) {
     if (name == L"?") {
       listBlockNames();
-      return std::nullopt;
+      break;
     }
-    if (!isValidBlockName(name)) {
-      kyedPrompt((name.empty() ? kEmptyName : texts::kInvalidBlockName).load());
-    } else if (canBeEdited(name)) {
+    if (!isValidBlockName(*name)) {
+      kyedPrompt((name->empty() ? kEmptyName : texts::kInvalidBlockName).load());
+    } else if (canBeEdited(*name)) {
       return name;
     }
   }
+  return std::nullopt;
 }

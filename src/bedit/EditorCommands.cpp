@@ -42,9 +42,9 @@ int referenceCount(const CTzBeditData& data) { return countOf(data.blockRefs) + 
 
 OdString saveQuestion(const CTzBeditData& data) {
   constexpr CTzResString kSaveChanges{4110, L"\n是否将修改保存到 %s？"};
-  constexpr CTzResString kUpdateReferences{4375,
-                                           L"对参数的修改可能会以某种不明显的\n方式来更新现有的块参照。\n\n图"
-                                           L"形中有 %d 个块 参照存在。\n\n是否保存块定义并更新块参考？"};
+  constexpr CTzResString kUpdateReferences{
+      4375,
+      L"对参数的修改可能会以某种不明显的\n方式来更新现有的块参照。\n\n图形中有 %d 个块 参照存在。\n\n是否保存块定义并更新块参考？"};
   if (referenceCount(data) > 0) return formatText(kUpdateReferences.load(), referenceCount(data));
   const auto block = data.database().getBEDITBLOCK().safeOpenObject<OdDbBlockTableRecord>();
   return formatText(kSaveChanges.load(),

@@ -20,28 +20,9 @@ void takeOverDictionary(OdDbBlockTableRecord& receiver, const OdDbBlockTableReco
   if (!dictionaryId.isNull()) oddbAssumeOwnershipOfExtDict(receiver, dictionaryId);
 }
 
-OdGeMatrix3d computeBaseMatrix(const OdDbEvalGraph& graph) {
-  return OdGeMatrix3d::translation(graph.basePoint().asVector());
-}
-
-// The copies that a save makes for array actions are not the user's, and stay behind.
-OdDbIdMapping copyIntoModelSpace(const OdDbBlockTableRecord& block, const OdGeMatrix3d& transform) {
-  OdDbDatabase& database = *block.database();
-  OdDbObjectIdArray sources = block.entityIds();
-  std::erase_if(sources, [](OdDbObjectId id) { return id.safeOpenObject()->hasXData(kArrayCopyApp); });
-  if (sources.empty()) return {};
-
-  OdDbObjectIdArray copies;
-  if (tzdbSmartCloneToDb(database, sources, transform, copies, database.getModelSpaceId()) != RTNORM) {
-    throw OdError(eNotApplicable, L"无法复制块中的对象。");
-  }
-  OdDbIdMapping idMap(sources.size());
-  for (std::size_t i = 0; i < sources.size(); ++i) idMap.emplace(sources[i], copies.at(i));
-
-  OdDbObjectIdArray order = getDrawOrder(block, sources);
+void setMappedDrawOrder(OdDbBlockTableRecord& block, const OdDbIdMapping& idMap, OdDbObjectIdArray order) {
   for (OdDbObjectId& id : order) id = idMap.at(id);
-  setDrawOrder(*openModelSpace(&database, OdDb::kForWrite), order);
-  return idMap;
+  setDrawOrder(block, order);
 }
 
 }  // namespace
@@ -86,13 +67,41 @@ void restoreModelSpace(CTzBeditData& data) {
   parking->erase();
 }
 
-void loadEditedBlock(CTzBeditData& data, int currentState) {
+OdGeMatrix3d computeBaseMatrix(const CTzBeditData& data, BaseSource source) {
+  OdGePoint3d basePoint;
+  if (source == BaseSource::kGraph) {
+    if (const auto graph = OdDbEvalGraph::ofBlock(data.database().getBEDITBLOCK()))
+      basePoint = graph->basePoint();
+  } else if (const auto parameter = data.basePointParamId.openObject<KyDbBlockElementEntity>()) {
+    basePoint = parameter->getPosition();
+  }
+  return OdGeMatrix3d::translation(basePoint.asVector());
+}
+
+OdDbIdMapping copyEditedBlockGeometry(const CTzBeditData& data) {
+  OdDbDatabase& database = data.database();
+  const auto block = geometryBlockId(data).safeOpenObject<OdDbBlockTableRecord>();
+  OdDbObjectIdArray sources = block->entityIds();
+  // The copies that a save makes for array actions are not the user's, and stay behind.
+  std::erase_if(sources, [](OdDbObjectId id) { return id.safeOpenObject()->hasXData(kArrayCopyApp); });
+  if (sources.empty()) return {};
+
+  const OdGeMatrix3d baseMatrix = computeBaseMatrix(data, BaseSource::kGraph);
+  OdDbObjectIdArray copies;
+  if (tzdbSmartCloneToDb(database, sources, baseMatrix, copies, database.getModelSpaceId()) != RTNORM) {
+    throw OdError(eNotApplicable, L"无法复制块中的对象。");
+  }
+  OdDbIdMapping idMap(sources.size());
+  for (std::size_t i = 0; i < sources.size(); ++i) idMap.emplace(sources[i], copies.at(i));
+  setMappedDrawOrder(*openModelSpace(&database, OdDb::kForWrite), idMap, getDrawOrder(*block, sources));
+  return idMap;
+}
+
+void loadEditedBlockGraph(CTzBeditData& data, OdDbIdMapping idMap, int currentState) {
   data.loadedBlockId = data.database().getBEDITBLOCK();
-  const auto graph = OdDbEvalGraph::ofBlock(data.loadedBlockId);
-  const OdGeMatrix3d baseMatrix = graph ? computeBaseMatrix(*graph) : OdGeMatrix3d();
-  OdDbIdMapping idMap =
-      copyIntoModelSpace(*geometryBlockId(data).safeOpenObject<OdDbBlockTableRecord>(), baseMatrix);
-  if (graph) loadBlockGraph(*graph, idMap, currentState, baseMatrix);
+  if (const auto graph = OdDbEvalGraph::ofBlock(data.loadedBlockId)) {
+    loadBlockGraph(*graph, idMap, currentState, computeBaseMatrix(data, BaseSource::kGraph));
+  }
 }
 
 void showCurrentVisibilityState() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kit/db/OdDbBlockTableRecord.h"
+#include "kit/db/OdDbDatabase.h"
 
 class CTzBeditData;
 
@@ -15,9 +16,15 @@ void parkModelSpace(CTzBeditData& data);
 // Erases what the editor holds and brings them back.
 void restoreModelSpace(CTzBeditData& data);
 
-// Fills an empty model space with copies of the edited block's geometry, moved by its base point, and with
-// the elements of its graph. Both show as in the first visibility state until showCurrentVisibilityState.
-void loadEditedBlock(CTzBeditData& data, int currentState);
+// The translation by the block's base point: as its graph has it, or as the editor's parameter lies now.
+enum class BaseSource { kGraph, kEditor };
+OdGeMatrix3d computeBaseMatrix(const CTzBeditData& data, BaseSource source);
+
+// These two fill an empty model space: with copies of the edited block's geometry, moved by its base point,
+// and then with the elements of its graph, on the current layer. The map leads from the geometry to its
+// copies. All show as in the first visibility state until showCurrentVisibilityState.
+OdDbIdMapping copyEditedBlockGeometry(const CTzBeditData& data);
+void loadEditedBlockGraph(CTzBeditData& data, OdDbIdMapping idMap, int currentState);
 void showCurrentVisibilityState();
 // Erases everything in model space.
 void clearEditorContent(CTzBeditData& data);

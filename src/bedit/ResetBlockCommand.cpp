@@ -7,7 +7,7 @@
 namespace {
 
 constexpr CTzResString kBlocksReset{4113, L"\n已重置 %d 个块。"};
-constexpr CTzResString kBlocksLocked{0, L"\n%d 个块位于锁定的图层上，未重置。"};
+constexpr const wchar_t* kBlocksLocked = L"\n%d 个块位于锁定的图层上，未重置。";
 
 }  // namespace
 
@@ -27,6 +27,6 @@ void cmdResetblock() {
       throwIfFailed(result);
     }
   }
-  if (locked > 0) kyutPrintf(kBlocksLocked.load(), locked);
+  if (locked > 0) kyutPrintf(kBlocksLocked, locked);
   if (locked < countOf(selection)) kyutPrintf(kBlocksReset.load(), countOf(selection) - locked);
 }

@@ -28,17 +28,16 @@ enum : int {
 constexpr CTzResString kNotRenamed{4352, L"可见性状态 %s 已经存在。未重命名。"};
 constexpr CTzResString kListTip{
     4501,
-    L"Lists the available visibility states for the current dynamic block definition. The order of this list "
-    L"is "
-    L"reflected in the dynamic block reference when the grip is clicked to display the list of visibility "
-    L"states. The state at the top of the list is the default state for the block reference."};
+    L"Lists the available visibility states for the current dynamic block definition. "
+    L"The order of this list is reflected in the dynamic block reference when the grip is clicked to display "
+    L"the list of visibility states. "
+    L"The state at the top of the list is the default state for the block reference."};
 constexpr CTzResString kSetCurrentTip{
     4502,
-    L"Sets the selected visibility state as the current state to display in the Block Editor. Does not "
-    L"change "
-    L"the default visibility state that is displayed when the block is inserted in a drawing, nor does ti "
-    L"change the displayed visibility state for block references already inserted and edited in the "
-    L"drawing."};
+    L"Sets the selected visibility state as the current state to display in the Block Editor. "
+    L"Does not change the default visibility state that is displayed when the block is inserted in a "
+    L"drawing, nor does ti change the displayed visibility state for block references already inserted and "
+    L"edited in the drawing."};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "bedit/graph/GraphWriter.h"
 #include "bedit/graph/ParameterNodes.h"
 #include "bedit/graph/StretchFrame.h"
+#include "bedit/visibility/VisibilityDisplay.h"
 #include "entities/actions/KyDbBlockLookupActionEntity.h"
 #include "entities/actions/KyDbBlockPolarStretchActionEntity.h"
 #include "entities/parameters/KyDbBlockVisibilityParameterEntity.h"
@@ -52,30 +53,63 @@ bool followsItsActions(const OdDbBlockElement& node) {
   return parameter->chainActions || OdDbBlockBasepointParameter::cast(parameter);
 }
 
+// The frame, the geometry and the nodes' points are all relative to the base point by now.
+class FrameTest {
+ public:
+  explicit FrameTest(const OdArray<OdGePoint2d>& frame) : polygon_(stretchFramePolygon(frame)) {}
+
+  // Lists the object, if the frame holds any of its points.
+  template <class Id>
+  void addHeldPoints(OdArray<OdDbBlockFramedAction::StretchPoints<Id>>& list, Id id,
+                     const OdGePoint3dArray& points) const {
+    OdArray<int> indices;
+    for (int index = 0; index < countOf(points); ++index) {
+      if (pointInPolygon(polygon_, to2d(toDisplay_ * points[index]))) indices.push_back(index);
+    }
+    if (!indices.empty()) list.push_back({id, std::move(indices)});
+  }
+
+ private:
+  OdArray<OdGePoint2d> polygon_;
+  OdGeMatrix3d toDisplay_ = tztfWcs2Dcs();
+};
+
 }  // namespace
 
-int GraphWriter::saveLinks(const OdDbObjectIdArray& geometryIds) {
+int GraphWriter::saveVisibilityStates(const OdDbObjectIdArray& geometryIds) const {
+  OdDbObjectIdArray parameterIds = liveIds(data_.visibilityParams);
+  if (parameterIds.empty()) parameterIds = {findVisibilityParameterInSpace(data_.database())};
   int currentState = 0;
-  for (const OdDbObjectId id : savedIds_) {
-    const OdDbObjectPtr element = id.safeOpenObject();
-    if (const auto visibility = element.as<KyDbBlockVisibilityParameterEntity>()) {
-      saveVisibilityStates(*visibility, geometryIds);
-      currentState = visibility->getCurrentState();
-    }
-    if (const auto parameter = element.as<KyDbBlockGripParameterEntity>()) {
-      linkParameterNode(*parameter, *nodeOf<OdDbBlockParameter>(id));
-    } else if (const auto table = element.as<KyDbBlockLookupActionEntity>()) {
-      linkLookupNode(*table, *nodeOf<OdDbBlockLookupAction>(id));
-    } else if (const auto action = element.as<KyDbBlockActionEntity>()) {
-      linkActionNode(*action, *nodeOf<OdDbBlockAction>(id));
-    }
+  for (const OdDbObjectId id : parameterIds) {
+    const auto parameter = id.openObject<KyDbBlockVisibilityParameterEntity>();
+    if (!parameter || !nodeOf(id)) continue;
+    saveStatesOf(*parameter, geometryIds);
+    currentState = parameter->getCurrentState();
   }
   return currentState;
 }
 
+void GraphWriter::linkParameterNodes() {
+  for (const OdDbObjectId id : savedIds_) {
+    if (const auto parameter = id.openObject<KyDbBlockGripParameterEntity>()) {
+      linkParameterNode(*parameter, *nodeOf<OdDbBlockParameter>(id));
+    }
+  }
+}
+
+void GraphWriter::linkActionNodes() {
+  for (const OdDbObjectId id : savedIds_) {
+    if (const auto table = id.openObject<KyDbBlockLookupActionEntity>()) {
+      linkLookupNode(*table, *nodeOf<OdDbBlockLookupAction>(id));
+    } else if (const auto action = id.openObject<KyDbBlockActionEntity>()) {
+      linkActionNode(*action, *nodeOf<OdDbBlockAction>(id));
+    }
+  }
+}
+
 // An element lists what each state hides, a node what it shows.
-void GraphWriter::saveVisibilityStates(const KyDbBlockVisibilityParameterEntity& parameter,
-                                       const OdDbObjectIdArray& geometryIds) const {
+void GraphWriter::saveStatesOf(const KyDbBlockVisibilityParameterEntity& parameter,
+                               const OdDbObjectIdArray& geometryIds) const {
   const auto node = nodeOf<OdDbBlockVisibilityParameter>(parameter.objectId());
   node->controlledObjects = geometryIds;
   const OdDbObjectIdArray controlledElements =
@@ -133,7 +167,10 @@ void GraphWriter::linkActionNode(const KyDbBlockActionEntity& action, OdDbBlockA
       if (const auto target = nodeOf<OdDbBlockAction>(id)) graph_.addEdge(node.nodeId(), target->nodeId());
     }
   }
-  if (auto* framed = OdDbBlockFramedAction::cast(&node)) collectStretchPoints(action, *framed);
+  if (auto* framed = OdDbBlockFramedAction::cast(&node)) {
+    collectGeometryStretchPoints(action, *framed);
+    collectElementStretchPoints(action, *framed);
+  }
 }
 
 void GraphWriter::linkLookupNode(const KyDbBlockLookupActionEntity& action, OdDbBlockLookupAction& node) {
@@ -152,29 +189,23 @@ void GraphWriter::linkLookupNode(const KyDbBlockLookupActionEntity& action, OdDb
   }
 }
 
-// The frame, the geometry and the nodes' points are all relative to the base point by now.
-void GraphWriter::collectStretchPoints(const KyDbBlockActionEntity& action,
-                                       OdDbBlockFramedAction& node) const {
-  const OdArray<OdGePoint2d> polygon = stretchFramePolygon(node.frame);
-  const OdGeMatrix3d toDisplay = tztfWcs2Dcs();
+void GraphWriter::collectGeometryStretchPoints(const KyDbBlockActionEntity& action,
+                                               OdDbBlockFramedAction& node) const {
+  const FrameTest frame(node.frame);
   for (const OdDbObjectId id : action.getActionObjectIds()) {
-    const auto element = nodeOf(id);
+    const auto entity = nodeOf(id) ? nullptr : id.openObject<OdDbEntity>();
     OdGePoint3dArray points;
-    if (element) {
-      points = stretchPointsOf(*element);
-    } else if (const auto entity = id.openObject<OdDbEntity>()) {
-      entity->getStretchPoints(points);
-    }
-    OdArray<int> indices;
-    for (int index = 0; index < countOf(points); ++index) {
-      if (pointInPolygon(polygon, to2d(toDisplay * points[index]))) indices.push_back(index);
-    }
-    if (indices.empty()) continue;
-    if (element) {
-      node.elementPoints.push_back({element->nodeId(), std::move(indices)});
-    } else {
-      node.geometryPoints.push_back({id, std::move(indices)});
-    }
+    if (entity) entity->getStretchPoints(points);
+    frame.addHeldPoints(node.geometryPoints, id, points);
+  }
+}
+
+void GraphWriter::collectElementStretchPoints(const KyDbBlockActionEntity& action,
+                                              OdDbBlockFramedAction& node) const {
+  const FrameTest frame(node.frame);
+  for (const OdDbObjectId id : action.getActionObjectIds()) {
+    if (const auto element = nodeOf(id))
+      frame.addHeldPoints(node.elementPoints, element->nodeId(), stretchPointsOf(*element));
   }
 }
 

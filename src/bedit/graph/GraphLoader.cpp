@@ -3,11 +3,11 @@
 #include "bedit/graph/BlockGraph.h"
 #include "bedit/graph/GripNodes.h"
 #include "bedit/graph/ParameterNodes.h"
+#include "common/OpenHelpers.h"
 #include "common/Tolerance.h"
 #include "entities/actions/KyDbBlockLookupActionEntity.h"
 #include "entities/actions/KyDbBlockPolarStretchActionEntity.h"
 #include "entities/parameters/KyDbBlockVisibilityParameterEntity.h"
-#include "kit/db/OdDbBlockTableRecord.h"
 
 namespace {
 
@@ -40,9 +40,8 @@ class GraphLoader {
       : graph_(graph), data_(data), idMap_(idMap), basePoint_(basePoint) {}
 
   void load(int currentState) {
-    data_.actionMaps.clear();
-    data_.visibilityParams.clear();
-    for (const OdDbEvalNodeId nodeId : graph_.getAllNodes()) loadNode(nodeId);
+    data_.forgetElements();
+    for (const OdDbEvalNodeId nodeId : graph_.getAllNodes()) loadNode(graph_.getNode(nodeId));
     attachLoadedGrips();
     linkLoadedActions();
     loadVisibilityStates(currentState);
@@ -66,44 +65,51 @@ class GraphLoader {
     return liveIds(std::move(copies));
   }
 
-  void loadNode(OdDbEvalNodeId nodeId) {
-    const auto node = graph_.getNode<OdDbBlockElement>(nodeId);
-    OdSmartPtr<KyDbBlockElementEntity> element;
-    NodeTable* table = nullptr;
-    if (const auto parameter = node.as<OdDbBlockParameter>()) {
-      element = makeParameterElement(*parameter, basePoint_);
-      table = &parameters_;
-    } else if (const auto grip = node.as<OdDbBlockGrip>()) {
-      element = makeGripElement(*grip, basePoint_);
-      table = &grips_;
-    } else if (const auto action = node.as<OdDbBlockAction>()) {
-      element = makeActionElement(*action, basePoint_);
-      table = &actions_;
-    }
-    if (!element) return;
+  void loadNode(const OdSmartPtr<OdDbEvalExpr>& node) {
+    if (const auto onePoint = node.as<OdDbBlock1PtParameter>()) return loadOnePointParameter(*onePoint);
+    if (const auto twoPoint = node.as<OdDbBlock2PtParameter>()) return loadTwoPointParameter(*twoPoint);
+    if (const auto grip = node.as<OdDbBlockGrip>()) return loadGrip(*grip);
+    if (const auto action = node.as<OdDbBlockAction>()) return loadAction(*action);
+  }
 
-    element->restoreName(node->name);
-    element->setNodeId(nodeId);
-    const OdDbObjectId id = appendElementToModelSpace(*element);
-    table->emplace(nodeId, id);
-    convertedNodes_.push_back(node->objectId());
-    idMap_[node->objectId()] = id;
-
-    if (node.as<OdDbBlockVisibilityParameter>()) {
+  // The editor has one base point and one set of states. A copy of either parameter, which is saved like any
+  // element but has no states, does not take the place of the original.
+  void loadOnePointParameter(const OdDbBlock1PtParameter& node) {
+    const OdDbObjectId id = addElement(makeParameterElement(node, basePoint_), node, parameters_);
+    if (const auto* visibility = OdDbBlockVisibilityParameter::cast(&node)) {
+      if (visibility->states.empty() && !data_.visibilityParams.empty()) return;
       data_.visibilityParamId = id;
       data_.addVisibilityParameter(id);
-    } else if (node.as<OdDbBlockBasepointParameter>() && !std::exchange(hasBasePoint_, true)) {
-      // The graph's points are relative to its first.
+    } else if (OdDbBlockBasepointParameter::cast(&node) && data_.basePointParamId.isNull()) {
       data_.basePointParamId = id;
     }
+  }
+
+  void loadTwoPointParameter(const OdDbBlock2PtParameter& node) {
+    addElement(makeParameterElement(node, basePoint_), node, parameters_);
+  }
+  void loadGrip(const OdDbBlockGrip& node) { addElement(makeGripElement(node, basePoint_), node, grips_); }
+  void loadAction(const OdDbBlockAction& node) {
+    addElement(makeActionElement(node, basePoint_), node, actions_);
+  }
+
+  // A node of a kind that the module does not author has no element, and leaves no trace.
+  OdDbObjectId addElement(const OdSmartPtr<KyDbBlockElementEntity>& element, const OdDbBlockElement& node,
+                          NodeTable& table) {
+    if (!element) return {};
+    element->restoreName(node.name);
+    element->setNodeId(node.nodeId());
+    const OdDbObjectId id = appendElementToModelSpace(*element);
+    table.emplace(node.nodeId(), id);
+    convertedNodes_.push_back(node.objectId());
+    idMap_[node.objectId()] = id;
+    return id;
   }
 
   OdDbObjectId appendElementToModelSpace(KyDbBlockElementEntity& element) const {
     OdDbDatabase& database = data_.database();
     element.setDatabaseDefaults(&database);
-    return database.getModelSpaceId()
-        .safeOpenObject<OdDbBlockTableRecord>(OdDb::kForWrite)
-        ->appendOdDbEntity(element);
+    return openModelSpace(&database, OdDb::kForWrite)->appendOdDbEntity(element);
   }
 
   // Grips that no parameter claims do not stay.
@@ -181,7 +187,6 @@ class GraphLoader {
   NodeTable grips_;  // until a parameter claims them
   NodeTable actions_;
   OdDbObjectIdArray convertedNodes_;
-  bool hasBasePoint_ = false;
 };
 
 }  // namespace

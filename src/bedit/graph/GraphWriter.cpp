@@ -41,7 +41,9 @@ int saveBlockGraph(const OdDbObjectIdArray& geometryIds, const OdDbObjectIdArray
   if (!data) throw OdError(eNoDocument);
   GraphWriter writer(graph, *data);
   writer.saveNodes(elementIds);
-  return writer.saveLinks(geometryIds);
+  writer.linkParameterNodes();
+  writer.linkActionNodes();
+  return writer.saveVisibilityStates(geometryIds);
 }
 
 GraphWriter::GraphWriter(OdDbEvalGraph& graph, const CTzBeditData& data) : graph_(graph), data_(data) {
@@ -52,39 +54,45 @@ GraphWriter::GraphWriter(OdDbEvalGraph& graph, const CTzBeditData& data) : graph
 
 void GraphWriter::saveNodes(const OdDbObjectIdArray& elementIds) {
   for (const auto& element : openInNodeOrder(elementIds)) {
-    const OdSmartPtr<OdDbBlockElement> node = makeNode(*element);
-    if (!node) continue;
-    node->name = element->getName();
-    graph_.addNode(*node, keepsNodeId(*element) ? element->getNodeId() : 0);
-    savedIds_.push_back(element->objectId());
-    nodes_.emplace(element->objectId(), node);
-    if (const auto grip = element.as<KyDbBlockGripEntity>())
-      saveGripExpressions(*grip, *node.as<OdDbBlockGrip>());
+    if (const auto parameter = element.as<KyDbBlockParameterEntity>()) saveParameterNode(*parameter);
+    if (const auto grip = element.as<KyDbBlockGripEntity>()) saveGripNode(*grip);
+    if (const auto action = element.as<KyDbBlockActionEntity>()) saveActionNode(*action);
   }
 }
 
-OdSmartPtr<OdDbBlockElement> GraphWriter::makeNode(const KyDbBlockElementEntity& element) const {
-  if (const auto* parameter = dynamic_cast<const KyDbBlockParameterEntity*>(&element)) {
-    return makeParameterNode(*parameter, basePoint_);
-  }
-  if (const auto* grip = dynamic_cast<const KyDbBlockGripEntity*>(&element))
-    return makeGripNode(*grip, basePoint_);
-  const auto* action = dynamic_cast<const KyDbBlockActionEntity*>(&element);
-  return action ? makeActionNode(*action, basePoint_) : nullptr;
+void GraphWriter::saveParameterNode(const KyDbBlockParameterEntity& parameter) {
+  addNodeToGraph(makeParameterNode(parameter, basePoint_), parameter);
 }
 
-// They take the ids that follow the grip's.
-void GraphWriter::saveGripExpressions(const KyDbBlockGripEntity& grip, OdDbBlockGrip& node) {
+// Its expressions take the ids that follow its own.
+void GraphWriter::saveGripNode(const KyDbBlockGripEntity& grip) {
+  const OdSmartPtr<OdDbBlockGrip> node = makeGripNode(grip, basePoint_);
+  if (!node) return;
+  addNodeToGraph(node, grip);
+
   const auto addExpression = [&](const OdString& name) {
     const auto expression = makeObject<OdDbBlockGripExpr>();
     expression->connection.name = name;
     return graph_.addNode(*expression);
   };
-  if (auto* flipGrip = OdDbBlockFlipGrip::cast(&node))
+  if (const auto flipGrip = node.as<OdDbBlockFlipGrip>())
     flipGrip->flipExpressionId = addExpression(kUpdatedFlip);
   const auto [x, y] = gripExpressionNames(grip);
-  node.xExpressionId = addExpression(x);
-  node.yExpressionId = addExpression(y);
+  node->xExpressionId = addExpression(x);
+  node->yExpressionId = addExpression(y);
+}
+
+void GraphWriter::saveActionNode(const KyDbBlockActionEntity& action) {
+  addNodeToGraph(makeActionNode(action, basePoint_), action);
+}
+
+void GraphWriter::addNodeToGraph(const OdSmartPtr<OdDbBlockElement>& node,
+                                 const KyDbBlockElementEntity& element) {
+  if (!node) return;
+  node->name = element.getName();
+  graph_.addNode(*node, keepsNodeId(element) ? element.getNodeId() : 0);
+  savedIds_.push_back(element.objectId());
+  nodes_.emplace(element.objectId(), node);
 }
 
 OdDbEvalNodeId GraphWriter::nodeIdOf(OdDbObjectId elementId) const {

@@ -13,6 +13,7 @@ class KyDbBlockElementEntity;
 class KyDbBlockGripEntity;
 class KyDbBlockGripParameterEntity;
 class KyDbBlockLookupActionEntity;
+class KyDbBlockParameterEntity;
 class KyDbBlockVisibilityParameterEntity;
 
 class GraphWriter {
@@ -21,11 +22,16 @@ class GraphWriter {
 
   void saveNodes(const OdDbObjectIdArray& elementIds);
   // Answers the index of the current visibility state.
-  int saveLinks(const OdDbObjectIdArray& geometryIds);
+  int saveVisibilityStates(const OdDbObjectIdArray& geometryIds) const;
+  void linkParameterNodes();
+  void linkActionNodes();
 
  private:
-  OdSmartPtr<OdDbBlockElement> makeNode(const KyDbBlockElementEntity& element) const;
-  void saveGripExpressions(const KyDbBlockGripEntity& grip, OdDbBlockGrip& node);
+  void saveParameterNode(const KyDbBlockParameterEntity& parameter);
+  void saveGripNode(const KyDbBlockGripEntity& grip);
+  void saveActionNode(const KyDbBlockActionEntity& action);
+  // An element of a kind that has no node is passed over.
+  void addNodeToGraph(const OdSmartPtr<OdDbBlockElement>& node, const KyDbBlockElementEntity& element);
 
   // Null, or 0, for anything that has no node of that class.
   template <class Node = OdDbBlockElement>
@@ -37,13 +43,14 @@ class GraphWriter {
   // Geometry stands for itself, and an element is replaced by its node.
   OdDbObjectIdArray storedIds(OdDbObjectIdArray ids) const;
 
-  void saveVisibilityStates(const KyDbBlockVisibilityParameterEntity& parameter,
-                            const OdDbObjectIdArray& geometryIds) const;
+  void saveStatesOf(const KyDbBlockVisibilityParameterEntity& parameter,
+                    const OdDbObjectIdArray& geometryIds) const;
   void linkParameterNode(const KyDbBlockGripParameterEntity& parameter, OdDbBlockParameter& node);
   void linkGripNode(const OdDbBlockGrip& grip, OdDbEvalNodeId parameterNodeId);
   void linkActionNode(const KyDbBlockActionEntity& action, OdDbBlockAction& node);
   void linkLookupNode(const KyDbBlockLookupActionEntity& action, OdDbBlockLookupAction& node);
-  void collectStretchPoints(const KyDbBlockActionEntity& action, OdDbBlockFramedAction& node) const;
+  void collectGeometryStretchPoints(const KyDbBlockActionEntity& action, OdDbBlockFramedAction& node) const;
+  void collectElementStretchPoints(const KyDbBlockActionEntity& action, OdDbBlockFramedAction& node) const;
   OdArray<OdGePoint3d> stretchPointsOf(const OdDbBlockElement& node) const;
 
   OdDbEvalGraph& graph_;

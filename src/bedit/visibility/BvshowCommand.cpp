@@ -37,12 +37,17 @@ class BvshowState {
 
   void run() {
     if (!checkInBlockEditor(variant_.commandName)) return;
-    if (openVisibilityParameters(/*report=*/true).empty() || !ask() || objects_.empty()) return;
+    if (!collectParameters() || !ask() || objects_.empty()) return;
     const OdDbLayerLockOverride unlocked(*workingDatabase());
-    for (const auto& parameter : openVisibilityParameters()) apply(*parameter);
+    for (const VisibilityParameterPtr& parameter : parameters_) apply(*parameter);
   }
 
  private:
+  bool collectParameters() {
+    parameters_ = openVisibilityParameters(/*report=*/true);
+    return !parameters_.empty();
+  }
+
   bool ask() {
     if (!variant_.show || readSysVar<std::int16_t>(L"BVMODE") != 0) return selectObjects() && askScope();
 
@@ -93,12 +98,10 @@ class BvshowState {
     }
   }
 
-  void unlist(OdDbObjectIdArray& hiddenIds) const {
-    const OdDbObjectIdSet picked = toSet(objects_);
-    std::erase_if(hiddenIds, [&](OdDbObjectId id) { return picked.contains(id); });
-  }
+  void unlist(OdDbObjectIdArray& hiddenIds) const { hiddenIds = withoutIds(std::move(hiddenIds), objects_); }
 
   const Variant& variant_;
+  OdArray<VisibilityParameterPtr> parameters_;
   SelectionSet objects_;
   bool allStates_ = false;
 };

@@ -68,12 +68,12 @@ class CTzCmdBvstate {
     return false;
   }
 
-  bool askNewVisibility(const OdString& name) {
+  bool askNewVisibility(const OdString& newName) {
     const auto keyword = askKeyword(kVisibilityPrompt, kVisibilityKeywords);
     if (!keyword) return false;
-    list_.add(name, equalsIgnoreCase(*keyword, L"Hide")   ? NewStateChoice::kHideAll
-                    : equalsIgnoreCase(*keyword, L"Show") ? NewStateChoice::kShowAll
-                                                          : NewStateChoice::kKeepCurrent);
+    list_.add(newName, equalsIgnoreCase(*keyword, L"Hide")   ? NewStateChoice::kHideAll
+                       : equalsIgnoreCase(*keyword, L"Show") ? NewStateChoice::kShowAll
+                                                             : NewStateChoice::kKeepCurrent);
     return true;
   }
 

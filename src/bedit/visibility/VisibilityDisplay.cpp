@@ -4,6 +4,7 @@
 #include "bedit/CTzBeditStatusData.h"
 #include "common/CTzResString.h"
 #include "common/ElementClasses.h"
+#include "common/OpenHelpers.h"
 #include "entities/grips/KyDbBlockVisibilityGripEntity.h"
 #include "entities/parameters/KyDbBlockBasepointParameterEntity.h"
 #include "entities/parameters/KyDbBlockVisibilityParameterEntity.h"
@@ -78,6 +79,13 @@ VisibilityParameterPtr checkVisibilityParameter(OdDbObjectId id, bool report) {
 VisibilityParameterPtr getVisibilityParameter(bool report) {
   const CTzBeditData* data = getBeditData();
   return data ? checkVisibilityParameter(data->visibilityParamId, report) : nullptr;
+}
+
+OdDbObjectId findVisibilityParameterInSpace(const OdDbDatabase& database) {
+  for (const OdDbObjectId id : openModelSpace(&database)->entityIds()) {
+    if (id.isKindOf<KyDbBlockVisibilityParameterEntity>()) return id;
+  }
+  return {};
 }
 
 bool acquireVisibilityStates(OdArray<OdString>& names, int& currentState) {

@@ -30,6 +30,8 @@ OdArray<VisibilityParameterPtr> openVisibilityParameters(bool report = false);
 VisibilityParameterPtr checkVisibilityParameter(OdDbObjectId id, bool report);
 // The same for the editor's own. Without an editor state it is null, and nothing is reported.
 VisibilityParameterPtr getVisibilityParameter(bool report);
+// The first in model space, whether or not the editor knows it; null when there is none.
+OdDbObjectId findVisibilityParameterInSpace(const OdDbDatabase& database);
 
 // The host's callbacks. The first answers false, and fills nothing, until the states may have changed.
 bool acquireVisibilityStates(OdArray<OdString>& names, int& currentState);

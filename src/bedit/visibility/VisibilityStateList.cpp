@@ -30,7 +30,7 @@ OdDbObjectIdArray VisibilityStateList::hiddenIdsFor(NewStateChoice choice) const
   if (choice == NewStateChoice::kKeepCurrent && !states_.empty()) return states_[current_].hiddenIds;
   if (choice != NewStateChoice::kHideAll) return {};
   OdDbObjectIdArray ids = openModelSpace(parameterId_.database())->entityIds();
-  std::erase_if(ids, [](OdDbObjectId id) { return !canBeHidden(id); });
+  std::erase_if(ids, [](OdDbObjectId id) { return id.isKindOf<KyDbBlockVisibilityParameterEntity>(); });
   return ids;
 }
 

@@ -117,6 +117,13 @@ TEST_F(BlockEditor, GivesTheDrawingBackAsItWas) {
   EXPECT_THAT(database().getBlockTableId().safeOpenObject<OdDbBlockTable>()->recordIds(), SizeIs(2));
 }
 
+TEST_F(BlockEditor, PutsLoadedElementsOnLayerZeroWhateverLayerWasCurrent) {
+  defineDoor();
+  run(R"(LAYER Fixed _Current LAYER Fixed _Lock -BEDIT Door ERASE MOVEACTIONENTITY#1 "")");
+  EXPECT_EQ(open("LINEARPARAMETERENTITY#1")->layerId(), database().getLayerZeroId());
+  EXPECT_EQ(count("MOVEACTIONENTITY"), 0);
+}
+
 TEST_F(BlockEditor, LeavesTheViewAloneWhenThereIsNothingToFrame) {
   const OdDbView view = viewport()->view();
   run(R"(-BEDIT Pole)");

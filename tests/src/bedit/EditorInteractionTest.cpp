@@ -93,6 +93,13 @@ TEST_F(VisibilityDisplay, ANewObjectBelongsToTheCurrentStateAlone) {
   EXPECT_EQ(looksIn("B"), "ssss");
 }
 
+TEST_F(VisibilityDisplay, ACopyOfTheParameterDoesNotTakeItsPlace) {
+  run(R"(VISIBILITY B BVHIDE LINE#2 "" "" COPY @Look "" 0,0 1,1 BSAVE)");
+  EXPECT_EQ(looks(), "shs");
+  run("-BVSTATE _Set C");
+  EXPECT_EQ(looks(), "sss");
+}
+
 TEST_F(VisibilityDisplay, ArrayCopiesShowWithTheirOriginals) {
   run(R"(BPARAMETER _Linear _Name Span 0,0 20,0 5,5 1 BACTION @Span _Array LINE#1 LINE#2 "" 10 3,3
          BVHIDE LINE#1 "" "" VISIBILITY B BVHIDE LINE#2 "" "" BCLOSE _Save)");
@@ -154,6 +161,19 @@ TEST_F(EditorInterface, PalettesComeAndGoWithTheEditor) {
   EXPECT_EQ(shownPalettes(), "0000");
   run("BCLOSE");
   EXPECT_FALSE(contexts.hasContext(L"AcBlockEditorInProgress"));
+}
+
+TEST_F(EditorInterface, TheModeListenerIsToldOnceOnEnteringAndOnceOnLeaving) {
+  struct : KyModeListener {
+    void modeChanged() override { ++calls; }
+    int calls = 0;
+  } listener;
+  CTzSystem::instance().setModeListener(&listener);
+  const ScopeExit uninstall([] { CTzSystem::instance().setModeListener(nullptr); });
+  run(R"(-BEDIT Part LINE 0,0 1,1 "" BSAVE U)");
+  EXPECT_EQ(listener.calls, 1);
+  run("BCLOSE _Save");
+  EXPECT_EQ(listener.calls, 2);
 }
 
 TEST_F(EditorInterface, EachToolPresetsOneCommand) {
