@@ -1,5 +1,7 @@
 #include "bedit/CTzBeditStatusData.h"
 
+#include <optional>
+
 #include "bedit/AuthoringPalettes.h"
 #include "bedit/CTzBeditData.h"
 #include "bedit/Guards.h"
@@ -16,6 +18,8 @@ namespace {
 constexpr std::wstring_view kDrawingVariables[] = {L"BPARAMETERCOLOR", L"BGRIPOBJCOLOR",  L"BPTEXTHORIZONTAL",
                                                    L"BPARAMETERFONT",  L"BPARAMETERSIZE", L"BGRIPOBJSIZE",
                                                    L"BTMARKDISPLAY"};
+
+std::optional<CTzBeditStatusData> statusData;
 
 void tellModeListener() {
   if (KyModeListener* listener = CTzSystem::instance().modeListener()) listener->modeChanged();
@@ -77,10 +81,9 @@ void CTzBeditDocReactor::documentBecameCurrent(KyApDocument&) {
   CTzSystem::instance().userInterface().postCall(syncBlockEditorUi);
 }
 
-CTzBeditStatusData& beditStatus() {
-  static CTzBeditStatusData status;
-  return status;
-}
+void initBeditStatusData() { statusData.emplace(); }
+
+CTzBeditStatusData& beditStatus() { return statusData.value(); }
 
 void addBeditReactors() {
   odedEditor().addReactor(&beditStatus().edReactor);

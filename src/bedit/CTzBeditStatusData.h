@@ -26,6 +26,8 @@ struct CTzBeditStatusData {
   bool visibilityListChanged = true;
 };
 
+// Makes the status afresh, when the module is mapped and before anything asks for it.
+void initBeditStatusData();
 CTzBeditStatusData& beditStatus();
 
 // The editor's part in loading and unloading the module. The element classes must be registered for both.

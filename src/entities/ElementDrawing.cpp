@@ -34,20 +34,17 @@ OdString withoutFormatCodes(const OdString& text) {
   return escaped;
 }
 
-OdString faceCode(std::wstring_view face, bool bold, bool italic) {
-  return formatText(L"\\f%s|b%d|i%d|c134|p2;", face, bold, italic);
-}
-
-OdString styledFaceCode(std::wstring_view font) {
-  struct Style {
-    std::wstring_view ending;
-    bool bold, italic;
+// The codes that select a face, up to where its height follows. An ending of the name gives the style.
+OdString sizedFaceCodes(const OdString& font) {
+  constexpr std::pair<std::wstring_view, const wchar_t*> kStyles[] = {
+      {L" Bold Italic", LR"(|b1|i1|c134|p2;\H)"},
+      {L" Italic", LR"(|b0|i1|c134|p2;\H)"},
+      {L" Bold", LR"(|b1|i0|c134|p2;\H)"},
   };
-  constexpr Style kStyles[] = {{L" Bold Italic", true, true}, {L" Italic", false, true}, {L" Bold", true, false}};
-  for (const auto& [ending, bold, italic] : kStyles) {
-    if (font.ends_with(ending)) return faceCode(font.substr(0, font.size() - ending.size()), bold, italic);
+  for (const auto& [ending, switches] : kStyles) {
+    if (font.ends_with(ending)) return font.substr(0, font.size() - ending.size()) + switches;
   }
-  return faceCode(font, false, false);
+  return font + LR"(|b0|i0|c134|p2;\H)";
 }
 
 // The faces of the alert icon, in multiples of its size from its anchor.
@@ -109,15 +106,14 @@ void setOutlineTraits(OdGiWorldDraw& worldDraw) {
 OdString getFont() { return trimmed(readSysVar<OdString>(L"BPARAMETERFONT").value_or(L"")); }
 
 OdString getFontText(const OdString& font, const OdString& text, double height) {
-  const bool hasHeight = std::abs(height) > kTolerance;
-  OdString codes;
-  if (endsWithIgnoreCase(font, L".shx")) {
-    codes = L"\\F" + font + L";";
+  const bool isShapeFont = endsWithIgnoreCase(font, L".shx");
+  OdString codes = isShapeFont ? LR"({\F)" : LR"({\f)";
+  if (std::abs(height) > kTolerance) {
+    codes += (isShapeFont ? font + LR"(;\H)" : sizedFaceCodes(font)) + formatText(L"%f;", height);
   } else {
-    codes = hasHeight ? styledFaceCode(font) : faceCode(font, false, false);
+    codes += font + (isShapeFont ? L";" : L"|b0|i0|c134|p2;");
   }
-  if (hasHeight) codes += formatText(L"\\H%f;", height);
-  return L"{" + codes + withoutFormatCodes(text) + L"}";
+  return codes + withoutFormatCodes(text) + L"}";
 }
 
 bool drawText(OdGiWorldDraw& worldDraw, const OdString& font, const OdString& text,

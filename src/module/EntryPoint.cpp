@@ -1,6 +1,5 @@
 #include "module/EntryPoint.h"
 
-#include <memory>
 #include <utility>
 
 #include "automation/AutomationServer.h"
@@ -13,24 +12,10 @@
 
 namespace {
 
-class ModuleObject final : public Arx2DrxModule {
- public:
-  explicit ModuleObject(HMODULE library) : library_(library) {}
-
-  HMODULE sysData() const override { return library_; }
-  void deleteModule() override;
-
- private:
-  HMODULE library_;
-};
-
-std::unique_ptr<ModuleObject> moduleObject;
-
-void ModuleObject::deleteModule() { moduleObject.reset(); }
-
 void attach() {
   g_hKeywordLib = LoadLibraryW(L"kyvokwlres");
   g_hPromptLib = LoadLibraryW(L"varipartres");
+  initBeditStatusData();
   g_hDialogLib = LoadLibraryW(L"varipartres.dll");
 }
 
@@ -65,8 +50,7 @@ bool DllMain(HINSTANCE, LibraryEvent event) {
 }
 
 OdRxModule* odrxCreateModuleObject(HMODULE& library) {
-  if (!moduleObject) moduleObject = std::make_unique<ModuleObject>(std::exchange(library, nullptr));
-  return moduleObject.get();
+  return OdRxWin32Module<Arx2DrxModule>::createModule(library);
 }
 
 int odrxGetAPIVersion(int& major, int& minor, int& majorBuild, int& minorBuild) {

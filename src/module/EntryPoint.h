@@ -7,7 +7,6 @@ extern "C" {
 
 bool DllMain(HINSTANCE library, LibraryEvent event);
 
-// The first call takes the handle and clears the argument; later ones answer the same object.
 OdRxModule* odrxCreateModuleObject(HMODULE& library);
 int odrxGetAPIVersion(int& major, int& minor, int& majorBuild, int& minorBuild);
 

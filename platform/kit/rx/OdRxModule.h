@@ -1,6 +1,9 @@
 // The protocol by which the application starts and stops a module.
 #pragma once
 
+#include <memory>
+#include <utility>
+
 #include "base/Library.h"
 #include "kit/rx/OdResult.h"
 
@@ -44,4 +47,28 @@ class Arx2DrxModule : public OdRxModule {
 
  private:
   EntryFunction entry_ = nullptr;
+};
+
+// The one module object of the library that instantiates it.
+template <class Module>
+class OdRxWin32Module final : public Module {
+ public:
+  // The first call takes the handle and clears the argument; later ones answer the same object.
+  static OdRxModule* createModule(HMODULE& library) {
+    if (!instance()) instance().reset(new OdRxWin32Module(std::exchange(library, nullptr)));
+    return instance().get();
+  }
+
+  HMODULE sysData() const override { return library_; }
+  void deleteModule() override { instance().reset(); }
+
+ private:
+  explicit OdRxWin32Module(HMODULE library) : library_(library) {}
+
+  static std::unique_ptr<OdRxWin32Module>& instance() {
+    static std::unique_ptr<OdRxWin32Module> object;
+    return object;
+  }
+
+  HMODULE library_;
 };

@@ -265,11 +265,15 @@ void KyDbBlockActionEntity::readObjectSet(OdDbDwgFiler& filer, ActionObjectSet& 
 OdResult KyDbBlockActionEntity::dwgInFields(OdDbDwgFiler& filer) {
   KyDbBlockElementEntity::dwgInFields(filer);
   readObjectSet(filer, objects_);
+  loadParameterId(filer);
+  return filer.filerStatus();
+}
+
+void KyDbBlockActionEntity::loadParameterId(OdDbDwgFiler& filer) {
   const OdDbObjectIdArray former = getParameterIdArray();
   filer.read(parameterIds_);
   std::erase(parameterIds_, OdDbObjectId());
   relinkAfterReading(filer, former);
-  return filer.filerStatus();
 }
 
 void KyDbBlockActionEntity::relinkAfterReading(const OdDbDwgFiler& filer, const OdDbObjectIdArray& former) {

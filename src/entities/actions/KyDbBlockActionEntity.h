@@ -110,6 +110,7 @@ class KyDbBlockActionEntity : public KyDbBlockElementEntity {
 
  private:
   bool isContainActionNoSelf(OdDbObjectId sought) const;
+  void loadParameterId(OdDbDwgFiler& filer);
   // Null outside a database, and without editor state.
   CTzBeditActionMaps* editorTables() const;
 

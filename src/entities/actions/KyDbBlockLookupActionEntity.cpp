@@ -8,8 +8,8 @@ namespace {
 
 using ColumnInfo = KyDbBlockLookupActionEntity::ColumnInfo;
 
-// Cells may be missing from a file, but a row count cannot be believed far beyond them.
-constexpr int kMostRowsWithoutCells = 10'000;
+// Cells may be missing from a file, but the size of a table cannot be believed far beyond them.
+constexpr int kMostMissingCells = 100'000;
 
 bool isShown(const ColumnInfo& column) { return column.parameterId.isLive(); }
 
@@ -110,7 +110,8 @@ OdResult KyDbBlockLookupActionEntity::dwgInFields(OdDbDwgFiler& filer) {
   const OdDbObjectIdArray former = getParameterIdArray();
   std::int32_t shownColumns = 0;
   filer.read(rowCount_, shownColumns, cells_, columns_);
-  if (rowCount_ < 0 || rowCount_ > std::max(countOf(cells_), kMostRowsWithoutCells)) {
+  const std::int64_t tableSize = std::int64_t{rowCount_} * std::max(1, countOf(columns_));
+  if (rowCount_ < 0 || tableSize - countOf(cells_) > kMostMissingCells) {
     filer.fail();
     rowCount_ = 0;
   }

@@ -137,6 +137,21 @@ TEST_F(Actions, ALookupTableGrowsByColumnsAndHidesThoseOfErasedParameters) {
   EXPECT_EQ(action->numberOfColumns(), 3);
 }
 
+TEST_F(Actions, AFiledLookupTableMayLackCellsButNotClaimAnAbsurdSize) {
+  const auto readBack = [](int rows, int columns) {
+    const auto action = Lookup::createObject();
+    action->setColumnInfo(OdArray<Lookup::ColumnInfo>(columns));
+    action->setValue(rows, {L"a"});
+    OdDbDwgFiler filer(OdDbDwgFiler::kFileFiler);
+    action->dwgOutFields(filer);
+    return Lookup::createObject()->dwgInFields(filer);
+  };
+  EXPECT_EQ(readBack(3, 2), eOk);
+  EXPECT_NE(readBack(-1, 2), eOk);
+  EXPECT_NE(readBack(2'000'000'000, 0), eOk);
+  EXPECT_NE(readBack(9000, 9000), eOk);
+}
+
 TEST_F(Actions, AnIndependentBaseStartsOnTheParameterAndIsAGrip) {
   const auto parameter = add<KyDbBlockPointParameterEntity>();
   parameter->setPosition({3, 4});

@@ -53,6 +53,8 @@ TEST_F(ElementDrawingTest, FontCodesWrapPlainText) {
   EXPECT_EQ(getFontText(L"Sans Bold Italic", L"a", 2.5), LR"({\fSans|b1|i1|c134|p2;\H2.500000;a})");
   EXPECT_EQ(getFontText(L"Sans Italic", L"a", 1), LR"({\fSans|b0|i1|c134|p2;\H1.000000;a})");
   EXPECT_EQ(getFontText(L"Sans Bold", L"a", 0), LR"({\fSans Bold|b0|i0|c134|p2;a})");
+  EXPECT_EQ(getFontText(L"Sans Bold", L"a", 1), LR"({\fSans|b1|i0|c134|p2;\H1.000000;a})");
+  EXPECT_EQ(getFontText(L"txt.shx", L"a", 0), LR"({\Ftxt.shx;a})");
   EXPECT_EQ(getFontText(L"txt.SHX", L"a", 1), LR"({\Ftxt.SHX;\H1.000000;a})");
 
   RecordingWorldDraw recording;

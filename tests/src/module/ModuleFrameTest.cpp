@@ -37,6 +37,16 @@ TEST_F(ModuleFrame, RegistersItsCommandsInOrder) {
   EXPECT_EQ(odedRegCmds().lookupCmd(L"BGRIPSET")->flags, 0x410012U);
 }
 
+TEST_F(ModuleFrame, HasOneModuleObjectAndIgnoresUnknownMessages) {
+  const HMODULE self = GetModuleHandleW(L"varipart");
+  HMODULE argument = self;
+  OdRxModule* const module = odrxCreateModuleObject(argument);
+  EXPECT_EQ(argument, self) << "the host has made the object already";
+  EXPECT_EQ(module->sysData(), self);
+  EXPECT_EQ(kyrxEntryPoint(AppMessage{3}, module), eOk);
+  EXPECT_NE(odedRegCmds().lookupCmd(L"BEDIT"), nullptr);
+}
+
 TEST_F(ModuleFrame, KindTestsFollowTheRuntimeParents) {
   const auto polar = KyDbBlockPolarParameterEntity::createObject();
   const auto visibility = KyDbBlockVisibilityParameterEntity::createObject();
