@@ -4,6 +4,7 @@
 
 #include "automation/AutomationServer.h"
 #include "automation/BlockInterfaces.h"
+#include "base/Scope.h"
 #include "entities/actions/KyDbBlockPolarStretchActionEntity.h"
 #include "entities/grips/KyDbBlockXYGripEntity.h"
 #include "entities/parameters/KyDbBlockLinearParameterEntity.h"
@@ -11,6 +12,7 @@
 #include "kit/db/entities/OdDbLine.h"
 #include "ole/ConnectionPoints.h"
 #include "ole/ErrorInfo.h"
+#include "palette/PropertySources.h"
 #include "sdk/automation/KyAxAccess.h"
 #include "src/automation/WrapperTest.h"
 
@@ -60,6 +62,10 @@ OdDbObjectId appendTo(OdDbDatabase& drawing, const OdDbEntityPtr& entity) {
 using WrapperFramework = WrapperTest;
 
 TEST_F(WrapperFramework, TheServerMakes33OfThe40ClassesAndStaysWhileOneLives) {
+  // The property sources are objects of the module too.
+  unregisterPropertySources();
+  const ScopeExit restore(registerPropertySources);
+
   const TypeLibrary* library = LoadRegTypeLib(LIBID_KyvoVaripartlib, 1, 0);
   ASSERT_TRUE(library);
   std::set<GUID> ids;
