@@ -78,9 +78,16 @@ void setGripCount(const KyDbBlockGripParameterEntity& parameter, int count) {
 }
 
 void repositionGrips(const KyDbBlockGripParameterEntity& parameter) {
+  OdResult failure = eOk;
   for (const OdDbObjectId gripId : liveIds(parameter.getGripObjectIds())) {
-    if (const auto grip = openForEdit<KyDbBlockGripEntity>(gripId)) grip->setOffset(OdGePoint3d::kOrigin);
+    OdSmartPtr<KyDbBlockGripEntity> grip;
+    if (const OdResult opened = gripId.open(grip, OdDb::kForWrite); opened == eOk) {
+      grip->setOffset(OdGePoint3d::kOrigin);
+    } else {
+      failure = opened;
+    }
   }
+  reportLockedLayer(failure);
 }
 
 void commitGripSet(OdDbObjectId parameterId, const OdString& choice) {

@@ -210,9 +210,10 @@ TEST_F(ReeditingTest, AnElementOnALockedLayerIsLeftAloneAndTheUserIsTold) {
   run(R"(BACTION @Point _Move LINE#1 "" 5,5
          ERASE @Point ""
          LAYER 0 _Lock)");
-  for (const char* command : {R"(BACTIONSET MOVEACTIONENTITY#1 _New "")",
-                              R"(BASSOCIATE MOVEACTIONENTITY#1 @Linear "")", "BGRIPSET @XY 0"}) {
-    EXPECT_THAT(run(command), HasSubstr("The object is on a locked layer.")) << command;
+  for (const char* command :
+       {R"(BACTIONSET MOVEACTIONENTITY#1 _New "")", R"(BASSOCIATE MOVEACTIONENTITY#1 @Linear "")",
+        "BGRIPSET @XY 0", "BGRIPSET @XY _Reposition"}) {
+    EXPECT_EQ(occurrences(run(command), "The object is on a locked layer."), 1) << command;
   }
   EXPECT_EQ(objectsOf(kMove), ids({"LINE#1"}));
   EXPECT_EQ(gripsOf("@XY"), 4);
