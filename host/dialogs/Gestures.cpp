@@ -116,7 +116,7 @@ void press(const GestureTarget& target, Words words) {
 }
 
 void type(const GestureTarget& target, Words words) {
-  auto* const list = dynamic_cast<CKyUiListCtrl*>(&usableControl(target, words[0]));
+  auto* const list = dynamic_cast<CVnUiListCtrl*>(&usableControl(target, words[0]));
   if (list && list->labelEdit()) return list->typeLabel(textOf(words.subspan(1)));
   usableControl<CKyUiEdit>(target, words[0]).type(textOf(words.subspan(1)));
 }
@@ -125,7 +125,7 @@ void type(const GestureTarget& target, Words words) {
 template <class List = CKyUiList>
 List& settledList(const GestureTarget& target, const OdString& name) {
   List& list = usableControl<List>(target, name);
-  if (auto* const editable = dynamic_cast<CKyUiListCtrl*>(&list)) editable->endLabelEdit();
+  if (auto* const editable = dynamic_cast<CVnUiListCtrl*>(&list)) editable->endLabelEdit();
   return list;
 }
 
@@ -143,7 +143,7 @@ void doubleClick(const GestureTarget& target, Words words) {
 }
 
 void label(const GestureTarget& target, Words words) {
-  auto& list = settledList<CKyUiListCtrl>(target, words[0]);
+  auto& list = settledList<CVnUiListCtrl>(target, words[0]);
   if (!list.style().editLabels) refuse(L"the labels of list %d cannot be edited", list.id());
   const int index = findItem(list, words[1]);
   list.click({index});
@@ -196,7 +196,7 @@ void rightClick(const GestureTarget& target, Words words) {
     const auto [row, column] = visibleCell(*grid, words[1], words[2]);
     return grid->rightClick(row, column);
   }
-  auto& list = settledList<CKyUiListCtrl>(target, words[0]);
+  auto& list = settledList<CVnUiListCtrl>(target, words[0]);
   const int row = numberOf(words[1]);
   if (row > list.count()) refuse(L"list %d has no row %d", list.id(), row);
   list.rightClick(row - 1);

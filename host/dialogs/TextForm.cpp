@@ -46,7 +46,7 @@ Lines layOut(const Table& table) {
 OdString rowHeader(int row, bool selected) { return formatText(L"%s%3d", selected ? L">" : L" ", row); }
 
 Lines listLines(const CKyUiList& list) {
-  const auto* const control = dynamic_cast<const CKyUiListCtrl*>(&list);
+  const auto* const control = dynamic_cast<const CVnUiListCtrl*>(&list);
   Table table;
   if (control && !control->headings().empty()) {
     table.push_back(control->headings());

@@ -147,6 +147,16 @@ void CKyUiDialog::trackPopupMenu(const OdArray<CKyUiMenuItem>& menu) {
   if (const auto command = user ? user->chooseFromMenu(menu) : std::nullopt) runCommand(*command);
 }
 
+void CKyUiDialog::MoveControlXY(int id, int percentX, int percentY) {
+  MoveControlX(id, percentX);
+  control(id).layout_.moveY = percentY;
+}
+
+void CKyUiDialog::StretchControlXY(int id, int percentX, int percentY) {
+  StretchControlX(id, percentX);
+  StretchControlY(id, percentY);
+}
+
 OdString CKyUiDialog::loadIcon(int id) const {
   return trimmed(loadResource(resources_, id, L"icon").value_or(L""));
 }

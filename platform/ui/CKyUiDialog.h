@@ -73,6 +73,12 @@ class CKyUiDialog {
   void setCaption(OdString caption) { caption_ = std::move(caption); }
   // The name under which a host may keep the dialog's placement.
   void SetDialogName(OdString name) { dialogName_ = std::move(name); }
+  // These add to a control's LayoutRule.
+  void MoveControlX(int id, int percent) { control(id).layout_.moveX = percent; }
+  void MoveControlXY(int id, int percentX, int percentY);
+  void StretchControlX(int id, int percent) { control(id).layout_.stretchX = percent; }
+  void StretchControlY(int id, int percent) { control(id).layout_.stretchY = percent; }
+  void StretchControlXY(int id, int percentX, int percentY);
   void setDefaultButton(int id) { defaultButtonId_ = id; }
   // An icon is the few characters in the resource ID.icon; empty when there is none.
   OdString loadIcon(int id) const;

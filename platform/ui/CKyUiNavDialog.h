@@ -37,5 +37,5 @@ class CKyUiNavDialog : private PlatformResources, public CKyUiDialog {
   OdString path_;
   int filterIndex_ = 0;
   CKyUiEdit nameEdit_;
-  CKyUiListBox typeList_;
+  CVnUiListBox typeList_;
 };

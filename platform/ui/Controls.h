@@ -39,6 +39,8 @@ struct ControlStyle {
 
 // By how many percent of a change in the dialog's size a control moves and stretches.
 struct LayoutRule {
+  static constexpr int kFully = 100;
+
   int moveX = 0;
   int moveY = 0;
   int stretchX = 0;
@@ -80,7 +82,6 @@ class CKyUiControl {
   const OdString& toolTip() const { return toolTip_; }
   void setToolTip(OdString text) { toolTip_ = std::move(text); }
   const LayoutRule& layout() const { return layout_; }
-  void setLayout(const LayoutRule& rule) { layout_ = rule; }
 
  protected:
   virtual void OnTextChanged() {}

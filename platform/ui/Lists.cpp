@@ -40,54 +40,54 @@ void CKyUiList::doubleClick(int index) {
   notify(onDoubleClick);
 }
 
-void CKyUiListBox::setStrings(OdArray<OdString> strings) {
+void CVnUiListBox::setStrings(OdArray<OdString> strings) {
   if (style().sorted) std::stable_sort(strings.begin(), strings.end(), LessIgnoreCase());
   items_.clear();
   for (OdString& text : strings) items_.push_back({.texts = {std::move(text)}});
 }
 
-void CKyUiListBox::insertString(int index, OdString text) {
+void CVnUiListBox::insertString(int index, OdString text) {
   items_.insert(items_.begin() + std::clamp(index, 0, count()), {.texts = {std::move(text)}});
 }
 
-std::optional<int> CKyUiListBox::findStringExact(std::wstring_view text) const {
+std::optional<int> CVnUiListBox::findStringExact(std::wstring_view text) const {
   for (int i = 0; i < count(); ++i) {
     if (equalsIgnoreCase(label(i), text)) return i;
   }
   return std::nullopt;
 }
 
-void CKyUiListCtrl::setItems(OdArray<Item> items) {
+void CVnUiListCtrl::setItems(OdArray<Item> items) {
   labelEdit_.reset();
   items_ = std::move(items);
   notify(onSelectionChanged);
 }
 
-void CKyUiListCtrl::editLabel(int index) {
+void CVnUiListCtrl::editLabel(int index) {
   endLabelEdit();
   if (!style().editLabels || !isIndexOf(items_, index)) return;
   setFocus();
   labelEdit_ = {index, label(index)};
 }
 
-void CKyUiListCtrl::typeLabel(OdString text) {
+void CVnUiListCtrl::typeLabel(OdString text) {
   if (labelEdit_) labelEdit_->text = std::move(text);
 }
 
-void CKyUiListCtrl::endLabelEdit() {
+void CVnUiListCtrl::endLabelEdit() {
   // The handler may refill the list or move the focus, so the edit is taken out of its reach first.
   if (const auto edit = std::exchange(labelEdit_, std::nullopt))
     notify(onEndLabelEdit, edit->index, edit->text);
 }
 
-void CKyUiListCtrl::rightClick(int index) {
+void CVnUiListCtrl::rightClick(int index) {
   endLabelEdit();
   setFocus();
   if (isIndexOf(items_, index) && !items_[index].selected) select(index);
   notify(onRightClick);
 }
 
-bool CKyUiListCtrl::OnKeyDown(Key key) {
+bool CVnUiListCtrl::OnKeyDown(Key key) {
   if (!labelEdit_) return false;
   if (key == Key::kEnter) endLabelEdit();
   if (key == Key::kEscape) labelEdit_.reset();

@@ -42,9 +42,9 @@ class CKyUiList : public CKyUiControl {
   OdArray<Item> items_;
 };
 
-class CKyUiListBox : public CKyUiList {
+class CVnUiListBox : public CKyUiList {
  public:
-  CKyUiListBox(CKyUiDialog& dialog, int id) : CKyUiList(dialog, id, ControlKind::kListBox) {}
+  CVnUiListBox(CKyUiDialog& dialog, int id) : CKyUiList(dialog, id, ControlKind::kListBox) {}
 
   // Replaces the items, and sorts them when the template says so.
   void setStrings(OdArray<OdString> strings);
@@ -54,9 +54,9 @@ class CKyUiListBox : public CKyUiList {
 };
 
 // A list with columns and icons, whose labels the user may edit in place.
-class CKyUiListCtrl : public CKyUiList {
+class CVnUiListCtrl : public CKyUiList {
  public:
-  CKyUiListCtrl(CKyUiDialog& dialog, int id) : CKyUiList(dialog, id, ControlKind::kListCtrl) {}
+  CVnUiListCtrl(CKyUiDialog& dialog, int id) : CKyUiList(dialog, id, ControlKind::kListCtrl) {}
 
   const OdArray<OdString>& headings() const { return headings_; }
   void setHeadings(OdArray<OdString> headings) { headings_ = std::move(headings); }

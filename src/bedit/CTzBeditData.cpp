@@ -70,6 +70,7 @@ void CTzBeditData::recordSession() {
 
 void CTzBeditData::restoreSession(const BeditSession& session) {
   static_cast<BeditSession&>(*this) = session;
+  restoreModified(session.modified);
   detachFromDocument();
   actionMaps.clear();
   if (database().getBLOCKEDITOR()) {
@@ -84,8 +85,17 @@ void CTzBeditData::restoreSession(const BeditSession& session) {
 void CTzBeditData::markModified() {
   if (modified) return;
   database().undoLog().recordState(
-      [this]() -> OdDbUndoLog::Action { return [this, was = modified] { modified = was; }; });
+      [this]() -> OdDbUndoLog::Action { return [this, was = modified] { restoreModified(was); }; });
   modified = true;
+}
+
+// A rollback leaves no trace, but the user's undo or redo is one more change of what the editor holds,
+// unless it is the opening that is redone.
+void CTzBeditData::restoreModified(bool former) {
+  const OdString command = document.activeCommandName();
+  const bool undone = command == L"U" || command == L"UNDO";
+  const bool redone = command == L"REDO" || command == L"MREDO";
+  modified = former || (database().getBLOCKEDITOR() && (undone || (redone && attached)));
 }
 
 void CTzBeditData::objectAppended(OdDbDatabase& database, OdDbObject& object) {

@@ -80,6 +80,7 @@ class CTzBeditData : public BeditSession, private OdDbDatabaseReactor {
   void objectErased(OdDbDatabase& database, OdDbObject& object, bool erasing) override;
 
   void markModified();
+  void restoreModified(bool former);
   void restoreSession(const BeditSession& session);
 };
 

@@ -29,7 +29,7 @@ class BlockNameDialog : public CKyUiDialog {
   void accept(const OdString& entry);
 
   CKyUiEdit nameEdit_;
-  CKyUiListBox blockList_;
+  CVnUiListBox blockList_;
 
  private:
   void fillBlockList();

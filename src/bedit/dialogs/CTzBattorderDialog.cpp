@@ -29,9 +29,10 @@ CTzBattorderDialog::CTzBattorderDialog(OdArray<AttDefEntry> entries)
 }
 
 void CTzBattorderDialog::OnInitDialog() {
-  list_.setLayout({.stretchX = 100, .stretchY = 100});
-  for (const int id : {IDC_MOVE_UP, IDC_MOVE_DOWN}) control(id).setLayout({.moveX = 100});
-  for (const int id : {IDC_OK, IDC_CANCEL, IDC_HELP}) control(id).setLayout({.moveX = 100, .moveY = 100});
+  constexpr int kFully = LayoutRule::kFully;
+  StretchControlXY(IDC_TAG_LIST, kFully, kFully);
+  for (const int id : {IDC_MOVE_UP, IDC_MOVE_DOWN}) MoveControlX(id, kFully);
+  for (const int id : {IDC_OK, IDC_CANCEL, IDC_HELP}) MoveControlXY(id, kFully, kFully);
   fillList(0);
   list_.setToolTip(kListTip.load());
   control(IDC_MOVE_UP).setToolTip(kMoveUpTip.load());

@@ -25,5 +25,5 @@ class CTzBattorderDialog : public CKyUiDialog {
   void moveBy(int places);
 
   OdArray<AttDefEntry> entries_;
-  CKyUiListBox list_;
+  CVnUiListBox list_;
 };

@@ -17,18 +17,6 @@ constexpr int IDC_OK = 4008;
 constexpr int IDC_CANCEL = 4009;
 constexpr int IDC_HELP = 4010;
 
-constexpr std::pair<int, LayoutRule> kLayout[] = {
-    {IDC_PREVIEW_FRAME, {.moveX = 100}},
-    {IDC_PREVIEW, {.moveX = 100}},
-    {IDC_DESCRIPTION_FRAME, {.moveX = 100, .stretchY = 100}},
-    {IDC_DESCRIPTION, {.moveX = 100, .stretchY = 100}},
-    {IDC_OK, {.moveX = 100, .moveY = 100}},
-    {IDC_CANCEL, {.moveX = 100, .moveY = 100}},
-    {IDC_HELP, {.moveX = 100, .moveY = 100}},
-    {IDC_BLOCK_NAME, {.stretchX = 100}},
-    {IDC_BLOCK_LIST, {.stretchX = 100, .stretchY = 100}},
-};
-
 constexpr std::pair<int, CTzResString> kToolTips[] = {
     {IDC_BLOCK_NAME,
      {4444,
@@ -58,8 +46,18 @@ void CTzBeditDialog::OnInitDialog() {
   BlockNameDialog::OnInitDialog();
   blockList_.insertString(0, currentDrawingText_);
   selectDefaultBlock();
-  for (const auto& [id, rule] : kLayout) control(id).setLayout(rule);
+  setLayoutRules();
   for (const auto& [id, text] : kToolTips) control(id).setToolTip(text.load());
+}
+
+void CTzBeditDialog::setLayoutRules() {
+  constexpr int kFully = LayoutRule::kFully;
+  for (const int id : {IDC_PREVIEW_FRAME, IDC_PREVIEW, IDC_DESCRIPTION_FRAME, IDC_DESCRIPTION})
+    MoveControlX(id, kFully);
+  for (const int id : {IDC_DESCRIPTION_FRAME, IDC_DESCRIPTION}) StretchControlY(id, kFully);
+  for (const int id : {IDC_OK, IDC_CANCEL, IDC_HELP}) MoveControlXY(id, kFully, kFully);
+  StretchControlX(IDC_BLOCK_NAME, kFully);
+  StretchControlXY(IDC_BLOCK_LIST, kFully, kFully);
 }
 
 OdString CTzBeditDialog::blockNamed(const OdString& entry) const {

@@ -12,6 +12,7 @@ class CTzBeditDialog final : public BlockNameDialog {
   void OnInitDialog() override;
   OdString blockNamed(const OdString& entry) const override;
   void selectDefaultBlock();
+  void setLayoutRules();
 
   OdString currentDrawingText_;
   OdString defaultName_;

@@ -40,5 +40,5 @@ class CTzBvstateDialog : public CKyUiDialog {
   void moveSelectedTo(int index);
 
   VisibilityStateList& states_;
-  CKyUiListCtrl list_;
+  CVnUiListCtrl list_;
 };

@@ -28,7 +28,7 @@ class CVariAddProDlg : public CKyUiDialog {
   const OdArray<LookupProperty>& available_;
   LookupSide side_;
   OdArray<int> listed_;  // the position among the available properties of each item
-  CKyUiListCtrl list_;
+  CVnUiListCtrl list_;
   CKyUiRadioButton inputSide_;
   CKyUiRadioButton lookupSide_;
 };

@@ -40,5 +40,5 @@ class CVariTableListDlg : public CKyUiDialog {
   Quantity quantity_;
   OdArray<double> values_;  // in the order of the list's items
   CKyUiEdit input_;
-  CKyUiListCtrl list_;
+  CVnUiListCtrl list_;
 };

@@ -144,7 +144,7 @@ class PreviewDialog final : public CKyUiDialog {
   }
 
   OdDbObjectIdArray blockIds_;
-  CKyUiListBox list_{*this, 4003};
+  CVnUiListBox list_{*this, 4003};
   CTzBlockPreviewCtrl preview_{*this, 4005};
 };
 

@@ -344,6 +344,15 @@ TEST_F(BlockEditor, AReferenceKeepsAValueAsLongAsItsParameterLives) {
   EXPECT_THAT(shownBy(id("INSERT#1")), ElementsAre(IsPoint(0, 0), IsPoint(10, 0)));
 }
 
+TEST_F(BlockEditor, AnUndoCountsAsAChangeAndLookingDoesNot) {
+  defineDoor();
+  for (const std::string undone : {R"(ERASE LINE#1 "")", "BSAVE", "BCLOSE"}) {
+    EXPECT_THAT(run("-BEDIT Door " + undone + " U BCLOSE _Discard"), HasSubstr("放弃修改")) << undone;
+  }
+  run(R"(-BEDIT Door LIST _All "" SELECT _All "" SVG )" + path("door.svg") + " SAVE " + path("door.kyd"));
+  EXPECT_FALSE(editor().modified);
+}
+
 // Every point of a history is reached again by undo and by redo, and editing can go on from each.
 TEST_F(BlockEditor, UndoAndRedoLeaveAnEditorThatWorks) {
   const std::string history[] = {R"(LINE 7,7 8,8 "")",
@@ -363,8 +372,8 @@ TEST_F(BlockEditor, UndoAndRedoLeaveAnEditorThatWorks) {
         editing()
             ? countOf(data.actionMaps.findActions(id("LINE#" + std::to_string(count("LINE") > 1 ? 2 : 1))))
             : 0;
-    return std::tuple(editing(), database().getBEDITBLOCK(), modelSpace(), data.attached, data.modified,
-                      data.saved, data.basePointParamId, data.visibilityParams, held);
+    return std::tuple(editing(), database().getBEDITBLOCK(), modelSpace(), data.attached, data.saved,
+                      data.basePointParamId, data.visibilityParams, held);
   };
   defineDoor();
   OdArray<decltype(state())> states{state()};
