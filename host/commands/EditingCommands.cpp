@@ -4,6 +4,7 @@
 #include "Host.h"
 #include "commands/Questions.h"
 #include "kit/db/OdDbEntity.h"
+#include "kit/dynblock/OdDbVariPartReference.h"
 
 namespace host {
 namespace {
@@ -32,7 +33,8 @@ void edit(Host& host, OdDbObjectId id, Change change) {
   OdDbEntityPtr entity;
   OdResult result = id.open(entity, OdDb::kForWrite);
   if (result == eOk) result = change(*entity);
-  if (result == eOk && !std::ranges::all_of(gripPointsOf(id), &OdGePoint3d::isFinite)) result = eValueOutOfRange;
+  if (result == eOk && !std::ranges::all_of(gripPointsOf(id), &OdGePoint3d::isFinite))
+    result = eValueOutOfRange;
   if (result == eOk) return;
   fail(formatText(L"cannot change %s: %s", host.names().nameOf(id), fromUtf8(describe(result))));
 }
@@ -48,10 +50,12 @@ void transform(Host& host, const SelectionSet& ids, const OdGeMatrix3d& matrix) 
 }
 
 void erase(Host&) {
-  for (const OdDbObjectId id : askEditable()) {
+  const SelectionSet ids = askEditable();
+  for (const OdDbObjectId id : ids) {
     // It may have gone with an earlier one.
     if (id.isLive()) id.safeOpenObject(OdDb::kForWrite)->erase();
   }
+  eraseRepresentationsOf(ids);
 }
 
 void move(Host& host) {

@@ -1,7 +1,6 @@
 #include "bedit/ArrayCopies.h"
 
 #include "common/ElementClasses.h"
-#include "common/Tolerance.h"
 #include "entities/actions/KyDbBlockArrayActionEntity.h"
 #include "entities/parameters/KyDbBlockLinearParameterEntity.h"
 #include "entities/parameters/KyDbBlockXYParameterEntity.h"
@@ -17,9 +16,8 @@ struct Run {
   OdGeVector3d step;
 };
 
-// As many whole offsets as fit the span.
 Run runAlong(const OdGeVector3d& span, double offset) {
-  return {offset > kTolerance ? std::trunc(span.length() / offset) : 0, span.normal() * offset};
+  return {OdDbBlockArrayAction::wholeOffsetsIn(span.length(), offset), span.normal() * offset};
 }
 
 struct ArrayPlan {

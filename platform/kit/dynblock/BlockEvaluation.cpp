@@ -9,9 +9,6 @@ namespace dynblock {
 
 namespace {
 
-// The share of an offset by which rounding errors may leave a distance short of it.
-constexpr double kFitTolerance = 1e-9;
-
 bool isConnectedTo(const OdDbBlockAction& action, int index, std::wstring_view name) {
   return isIndexOf(action.connections, index) && equalsIgnoreCase(action.connections[index].name, name);
 }
@@ -51,8 +48,7 @@ double scaleFactor(const OdDbBlockScaleAction& action, const ParameterPose& star
 }
 
 double timesThatFit(double offset, double distance) {
-  if (offset <= OdGeContext::gTol) return 1;
-  return std::max(1.0, std::floor(std::abs(distance) / offset + kFitTolerance));
+  return std::max(1.0, OdDbBlockArrayAction::wholeOffsetsIn(distance, offset));
 }
 
 ArrayStep arrayStep(const OdDbBlockArrayAction& action, const ParameterPose& pose, bool hasRows) {
@@ -80,7 +76,6 @@ BlockEvaluation::BlockEvaluation(const OdDbEvalGraph& graph, const PropertyValue
       continue;
     }
     const auto parameter = element.node.as<OdDbBlockParameter>();
-    element.start = parameter->chainActions ? ParameterPose::definitionOf(*parameter) : element.now;
     for (const ParameterProperty& property : propertiesOf(parameter)) {
       if (const auto set = values.find(property.key()); set != values.end())
         element.now.take(property, set->second);
@@ -89,6 +84,11 @@ BlockEvaluation::BlockEvaluation(const OdDbEvalGraph& graph, const PropertyValue
       applyVisibility(*visibility, element.now.visibilityState);
     }
   }
+}
+
+ParameterPose BlockEvaluation::Element::start() const {
+  const auto parameter = node.as<OdDbBlockParameter>();
+  return parameter && parameter->chainActions ? ParameterPose::definitionOf(*parameter) : withoutValues;
 }
 
 OdDbEvalVariant BlockEvaluation::read(const ParameterProperty& property) const {
@@ -141,7 +141,7 @@ void BlockEvaluation::runAction(const OdDbBlockAction& action) {
   const auto found = elements_.find(action.parameterNodeId());
   if (found == elements_.end()) return;
   const Element& parameter = found->second;
-  const ParameterPose& start = parameter.start;
+  const ParameterPose start = parameter.start();
   const ParameterPose& now = parameter.now;
   const auto transformAll = [&](const OdGeMatrix3d& matrix) { transform(action, action.objectIds, matrix); };
 
@@ -163,15 +163,17 @@ void BlockEvaluation::runAction(const OdDbBlockAction& action) {
 }
 
 void BlockEvaluation::runPolarStretch(const OdDbBlockPolarStretchAction& action, const Element& parameter) {
+  const ParameterPose start = parameter.start();
   const ParameterPose& now = parameter.now;
   const bool followsBase = isConnectedTo(action, 0, L"BaseXDelta");
-  const auto turn =
-      OdGeMatrix3d::rotation(changeOfAngle(parameter.start, now), followsBase ? now.end : now.base);
+  // A value moves the parameter's end point even where that is the fixed end of the action.
+  const OdGePoint3d fixedEnd = followsBase ? parameter.withoutValues.end : now.base;
+  const auto turn = OdGeMatrix3d::rotation(changeOfAngle(start, now), fixedEnd);
   transform(action, action.objectIds, turn);
   transform(action, action.rotatedIds, turn);
 
   const OdGeVector3d outwards = (followsBase ? -now.span() : now.span()).normal();
-  const double growth = now.span().length() - parameter.start.span().length();
+  const double growth = now.span().length() - start.span().length();
   stretch(action, overridden(action, now, now.toOwnAxes(outwards * growth)));
 }
 
@@ -184,8 +186,6 @@ OdGePoint3d BlockEvaluation::centreOf(const OdDbBlockBasePointAction& action,
   return (atMidpoint ? midpoint(now.base, now.end) : now.base) + now.frame * action.baseOffset;
 }
 
-// What is done to a parameter is done to its start too, or actions that run later would take it for a change
-// of the parameter's value.
 void BlockEvaluation::transform(const OdDbBlockAction& action, const OdDbObjectIdArray& objectIds,
                                 const OdGeMatrix3d& matrix) {
   if (matrix.isIdentity()) return;
@@ -194,7 +194,7 @@ void BlockEvaluation::transform(const OdDbBlockAction& action, const OdDbObjectI
     const auto node = nodeIds_.find(id);
     if (Element* element = node == nodeIds_.end() ? nullptr : findTarget(action, node->second)) {
       element->now.transformBy(matrix);
-      element->start.transformBy(matrix);
+      element->withoutValues.transformBy(matrix);
     }
   }
 }
@@ -205,7 +205,7 @@ void BlockEvaluation::stretch(const OdDbBlockFramedAction& action, const OdGeVec
   for (const auto& [nodeId, indices] : action.elementPoints) {
     if (Element* element = findTarget(action, nodeId)) {
       element->now.stretch(indices, offset);
-      element->start.stretch(indices, offset);
+      element->withoutValues.stretch(indices, offset);
     }
   }
 }
@@ -221,16 +221,9 @@ void BlockEvaluation::applyVisibility(const OdDbBlockVisibilityParameter& parame
   const auto state = std::find_if(parameter.states.begin(), parameter.states.end(),
                                   [&](const auto& candidate) { return candidate.name == stateName; });
   if (state == parameter.states.end()) return;
-  OdDbObjectIdSet visible = toSet(state->visibleObjects);
-  visible.insert(state->visibleNodes.begin(), state->visibleNodes.end());
-  // No state lists the parameter itself.
-  visible.insert(parameter.objectId());
-
+  const OdDbObjectIdSet visible = toSet(state->visibleObjects);
   for (const OdDbObjectId id : parameter.controlledObjects) {
     controlled_.insert(id);
-    if (!visible.contains(id)) hidden_.insert(id);
-  }
-  for (const auto& [id, nodeId] : nodeIds_) {
     if (!visible.contains(id)) hidden_.insert(id);
   }
 }

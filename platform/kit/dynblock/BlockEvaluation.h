@@ -41,7 +41,7 @@ class BlockEvaluation {
   BlockEvaluation(const OdDbEvalGraph& graph, const PropertyValues& values);
 
   OdDbEvalVariant read(const ParameterProperty& property) const;
-  // Whether the current visibility state hides an entity of the block or a parameter's node.
+  // Whether the current visibility state hides an entity of the block.
   bool isHidden(OdDbObjectId id) const { return hidden_.contains(id); }
   // Whether the states decide about the entity at all.
   bool isControlled(OdDbObjectId id) const { return controlled_.contains(id); }
@@ -52,8 +52,11 @@ class BlockEvaluation {
   struct Element {
     OdSmartPtr<OdDbBlockElement> node;
     ParameterPose now;
+    // Where the actions alone have brought it.
+    ParameterPose withoutValues;
+
     // What a parameter's actions measure its change from.
-    ParameterPose start;
+    ParameterPose start() const;
   };
 
   void gatherElements(const OdDbEvalGraph& graph);

@@ -44,6 +44,7 @@ OdDbBlkParamPropertyDescriptor descriptorOf(const OdDbEvalGraph& graph, const Pa
       .description = property.description,
       .connection = connectionOf(property.quantity),
       .type = property.type(),
+      .show = property.parameter->showProperties,
       .allowedValues = property.allowedValues(),
   };
   if (property.quantity == Quantity::kLookup) {
@@ -121,14 +122,9 @@ OdResult change(OdDbObjectId referenceId, const std::function<void(OdDbBlockRefe
 // same, so that reading them all takes one evaluation.
 class OdDbVariPartReferenceProperty::Readings {
  public:
-  struct Reading {
-    OdDbEvalVariant value;
-    bool shown = false;
-  };
-
   explicit Readings(OdDbObjectId id) : referenceId(id) {}
 
-  Reading of(const PropertyKey& key) {
+  OdDbEvalVariant of(const PropertyKey& key) {
     const auto reference = referenceId.openObject<OdDbBlockReference>();
     const auto graph = reference ? OdDbEvalGraph::ofBlock(definitionOf(*reference)) : nullptr;
     if (!graph) return {};
@@ -149,11 +145,9 @@ class OdDbVariPartReferenceProperty::Readings {
     try {
       const BlockEvaluation evaluation(graph, acceptedValues(graph, stored_));
       for (const ParameterProperty& property : allPropertiesOf(graph)) {
-        const OdDbBlockParameter& parameter = *property.parameter;
-        readings_[property.key()] = {property.quantity == Quantity::kLookup
-                                         ? LookupColumn(graph, parameter).read(evaluation)
-                                         : evaluation.read(property),
-                                     parameter.showProperties && !evaluation.isHidden(parameter.objectId())};
+        readings_[property.key()] = property.quantity == Quantity::kLookup
+                                        ? LookupColumn(graph, *property.parameter).read(evaluation)
+                                        : evaluation.read(property);
       }
     } catch (const OdError&) {
       // A graph that cannot run has nothing to read; setting a value tells why.
@@ -162,16 +156,14 @@ class OdDbVariPartReferenceProperty::Readings {
 
   OdDbObjectId graphId_;
   PropertyValues stored_;
-  std::map<PropertyKey, Reading> readings_;
+  PropertyValues readings_;
 };
 
 PropertyKey OdDbVariPartReferenceProperty::key() const {
   return {nodeId_, *quantityOf(source_.descriptor.connection)};
 }
 
-bool OdDbVariPartReferenceProperty::show() const { return readings_->of(key()).shown; }
-
-OdDbEvalVariant OdDbVariPartReferenceProperty::value() const { return readings_->of(key()).value; }
+OdDbEvalVariant OdDbVariPartReferenceProperty::value() const { return readings_->of(key()); }
 
 OdResult OdDbVariPartReferenceProperty::setValue(const OdDbEvalVariant& value) {
   return change(readings_->referenceId, [&](OdDbBlockReference& reference) {
@@ -260,4 +252,13 @@ OdResult OdDbUpdateDynamicBlockReference(const OdDbVariPartReference& dynamicRef
 
 void eraseUnusedRepresentations(OdDbDatabase& database) {
   eraseUnusedAmong(database.getBlockTableId().safeOpenObject<OdDbBlockTable>()->recordIds());
+}
+
+void eraseRepresentationsOf(const OdDbObjectIdArray& erasedIds) {
+  OdDbObjectIdSet blockIds;
+  for (const OdDbObjectId id : erasedIds) {
+    if (const auto reference = id.openObject<OdDbBlockReference>(OdDb::kForRead, OdDb::kWithErased))
+      blockIds.insert(reference->blockTableRecord());
+  }
+  eraseUnusedAmong({blockIds.begin(), blockIds.end()});
 }

@@ -23,6 +23,7 @@ struct OdDbBlkParamPropertyDescriptor {
   OdDb::DwgDataType type = OdDb::kDwgNull;
   UnitsType units = kNoUnits;
   bool readOnly = false;
+  bool show = true;
   // Empty unless the values are a choice from a list.
   OdArray<OdDbEvalVariant> allowedValues;
 };
@@ -42,12 +43,10 @@ class OdDbVariPartReferenceProperty {
   OdDb::DwgDataType propertyType() const { return source_.descriptor.type; }
   UnitsType unitsType() const { return source_.descriptor.units; }
   bool readOnly() const { return source_.descriptor.readOnly; }
+  bool show() const { return source_.descriptor.show; }
   const OdArray<OdDbEvalVariant>& getAllowedValues() const { return source_.descriptor.allowedValues; }
 
-  // These two tell how the reference stands now. The value is empty when it or the parameter is gone,
-  // and when the graph has a cycle.
-  // A property is not shown when its parameter says so, or is hidden in the current visibility state.
-  bool show() const;
+  // As the reference stands now. Empty when it or the parameter is gone, and when the graph has a cycle.
   OdDbEvalVariant value() const;
 
   // Snaps the value to the value set and reshapes the reference. Answers eInvalidInput for a value that the
@@ -111,3 +110,5 @@ OdResult OdDbUpdateDynamicBlockReference(const OdDbVariPartReference& reference)
 
 // Erases the anonymous representations whose references are all gone.
 void eraseUnusedRepresentations(OdDbDatabase& database);
+// Likewise, but looks only at those that were shown by these objects, which have just been erased.
+void eraseRepresentationsOf(const OdDbObjectIdArray& erasedIds);

@@ -131,8 +131,8 @@ class EntityWriter final : public OdGiCollector {
   }
 
   bool polyline(std::span<const OdGePoint3d> points) override {
-    if (points.size() != 2) return writePolyline(points, 0);
-    const bool isDot = points[0] == points[1];
+    if (points.size() != 2 || OdDbPolyline::cast(&entity_)) return writePolyline(points, 0);
+    const bool isDot = points[0] == points[1] && !OdDbLine::cast(&entity_);
     begin(isDot ? L"POINT" : L"LINE", points[0]);
     if (!isDot) out_.put(kSecondPoint, points[1]);
     return true;

@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "kit/db/OdDbDatabase.h"
 #include "kit/db/OdDbEntity.h"
+#include "kit/dynblock/OdDbVariPartReference.h"
 #include "sdk/automation/AutomationObjects.h"
 
 namespace {
@@ -127,6 +128,7 @@ HRESULT KyAxErase(const KyAxObjectRef& ref) {
     // The tables and records that hold a drawing together are not a client's to remove.
     if (!OdDbEntity::cast(&object)) throw OdError(eNotApplicable);
     object.erase();
+    eraseRepresentationsOf({object.objectId()});
   });
 }
 

@@ -84,6 +84,8 @@ TEST_F(ExportTest, DxfHoldsBlocksReferencesAndVisibleGeometry) {
   addTo<OdDbLine>(blockId)->setVisibility(OdDb::kInvisible);
   addTo<OdDbProxyEntity>(blockId);
   addTo<OdDbPolyline>(modelSpace, OdGePoint3dArray{{0, 0}, {1, 0}, {1, 0.5}}, true);
+  addTo<OdDbPolyline>(modelSpace, OdGePoint3dArray{{5, 5}, {6, 7}}, false);
+  addTo<OdDbLine>(modelSpace, P{8, 8}, P{8, 8});
   addTo<OdDbText>(modelSpace)->setTextString(L"a\n0\nEOF^");
   const auto reference = addTo<OdDbBlockReference>(modelSpace);
   reference->setBlockTableRecord(blockId);
@@ -93,6 +95,7 @@ TEST_F(ExportTest, DxfHoldsBlocksReferencesAndVisibleGeometry) {
   EXPECT_THAT(groups, HasSubstr("3=\\U+95E8 0=ARC 8=0 10=1 20=2 30=0 40=3 50=300 51=30 0=ENDBLK"));
   EXPECT_THAT(groups, HasSubstr("66=1 70=1 0=VERTEX"));
   EXPECT_THAT(groups, HasSubstr("10=1 20=0.5 30=0 0=SEQEND"));
+  EXPECT_THAT(groups, HasSubstr("10=6 20=7 30=0 0=SEQEND 8=0 0=LINE 8=0 10=8 20=8 30=0 11=8 21=8"));
   EXPECT_THAT(groups, HasSubstr("1=a^J0^JEOF^ "));
   EXPECT_THAT(groups, testing::EndsWith("0=INSERT 8=0 10=4 20=0 30=0 2=\\U+95E8 41=-1 42=1 43=1 50=0 "
                                         "0=ENDSEC 0=EOF "));

@@ -125,6 +125,10 @@ const ActionCase kActionCases[] = {
      "BACTION @Arm _Polar _Second 108,198 112,202 LINE#1 \"\" LINE#2 \"\" 0,0",
      {{L"Reach", {15.0}}, {L"Bearing", degrees(90)}},
      "0,0 0,15; -1,1 -1,10"},
+    {"PolarStretchOfTheStartPoint",
+     ARM "BACTION @Arm _Polar _sTart 98,198 102,202 LINE#1 \"\" \"\" 0,0",
+     {{L"Reach", {12.0}}, {L"Bearing", degrees(90)}},
+     "10,-12 10,0"},
     {"ScaleAboutAnOffset",
      SPAN "BACTION @Span _Scale LINE#1 \"\" _Base _Dependent 2,1 0,0",
      {{L"Width", {20.0}}},
@@ -139,6 +143,10 @@ const ActionCase kActionCases[] = {
      ARM "BACTION @Arm _Array LINE#1 \"\" 4 0,0",
      {{L"Reach", {12.0}}, {L"Bearing", degrees(90)}},
      "0,0 10,0; 0,4 10,4; 0,8 10,8"},
+    {"ArrayOfTheDefinitionLosesNoCopyToRounding",
+     "BPARAMETER _Linear _Name Span 100,200 100.3,200 105,203 2\nBACTION @Span _Array LINE#1 \"\" 0.1 0,0",
+     {},
+     "0,0 10,0; 0.1,0 10.1,0; 0.2,0 10.2,0"},
     {"ArrayNeverLosesTheOriginal",
      SPAN "BACTION @Span _Array LINE#1 \"\" 4 0,0",
      {{L"Width", {1.0}}},
@@ -168,6 +176,11 @@ const ActionCase kActionCases[] = {
      "BACTION @Span _Move _Second @Spot \"\" 0,0",
      {{L"Width", {14.0}}},
      "4,0 14,0"},
+    {"AlsoWhenItOnlyTurnsWithAPolarStretch",
+     "BPARAMETER _Point _Name Spot _Chain _Yes 105,200 112,207 0\n" ARM
+     "BACTION @Arm _Polar _Second 108,198 112,202 \"\" @Spot \"\" 0,0\nBACTION @Spot _Move LINE#1 \"\" 0,0",
+     {{L"Bearing", degrees(90)}},
+     "-5,5 5,5"},
     {"AnUnchainedParameterDoesNot",
      "BPARAMETER _Point _Name Spot 110,205 112,207 0\n" SPAN
      "BACTION @Span _Move _Second @Spot \"\" 0,0\nBACTION @Spot _Move LINE#1 \"\" 0,0",
@@ -255,6 +268,16 @@ TEST_F(DynamicReferenceTest, CopiesShareARepresentationUntilTheirValuesPart) {
   EXPECT_EQ(representations(), 2);
 }
 
+TEST_F(DynamicReferenceTest, ARepresentationGoesWithItsLastReference) {
+  author(kBar);
+  run("PROPERTY INSERT#1 Width 25\nCOPY INSERT#1 \"\" 0,0 0,5\nERASE INSERT#1 \"\"");
+  EXPECT_EQ(shape(), "0,5 25,5");
+  run("ERASE INSERT#1 \"\"");
+  EXPECT_EQ(representations(), 0);
+  run("U");
+  EXPECT_EQ(shape(), "0,5 25,5");
+}
+
 TEST_F(DynamicReferenceTest, ALockedLayerRefusesChangesButFollowsItsBlock) {
   run("LAYER Fixed _Current");
   author(kBar);
@@ -291,7 +314,7 @@ BACTION @Span _Move _Second ATTDEF#1 "" 0,0)");
   EXPECT_THAT(reference->attributeAt(0).position(), IsPoint(25, 1));
 }
 
-TEST_F(DynamicReferenceTest, AStateHidesGeometryItsArrayCopiesAndProperties) {
+TEST_F(DynamicReferenceTest, AStateHidesGeometryAndItsArrayCopiesButNoProperty) {
   author(R"(LINE 0,0 1,0 ""
 LINE 0,5 1,5 ""
 BPARAMETER _Linear _Name Span _Label Width 0,0 10,0 5,3 0
@@ -300,13 +323,12 @@ BPARAMETER _Visibility _Label Look 20,0 1
 BVHIDE LINE#1 @Span "" _Current
 -BVSTATE _New Full _Show)");
   EXPECT_EQ(shape(), "0,5 1,5");
-  EXPECT_FALSE(property(L"Width").show());
+  run("PROPERTY INSERT#1 Width 15");
+  EXPECT_EQ(shape(), "0,5 1,5");
   set(L"Look", {L"Full"});
-  EXPECT_EQ(shape(), "0,0 1,0; 0,5 1,5; 5,0 6,0");
-  EXPECT_TRUE(property(L"Width").show());
+  EXPECT_EQ(shape(), "0,0 1,0; 0,5 1,5; 5,0 6,0; 10,0 11,0");
   set(L"Look", property(L"Look").getAllowedValues().front());
   EXPECT_EQ(shape(), "0,5 1,5");
-  EXPECT_TRUE(property(L"Look").show());
 }
 
 TEST_F(DynamicReferenceTest, ALookupPropertyStandsForARow) {
