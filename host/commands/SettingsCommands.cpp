@@ -10,6 +10,9 @@
 namespace host {
 namespace {
 
+// Readers of DXF refuse a file with such a layer.
+constexpr std::wstring_view kNotInLayerNames = L"<>/\\\":;?*|=`";
+
 struct Variable {
   OdString name;
   OdResBuf value;
@@ -68,6 +71,8 @@ void setVariable(Host&) {
 OdDbObjectId findOrAddLayer(const OdDbDatabase& database, const OdString& name) {
   const auto layers = database.getLayerTableId().safeOpenObject<OdDbSymbolTable>(OdDb::kForWrite);
   if (layers->has(name)) return layers->getAt(name);
+  if (name.find_first_of(kNotInLayerNames) != name.npos)
+    fail(formatText(L"a layer's name cannot hold any of %s", kNotInLayerNames));
   const auto layer = makeObject<OdDbLayerTableRecord>();
   layer->setName(name);
   return layers->add(*layer);

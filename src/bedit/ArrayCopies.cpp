@@ -1,6 +1,7 @@
 #include "bedit/ArrayCopies.h"
 
 #include "common/ElementClasses.h"
+#include "common/Tolerance.h"
 #include "entities/actions/KyDbBlockArrayActionEntity.h"
 #include "entities/parameters/KyDbBlockLinearParameterEntity.h"
 #include "entities/parameters/KyDbBlockXYParameterEntity.h"
@@ -16,8 +17,9 @@ struct Run {
   OdGeVector3d step;
 };
 
+// As many whole offsets as fit the span.
 Run runAlong(const OdGeVector3d& span, double offset) {
-  return {OdDbBlockArrayAction::wholeOffsetsIn(span.length(), offset), span.normal() * offset};
+  return {offset > kTolerance ? std::trunc(span.length() / offset) : 0, span.normal() * offset};
 }
 
 struct ArrayPlan {

@@ -64,6 +64,7 @@ TEST_F(ConsoleLanguage, EachMistakeGivesOneErrorLineAndSkipsTheRestOfItsLine) {
       "ERASE @Nobody",
       "ERASE 5,5",
       "LAYER A _Paint",
+      "LAYER A*B _On",
       "INSERT Missing",
       "INSERT *Model_Space",
       "GETVAR NOSUCH",

@@ -9,6 +9,9 @@ namespace dynblock {
 
 namespace {
 
+// The share of an offset by which rounding errors may leave a distance short of it.
+constexpr double kFitTolerance = 1e-9;
+
 bool isConnectedTo(const OdDbBlockAction& action, int index, std::wstring_view name) {
   return isIndexOf(action.connections, index) && equalsIgnoreCase(action.connections[index].name, name);
 }
@@ -48,7 +51,8 @@ double scaleFactor(const OdDbBlockScaleAction& action, const ParameterPose& star
 }
 
 double timesThatFit(double offset, double distance) {
-  return std::max(1.0, OdDbBlockArrayAction::wholeOffsetsIn(distance, offset));
+  if (offset <= OdGeContext::gTol) return 1;
+  return std::max(1.0, std::floor(std::abs(distance) / offset + kFitTolerance));
 }
 
 ArrayStep arrayStep(const OdDbBlockArrayAction& action, const ParameterPose& pose, bool hasRows) {

@@ -30,12 +30,6 @@ void OdDbBlockScaleAction::fileFields(const FieldFiler& file) {
   file(distanceType);
 }
 
-double OdDbBlockArrayAction::wholeOffsetsIn(double distance, double offset) {
-  // The share of an offset by which rounding errors may leave a distance short of it.
-  constexpr double kFitTolerance = 1e-9;
-  return offset > OdGeContext::gTol ? std::floor(std::abs(distance) / offset + kFitTolerance) : 0;
-}
-
 void OdDbBlockArrayAction::fileFields(const FieldFiler& file) {
   OdDbBlockAction::fileFields(file);
   file(rowOffset, columnOffset);

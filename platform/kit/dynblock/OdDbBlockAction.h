@@ -124,9 +124,6 @@ class OdDbBlockArrayAction : public OdDbBlockAction {
   // More copies than this, in one block or reference, are refused.
   static constexpr int kMaxCopies = 1'000'000;
 
-  // How many fit the distance; none for an offset without length. It can be far too large for an integer.
-  static double wholeOffsetsIn(double distance, double offset);
-
   double rowOffset = 1;
   double columnOffset = 1;
 
