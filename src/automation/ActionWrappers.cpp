@@ -19,6 +19,10 @@ using PolarStretch = KyDbBlockPolarStretchActionEntity;
 using Scale = KyDbBlockScaleActionEntity;
 using Stretch = KyDbBlockStretchActionEntity;
 
+bool followsXYParameter(const Action& action) {
+  return static_cast<bool>(KyDbBlockXYParameterEntity::cast(action.getParameterEntity()));
+}
+
 class CBlockActionEntityImpl : public CBlockElementEntityImpl, public virtual IKyvoBlockActionEntity {
  public:
   using CBlockElementEntityImpl::CBlockElementEntityImpl;
@@ -82,12 +86,27 @@ class DisplacementActionImpl : public SelectionSetActionImpl,
     return own<Displacement>().write(&Displacement::setDistanceType,
                                      static_cast<Displacement::DisType>(type));
   }
+
+  HRESULT ShowProperty(DISPID id, bool* shown) override {
+    if (isMember(id, L"DistanceType")) return own<Action>().read(shown, followsXYParameter);
+    return CBlockWrapper::ShowProperty(id, shown);
+  }
 };
 
 // Only a plain stretch shows an empty frame as one corner at the origin.
+bool isPadded(const Stretch& stretch) {
+  return stretch.getStretchFrame().empty() && stretch.kind() == ActionKind::kStretch;
+}
+
 OdArray<OdGePoint2d> shownFrame(const Stretch& stretch) {
-  const bool padded = stretch.getStretchFrame().empty() && stretch.kind() == ActionKind::kStretch;
-  return padded ? OdArray<OdGePoint2d>(1) : stretch.copyStretchFrame();
+  return isPadded(stretch) ? OdArray<OdGePoint2d>(1) : stretch.copyStretchFrame();
+}
+
+// Null for a cookie outside the frame.
+double* frameElement(OdArray<OdGePoint2d>& frame, LONG cookie) {
+  if (cookie < 0 || !isIndexOf(frame, cookie / kPlaneAxes)) return nullptr;
+  OdGePoint2d& corner = frame[cookie / kPlaneAxes];
+  return cookie % kPlaneAxes == 0 ? &corner.x : &corner.y;
 }
 
 void replaceFrame(Stretch& stretch, const OdGePoint3dArray& points) {
@@ -124,6 +143,36 @@ class StretchActionImpl : public DisplacementActionImpl, public virtual StretchF
     return own<Stretch>().write(replace, KyAxPoint2d::fromVariant(point));
   }
 
+  // In the palette each corner of the frame is a group of two elements, and the cookies count through them
+  // all.
+  HRESULT GetGroupCount(DISPID id, LONG* count) override {
+    if (!isMember(id, L"Coordinates")) return E_NOTIMPL;
+    return own<Stretch>().open(OdDb::kForRead, [&](const Stretch& stretch) {
+      return isPadded(stretch) ? E_NOTIMPL : answer(count, countOf(stretch.getStretchFrame()));
+    });
+  }
+  HRESULT GetElementValue(DISPID id, LONG cookie, VARIANT* value) override {
+    if (!isMember(id, L"Coordinates")) return E_NOTIMPL;
+    return own<Stretch>().open(OdDb::kForRead, [&](const Stretch& stretch) {
+      OdArray<OdGePoint2d> frame = shownFrame(stretch);
+      const double* element = frameElement(frame, cookie);
+      return element ? answer(value, *element) : E_INVALIDARG;
+    });
+  }
+  HRESULT SetElementValue(DISPID id, LONG cookie, const VARIANT& value) override {
+    if (!isMember(id, L"Coordinates")) return E_NOTIMPL;
+    return own<Stretch>().write([&](Stretch& stretch) {
+      if (isPadded(stretch)) return E_INVALID_STATE;
+      OdArray<OdGePoint2d> frame = stretch.copyStretchFrame();
+      double* element = frameElement(frame, cookie);
+      const double* number = value.getIf<double>();
+      if (!element || !number || !std::isfinite(*number)) return E_INVALIDARG;
+      *element = *number;
+      stretch.setStretchFrame(frame);
+      return S_OK;
+    });
+  }
+
  private:
   // An index reaches no further, however many corners the frame has.
   static bool isRectangleCorner(LONG index) { return index == 0 || index == 1; }
@@ -156,6 +205,24 @@ class BasePointActionImpl : public SelectionSetActionImpl, public virtual Action
   }
   HRESULT put_BaseOffsetY(double value) override {
     return writeComponent(own<Based>(), &Based::getBaseOffset, &Based::setBaseOffset, &OdGePoint3d::y, value);
+  }
+
+  // An independent base shows its point, and a dependent one its offset from the parameter.
+  HRESULT ShowProperty(DISPID id, bool* shown) override {
+    if (isMember(id, L"BasePoint")) return hasBaseType(Based::BaseType::kIndependent, shown);
+    if (isMember(id, L"BaseOffsetX") || isMember(id, L"BaseOffsetY"))
+      return hasBaseType(Based::BaseType::kDependent, shown);
+    if (isMember(id, L"ScaleType")) return own<Action>().read(shown, followsXYParameter);
+    return CBlockWrapper::ShowProperty(id, shown);
+  }
+
+ private:
+  HRESULT hasBaseType(Based::BaseType type, bool* has) const {
+    return own<Based>().read(has, [&](const Based& action) { return action.getBaseType() == type; });
+  }
+  std::optional<PointElements> pointElements(DISPID id) const override {
+    if (!isMember(id, L"BasePoint")) return std::nullopt;
+    return PointElements(own<Based>(), &Based::getBasePosition, &Based::setBasePosition);
   }
 };
 
@@ -205,6 +272,11 @@ class CBlockArrayActionEntity final : public SelectionSetActionImpl,
   HRESULT put_RowOffset(double value) override { return own<Array>().write(&Array::setRowOffset, value); }
   HRESULT get_ColumnOffset(double* value) override { return own<Array>().read(value, &Array::getColOffset); }
   HRESULT put_ColumnOffset(double value) override { return own<Array>().write(&Array::setColOffset, value); }
+
+  HRESULT Editable(DISPID id, bool* editable) override {
+    if (isMember(id, L"RowOffset")) return own<Action>().read(editable, followsXYParameter);
+    return CBlockWrapper::Editable(id, editable);
+  }
 };
 
 constexpr ObjectMapEntry kWrappers[] = {

@@ -10,6 +10,16 @@ using GripParameter = KyDbBlockGripParameterEntity;
 using PropParameter = KyDbBlockPropParameterEntity;
 
 constexpr int kSecondGrip = 1;
+constexpr std::array<LONG, 4> kGripCounts{kyNoGrip, kyOneGrip, kyTwoGrips, kyFourGrips};
+
+OdGePoint3d secondGripPosition(const GripParameter& parameter) {
+  return parameter.getGripPosition(kSecondGrip);
+}
+
+void moveSecondGrip(GripParameter& parameter, const OdGePoint3d& position) {
+  if (const auto grip = parameter.getAssociatedGrip(OdDb::kForWrite, kSecondGrip))
+    grip->setPosition(position);
+}
 
 auto flagOr(bool (PropParameter::*isSet)() const, bool otherwise) {
   return [=](const Parameter& parameter) {
@@ -54,12 +64,34 @@ HRESULT CBlockParameterEntityImpl::put_ChainActions(VARIANT_BOOL on) {
   return shared<Parameter>().write(ifLabelled(&PropParameter::setChainActions), on);
 }
 
+HRESULT CBlockParameterEntityImpl::GetPredefinedStrings(DISPID id, OdArray<BSTR>* texts,
+                                                        OdArray<LONG>* cookies) {
+  if (!isMember(id, L"Grips")) return CBlockWrapper::GetPredefinedStrings(id, texts, cookies);
+  return shared<GripParameter>().open(OdDb::kForRead, [&](const GripParameter& parameter) {
+    OdArray<BSTR> counts;
+    for (const LONG count : kGripCounts) {
+      if (count <= parameter.getGripLimit()) counts.push_back(std::to_wstring(count));
+    }
+    return KyOpmAnswerStrings(std::move(counts), texts, cookies);
+  });
+}
+
+HRESULT CBlockParameterEntityImpl::GetPredefinedValue(DISPID id, LONG cookie, VARIANT* value) {
+  if (!isMember(id, L"Grips")) return CBlockWrapper::GetPredefinedValue(id, cookie, value);
+  return isIndexOf(kGripCounts, cookie) ? answer(value, kGripCounts[cookie]) : E_INVALIDARG;
+}
+
 HRESULT CBlockOnePointParameterEntityImpl::get_BasePoint(VARIANT* point) {
   return shared<Parameter>().read(point, &Parameter::getPosition);
 }
 
 HRESULT CBlockOnePointParameterEntityImpl::put_BasePoint(const VARIANT& point) {
   return shared<Parameter>().write(&Parameter::setPosition, KyAxPoint3d::fromVariant(point));
+}
+
+std::optional<PointElements> CBlockOnePointParameterEntityImpl::pointElements(DISPID id) const {
+  if (!isMember(id, L"BasePoint")) return std::nullopt;
+  return PointElements(shared<Parameter>(), &Parameter::getPosition, &Parameter::setPosition);
 }
 
 HRESULT CBlockTwoPointParameterEntityImpl::get_BasePoint(VARIANT* point) {
@@ -71,14 +103,16 @@ HRESULT CBlockTwoPointParameterEntityImpl::put_BasePoint(const VARIANT& point) {
 }
 
 HRESULT CBlockTwoPointParameterEntityImpl::get_EndPoint(VARIANT* point) {
-  return shared<GripParameter>().read(
-      point, [](const GripParameter& parameter) { return parameter.getGripPosition(kSecondGrip); });
+  return shared<GripParameter>().read(point, secondGripPosition);
 }
 
 HRESULT CBlockTwoPointParameterEntityImpl::put_EndPoint(const VARIANT& point) {
-  const auto moveGrip = [](GripParameter& parameter, const OdGePoint3d& position) {
-    if (const auto grip = parameter.getAssociatedGrip(OdDb::kForWrite, kSecondGrip))
-      grip->setPosition(position);
-  };
-  return shared<GripParameter>().write(moveGrip, KyAxPoint3d::fromVariant(point));
+  return shared<GripParameter>().write(moveSecondGrip, KyAxPoint3d::fromVariant(point));
+}
+
+std::optional<PointElements> CBlockTwoPointParameterEntityImpl::pointElements(DISPID id) const {
+  if (isMember(id, L"EndPoint"))
+    return PointElements(shared<GripParameter>(), secondGripPosition, moveSecondGrip);
+  if (!isMember(id, L"BasePoint")) return std::nullopt;
+  return PointElements(shared<GripParameter>(), &Parameter::getPosition, &Parameter::setPosition);
 }

@@ -15,6 +15,10 @@ class CBlockParameterEntityImpl : public CBlockElementEntityImpl, public virtual
   HRESULT put_Grips(KyBlockParamNoOfGrips count) final;
   HRESULT get_ChainActions(VARIANT_BOOL* on) final;
   HRESULT put_ChainActions(VARIANT_BOOL on) final;
+
+  // The choices of Grips are the counts that the parameter can have.
+  HRESULT GetPredefinedStrings(DISPID id, OdArray<BSTR>* texts, OdArray<LONG>* cookies) final;
+  HRESULT GetPredefinedValue(DISPID id, LONG cookie, VARIANT* value) final;
 };
 
 class CBlockOnePointParameterEntityImpl : public CBlockParameterEntityImpl,
@@ -24,6 +28,9 @@ class CBlockOnePointParameterEntityImpl : public CBlockParameterEntityImpl,
 
   HRESULT get_BasePoint(VARIANT* point) final;
   HRESULT put_BasePoint(const VARIANT& point) final;
+
+ protected:
+  std::optional<PointElements> pointElements(DISPID id) const override;
 };
 
 class CBlockTwoPointParameterEntityImpl : public CBlockParameterEntityImpl,
@@ -36,4 +43,7 @@ class CBlockTwoPointParameterEntityImpl : public CBlockParameterEntityImpl,
   // The place of the second grip. Every concrete wrapper has an end point of its own instead.
   HRESULT get_EndPoint(VARIANT* point) override;
   HRESULT put_EndPoint(const VARIANT& point) override;
+
+ protected:
+  std::optional<PointElements> pointElements(DISPID id) const override;
 };

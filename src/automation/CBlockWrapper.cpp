@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "automation/AutomationServer.h"
+#include "automation/PaletteTables.h"
+#include "common/CTzResString.h"
 #include "common/ElementClasses.h"
 #include "entities/KyDbBlockElementEntity.h"
 
@@ -24,7 +26,42 @@ bool hasName(const Element& element) { return isParameterEntity(&element) || isA
 }  // namespace
 
 CBlockWrapper::CBlockWrapper(const ClassInfo& classInfo)
-    : IKyvoEntityDispatchImpl(classInfo, &comModule()), entityClass_(entityClassOf(classInfo.id)) {}
+    : IKyvoEntityDispatchImpl(classInfo, &comModule()),
+      IOPMPropertyExtensionImpl(paletteOf(*classInfo.defaultInterface).tables),
+      entityClass_(entityClassOf(classInfo.id)) {}
+
+HRESULT CBlockWrapper::ShowProperty(DISPID id, bool* shown) {
+  if (contains(paletteOf(GetTypeInfo()).hidden, id)) return answer(shown, false);
+  return IOPMPropertyExtensionImpl::ShowProperty(id, shown);
+}
+
+HRESULT CBlockWrapper::GetElementValue(DISPID id, LONG cookie, VARIANT* value) {
+  const std::optional<PointElements> point = pointElements(id);
+  if (!point) return E_NOTIMPL;
+  if (cookie < 0 || cookie >= point->readableAxes) return E_INVALIDARG;
+  double coordinate = 0;
+  const HRESULT result = point->read(kAxes[cookie], &coordinate);
+  return SUCCEEDED(result) ? answer(value, coordinate) : result;
+}
+
+HRESULT CBlockWrapper::SetElementValue(DISPID id, LONG cookie, const VARIANT& value) {
+  const std::optional<PointElements> point = pointElements(id);
+  if (!point) return E_NOTIMPL;
+  const double* coordinate = value.getIf<double>();
+  if (cookie < 0 || cookie >= kPlaneAxes || !coordinate) return E_INVALIDARG;
+  return point->write(kAxes[cookie], *coordinate);
+}
+
+bool CBlockWrapper::isMember(DISPID id, std::wstring_view name) const {
+  const MemberInfo* member = GetTypeInfo().findMember(id);
+  return member && member->name == name;
+}
+
+bool CBlockWrapper::implements(const IID& iid) const {
+  return isPaletteInterface(iid) || IKyvoEntityDispatchImpl::implements(iid);
+}
+
+HINSTANCE CBlockWrapper::GetResourceInstance() const { return g_hDialogLib; }
 
 HRESULT CBlockWrapper::notifyNonResidentChange(HRESULT written) {
   if (SUCCEEDED(written) && ref().objectId().isNull()) OnPropertyModified(kNotifiedDispId);

@@ -1,17 +1,26 @@
 // The root of the 33 automation wrappers of the authoring elements. A wrapper holds no data of its element:
 // every member opens it through `own` or `shared` for the length of one call.
-//
-// An interface that all wrappers have becomes a base of this class and joins its `implements`.
 #pragma once
 
 #include "automation/BlockInterfaces.h"
+#include "automation/PointComponents.h"
 #include "sdk/automation/IKyvoDispatchImpl.h"
+#include "sdk/palette/IOPMPropertyExtensionImpl.h"
 
-class CBlockWrapper : public IKyvoEntityDispatchImpl {
+class CBlockWrapper : public IKyvoEntityDispatchImpl, public IOPMPropertyExtensionImpl {
  public:
   explicit CBlockWrapper(const ClassInfo& classInfo);
 
+  HRESULT ShowProperty(DISPID id, bool* shown) override;
+  // The cookie of a point's element is the index of the coordinate, and its value is VT_R8.
+  HRESULT GetElementValue(DISPID id, LONG cookie, VARIANT* value) override;
+  HRESULT SetElementValue(DISPID id, LONG cookie, const VARIANT& value) override;
+
  protected:
+  // Nothing for a member that the palette cannot reach coordinate by coordinate.
+  virtual std::optional<PointElements> pointElements(DISPID) const { return std::nullopt; }
+  bool isMember(DISPID id, std::wstring_view name) const;
+
   // For a member of the wrapper's own class: an entity that cannot be opened as that class is E_POINTER.
   template <class Entity>
   KyAxAccess<Entity> own() const {
@@ -29,6 +38,9 @@ class CBlockWrapper : public IKyvoEntityDispatchImpl {
   HRESULT notifyNonResidentChange(HRESULT written);
 
  private:
+  bool implements(const IID& iid) const final;
+  HINSTANCE GetResourceInstance() const final;
+
   // Null for a wrapper that no element names.
   const OdRxClass* entityClass_;
 };

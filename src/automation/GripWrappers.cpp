@@ -45,6 +45,11 @@ class CBlockGripEntityImpl : public CBlockWrapper, public virtual IKyvoBlockGrip
 
  private:
   KyAxAccess<Grip> grip() const { return shared<Grip>(); }
+
+  std::optional<PointElements> pointElements(DISPID id) const override {
+    if (!isMember(id, L"Position")) return std::nullopt;
+    return PointElements(grip(), &Grip::getPosition, &Grip::setPosition);
+  }
 };
 
 using CBlockGripEntity = CBlockGripEntityImpl;

@@ -2,6 +2,7 @@
 #include "automation/CBlockParameterEntityImpl.h"
 #include "automation/ObjectMap.h"
 #include "automation/ValueSetBinding.h"
+#include "automation/ValueSetMembers.h"
 #include "entities/parameters/KyDbBlockPolarParameterEntity.h"
 #include "entities/parameters/KyDbBlockRotationParameterEntity.h"
 #include "entities/parameters/KyDbBlockXYParameterEntity.h"
@@ -21,7 +22,20 @@ class MeasuringParameterImpl : public CBlockTwoPointParameterEntityImpl {
  public:
   using CBlockTwoPointParameterEntityImpl::CBlockTwoPointParameterEntityImpl;
 
+  // The rows of a value set come and go with its kind.
+  HRESULT ShowProperty(DISPID id, bool* shown) override {
+    for (const ValueSetMembers& set : valueSets()) {
+      if (id < set.list() || id > set.maximum()) continue;
+      KyBlockParamValueSetType type{};
+      if (const HRESULT result = valueSet(set.quantity).getType(&type); FAILED(result)) return result;
+      if (id == set.increment()) return answer(shown, type == kyIncrement);
+      return answer(shown, id == set.list() ? type == kyList : type != kyList);
+    }
+    return CBlockWrapper::ShowProperty(id, shown);
+  }
+
  protected:
+  virtual OdArray<ValueSetMembers> valueSets() const = 0;
   ValueSetBinding valueSet(Quantity quantity) const {
     return {own<KyDbBlockPropParameterEntity>(), quantity};
   }
@@ -44,6 +58,12 @@ class DistanceParameterImpl : public MeasuringParameterImpl, public virtual Dist
   HRESULT get_Distance(double* value) override { return own<Linear>().read(value, &Linear::getDistance); }
   HRESULT get_LabelDist(double* value) override { return own<Linear>().read(value, &Linear::getLabelOffset); }
   HRESULT put_LabelDist(double value) override { return own<Linear>().write(&Linear::setLabelOffset, value); }
+
+ private:
+  std::optional<PointElements> pointElements(DISPID id) const override {
+    if (!isMember(id, L"EndPoint")) return MeasuringParameterImpl::pointElements(id);
+    return PointElements(own<Linear>(), &Linear::getEndPosition, &Linear::setEndPosition, kSpaceAxes);
+  }
 };
 
 class CBlockLinearParameterEntity final : public DistanceParameterImpl,
@@ -66,6 +86,9 @@ class CBlockLinearParameterEntity final : public DistanceParameterImpl,
   }
 
   KY_BIND_VALUE_SET(, valueSet(Quantity::kDistance))
+
+ private:
+  OdArray<ValueSetMembers> valueSets() const override { return {kLinearDistances}; }
 };
 
 class CBlockPolarParameterEntity final : public DistanceParameterImpl,
@@ -92,6 +115,9 @@ class CBlockPolarParameterEntity final : public DistanceParameterImpl,
 
   KY_BIND_VALUE_SET(Distance, valueSet(Quantity::kDistance))
   KY_BIND_VALUE_SET(Angle, valueSet(Quantity::kAngle))
+
+ private:
+  OdArray<ValueSetMembers> valueSets() const override { return {kPolarDistances, kPolarAngles}; }
 };
 
 class CBlockXYParameterEntity final : public MeasuringParameterImpl,
@@ -134,6 +160,12 @@ class CBlockXYParameterEntity final : public MeasuringParameterImpl,
     if (std::abs(value) <= kSmallestDistance) return RaiseArxException(interfaceId(), eValueOutOfRange);
     return own<XY>().write(set, value);
   }
+
+  OdArray<ValueSetMembers> valueSets() const override { return {kHorizontalDistances, kVerticalDistances}; }
+  std::optional<PointElements> pointElements(DISPID id) const override {
+    if (!isMember(id, L"EndPoint")) return MeasuringParameterImpl::pointElements(id);
+    return PointElements(own<XY>(), &XY::getEndPosition, &XY::setEndPosition, kSpaceAxes);
+  }
 };
 
 class CBlockRotationParameterEntity final : public MeasuringParameterImpl,
@@ -175,6 +207,9 @@ class CBlockRotationParameterEntity final : public MeasuringParameterImpl,
   HRESULT put_Angle(double angle) override { return own<Rotation>().write(&Rotation::setAngle, angle); }
 
   KY_BIND_VALUE_SET(, valueSet(Quantity::kAngle))
+
+ private:
+  OdArray<ValueSetMembers> valueSets() const override { return {kRotationAngles}; }
 };
 
 constexpr ObjectMapEntry kWrappers[] = {

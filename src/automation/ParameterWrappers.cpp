@@ -72,6 +72,14 @@ class CBlockFlipParameterEntity final : public CBlockTwoPointParameterEntityImpl
   }
   HRESULT get_Angle(double* angle) override { return own<Flip>().read(angle, &Flip::getAngle); }
   HRESULT put_Angle(double angle) override { return own<Flip>().write(&Flip::setAngle, angle); }
+
+ private:
+  std::optional<PointElements> pointElements(DISPID id) const override {
+    if (isMember(id, L"EndPoint"))
+      return PointElements(own<Flip>(), &Flip::getEndPoint, &Flip::setEndPoint, kSpaceAxes);
+    if (!isMember(id, L"LabelPosition")) return CBlockTwoPointParameterEntityImpl::pointElements(id);
+    return PointElements(own<Flip>(), &Flip::getLabelPosition, &Flip::setLabelPosition, kSpaceAxes);
+  }
 };
 
 class CBlockPointParameterEntity final : public CBlockOnePointParameterEntityImpl,
@@ -90,6 +98,12 @@ class CBlockPointParameterEntity final : public CBlockOnePointParameterEntityImp
   HRESULT get_PositionDesc(BSTR* text) override { return own<Point>().read(text, &Point::getDescription); }
   HRESULT put_PositionDesc(const BSTR& text) override {
     return own<Point>().write(&Point::setDescription, text);
+  }
+
+ private:
+  std::optional<PointElements> pointElements(DISPID id) const override {
+    if (!isMember(id, L"LabelPosition")) return CBlockOnePointParameterEntityImpl::pointElements(id);
+    return PointElements(own<Point>(), &Point::getLabelPosition, &Point::setLabelPosition);
   }
 };
 

@@ -5,6 +5,10 @@
 
 using PointAxis = double OdGePoint3d::*;
 
+constexpr PointAxis kAxes[] = {&OdGePoint3d::x, &OdGePoint3d::y, &OdGePoint3d::z};
+constexpr int kPlaneAxes = 2;
+constexpr int kSpaceAxes = 3;
+
 template <class Entity, class Get>
 HRESULT readComponent(const KyAxAccess<Entity>& access, Get getPoint, PointAxis axis, double* value) {
   return access.read(value, [&](const Entity& entity) { return std::invoke(getPoint, entity).*axis; });
@@ -27,3 +31,18 @@ template <class Entity, class Get>
 HRESULT readPoint2d(const KyAxAccess<Entity>& access, Get getPoint, VARIANT* point) {
   return access.read(point, [&](const Entity& entity) { return to2d(std::invoke(getPoint, entity)); });
 }
+
+// A point as the palette reaches it. Only x and y can be written.
+struct PointElements {
+  template <class Entity, class Get, class Set>
+  PointElements(const KyAxAccess<Entity>& access, Get getPoint, Set setPoint, int readable = kPlaneAxes)
+      : read([=](PointAxis axis, double* value) { return readComponent(access, getPoint, axis, value); }),
+        write([=](PointAxis axis, double value) {
+          return writeComponent(access, getPoint, setPoint, axis, value);
+        }),
+        readableAxes(readable) {}
+
+  std::function<HRESULT(PointAxis axis, double* value)> read;
+  std::function<HRESULT(PointAxis axis, double value)> write;
+  int readableAxes;
+};

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "automation/BlockInterfaces.h"
+#include "automation/ValueSetMembers.h"
 #include "common/ElementClasses.h"
 #include "ole/MemberBinding.h"
 
@@ -44,11 +45,13 @@ const TypeAlias kAlignType =
 const TypeAlias* angle() { return &kyvoTypeLibrary().angle; }
 const TypeAlias* number() { return &kyvoTypeLibrary().number; }
 
-// The five rows of a value set, numbered from `id` on.
-#define KY_VALUE_SET(id, Prefix, alias)                                                             \
-  KY_PROPERTY(id, Prefix##ValueSetType, &kValueSetType), KY_PROPERTY(id + 1, Prefix##ValueSetList), \
-      KY_PROPERTY(id + 2, Prefix##ValueSetIncrement, alias),                                        \
-      KY_PROPERTY(id + 3, Prefix##ValueSetMin, alias), KY_PROPERTY(id + 4, Prefix##ValueSetMax, alias)
+// The five rows of a value set.
+#define KY_VALUE_SET(set, Prefix, alias)                              \
+  KY_PROPERTY(set.type, Prefix##ValueSetType, &kValueSetType),        \
+      KY_PROPERTY(set.list(), Prefix##ValueSetList),                  \
+      KY_PROPERTY(set.increment(), Prefix##ValueSetIncrement, alias), \
+      KY_PROPERTY(set.minimum(), Prefix##ValueSetMin, alias),         \
+      KY_PROPERTY(set.maximum(), Prefix##ValueSetMax, alias)
 
 Members elementMembers() {
   using I = IKyvoBlockElementEntity;
@@ -104,7 +107,7 @@ Members linearParameterMembers() {
       KY_PROPERTY(9, DistanceDesc),
       KY_PROPERTY(10, Distance),
       KY_PROPERTY(11, LabelDist),
-      KY_VALUE_SET(12, , nullptr),
+      KY_VALUE_SET(kLinearDistances, , nullptr),
       KY_READ_ONLY(17, Angle, angle()),
       KY_PROPERTY(18, BaseLocation, &kBaseLocation),
   };
@@ -113,28 +116,44 @@ Members linearParameterMembers() {
 Members polarParameterMembers() {
   using I = IKyvoBlockPolarParameterEntity;
   return {
-      KY_PROPERTY(8, DistName),        KY_PROPERTY(9, DistanceDesc),        KY_PROPERTY(10, Distance),
-      KY_PROPERTY(11, LabelDist),      KY_PROPERTY(12, AngleName),          KY_PROPERTY(13, AngleDesc),
-      KY_PROPERTY(14, Angle, angle()), KY_VALUE_SET(15, Distance, nullptr), KY_VALUE_SET(20, Angle, angle()),
+      KY_PROPERTY(8, DistName),
+      KY_PROPERTY(9, DistanceDesc),
+      KY_PROPERTY(10, Distance),
+      KY_PROPERTY(11, LabelDist),
+      KY_PROPERTY(12, AngleName),
+      KY_PROPERTY(13, AngleDesc),
+      KY_PROPERTY(14, Angle, angle()),
+      KY_VALUE_SET(kPolarDistances, Distance, nullptr),
+      KY_VALUE_SET(kPolarAngles, Angle, angle()),
   };
 }
 
 Members xyParameterMembers() {
   using I = IKyvoBlockXYParameterEntity;
   return {
-      KY_PROPERTY(8, HorzName),          KY_PROPERTY(9, HorzDistanceDesc), KY_PROPERTY(10, VertName),
-      KY_PROPERTY(11, VertDistanceDesc), KY_PROPERTY(12, HorzDist),        KY_PROPERTY(13, VertDist),
-      KY_PROPERTY(14, HorzLabelDist),    KY_PROPERTY(15, VertLabelDist),   KY_VALUE_SET(16, Horz, nullptr),
-      KY_VALUE_SET(21, Vert, nullptr),
+      KY_PROPERTY(8, HorzName),
+      KY_PROPERTY(9, HorzDistanceDesc),
+      KY_PROPERTY(10, VertName),
+      KY_PROPERTY(11, VertDistanceDesc),
+      KY_PROPERTY(12, HorzDist),
+      KY_PROPERTY(13, VertDist),
+      KY_PROPERTY(14, HorzLabelDist),
+      KY_PROPERTY(15, VertLabelDist),
+      KY_VALUE_SET(kHorizontalDistances, Horz, nullptr),
+      KY_VALUE_SET(kVerticalDistances, Vert, nullptr),
   };
 }
 
 Members rotationParameterMembers() {
   using I = IKyvoBlockRotationParameterEntity;
   return {
-      KY_PROPERTY(8, LabelDist),     KY_PROPERTY(9, AngleName),           KY_PROPERTY(10, AngleDesc),
-      KY_PROPERTY(11, OffsetRadius), KY_PROPERTY(12, BaseAngle, angle()), KY_PROPERTY(13, Angle, angle()),
-      KY_VALUE_SET(14, , angle()),
+      KY_PROPERTY(8, LabelDist),
+      KY_PROPERTY(9, AngleName),
+      KY_PROPERTY(10, AngleDesc),
+      KY_PROPERTY(11, OffsetRadius),
+      KY_PROPERTY(12, BaseAngle, angle()),
+      KY_PROPERTY(13, Angle, angle()),
+      KY_VALUE_SET(kRotationAngles, , angle()),
   };
 }
 

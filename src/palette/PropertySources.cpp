@@ -1,7 +1,18 @@
 #include "palette/PropertySources.h"
 
+#include "entities/actions/KyDbBlockArrayActionEntity.h"
+#include "entities/actions/KyDbBlockFlipActionEntity.h"
+#include "entities/actions/KyDbBlockLookupActionEntity.h"
+#include "entities/actions/KyDbBlockMoveActionEntity.h"
+#include "entities/actions/KyDbBlockPolarStretchActionEntity.h"
+#include "entities/actions/KyDbBlockRotateActionEntity.h"
+#include "entities/actions/KyDbBlockScaleActionEntity.h"
+#include "entities/parameters/KyDbBlockPolarParameterEntity.h"
+#include "entities/parameters/KyDbBlockRotationParameterEntity.h"
+#include "entities/parameters/KyDbBlockXYParameterEntity.h"
 #include "kit/db/entities/OdDbBlockReference.h"
 #include "ole/ComError.h"
+#include "palette/COPMAuthEntityPropSrc.h"
 #include "palette/DbBlockParameterSource.h"
 #include "sdk/palette/PaletteRegistries.h"
 
@@ -49,6 +60,27 @@ void registerBlockReferenceSource() {
   addClass(registration, OdDbBlockReference::desc());
 }
 
+OdArray<const OdRxClass*> authoringClasses() {
+  return {
+      KyDbBlockArrayActionEntity::desc(),     KyDbBlockFlipActionEntity::desc(),
+      KyDbBlockMoveActionEntity::desc(),      KyDbBlockPolarStretchActionEntity::desc(),
+      KyDbBlockRotateActionEntity::desc(),    KyDbBlockScaleActionEntity::desc(),
+      KyDbBlockStretchActionEntity::desc(),   KyDbBlockLookupActionEntity::desc(),
+      KyDbBlockLinearParameterEntity::desc(), KyDbBlockPolarParameterEntity::desc(),
+      KyDbBlockXYParameterEntity::desc(),     KyDbBlockRotationParameterEntity::desc(),
+  };
+}
+
+void registerAuthoringSource() {
+  const ComPtr<IPropertySource> source = makeComObject<COPMAuthEntityPropSrc>();
+  Registration& registration = registrations.emplace_back(Registration{nameOf(*source)});
+  if (!perInstancePropertySources().GetPropertySourceAt(registration.name)) addSource(registration, source);
+  for (const OdRxClass* rxClass : authoringClasses()) {
+    requirePaletteSupport(rxClass);
+    addClass(registration, rxClass);
+  }
+}
+
 // False when any part of it was no longer there.
 bool withdraw(const Registration& registration) {
   bool complete = true;
@@ -65,7 +97,10 @@ bool withdraw(const Registration& registration) {
 
 }  // namespace
 
-void registerPropertySources() { registerBlockReferenceSource(); }
+void registerPropertySources() {
+  registerBlockReferenceSource();
+  registerAuthoringSource();
+}
 
 void unregisterPropertySources() {
   bool complete = true;

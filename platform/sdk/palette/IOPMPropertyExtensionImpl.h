@@ -1,0 +1,68 @@
+// The palette interfaces of an automation object, answered from the tables of its class. A class overrides
+// what depends on the state of its drawing object.
+#pragma once
+
+#include <map>
+
+#include "sdk/palette/KyOpm.h"
+#include "sdk/palette/PaletteInterfaces.h"
+
+struct KyOpmTables {
+  OdArray<KYVO_OPMPROPMAP_ENTRY> map;
+  OdArray<PER_PROP_DISP_ENTRY> display;
+  OdArray<CATEGORY_ENTRY> categories;
+  // The ids of texts; a class without a type name has 0.
+  std::uint32_t typeNameId = 0;
+  std::map<DISPID, std::uint32_t> toolTipIds;
+};
+
+class IOPMPropertyExtensionImpl : public virtual IOPMPropertyExtension,
+                                  public virtual IOPMPropertyExpander,
+                                  public virtual IOPMPropertyToolTips,
+                                  public virtual IPerPropertyBrowsing,
+                                  public virtual IKyPiPropertyDisplay,
+                                  public virtual IKyPiCategorizeProperties {
+ public:
+  HRESULT GetDisplayName(DISPID id, BSTR* name) final;
+  HRESULT Editable(DISPID id, bool* editable) override;
+  HRESULT ShowProperty(DISPID id, bool* shown) override;
+
+  HRESULT GetElementStrings(DISPID id, OdArray<BSTR>* names, OdArray<LONG>* cookies) final;
+  HRESULT GetElementGrouping(DISPID id, LONG* grouping) final;
+  HRESULT GetGroupCount(DISPID, LONG*) override { return E_NOTIMPL; }
+
+  HRESULT GetToolTip(DISPID id, BSTR* text) final;
+
+  HRESULT GetDisplayString(DISPID id, BSTR* text) final;
+  HRESULT GetPredefinedStrings(DISPID id, OdArray<BSTR>* texts, OdArray<LONG>* cookies) override;
+  HRESULT GetPredefinedValue(DISPID id, LONG cookie, VARIANT* value) override;
+
+  HRESULT GetPropTextColor(const VARIANT& property, ULONG* color) final;
+  HRESULT GetPropertyWeight(const VARIANT& property, LONG* weight) final;
+
+  HRESULT MapPropertyToCategory(DISPID id, PROPCAT* category) final;
+  HRESULT GetCategoryName(PROPCAT category, LCID locale, BSTR* name) final;
+  HRESULT GetCategoryDescription(PROPCAT category, LCID locale, BSTR* description) final;
+  HRESULT GetCategoryWeight(PROPCAT category, LONG* weight) final;
+  HRESULT GetParentCategory(PROPCAT category, PROPCAT* parent) final;
+
+  // The palette has none of these things.
+  HRESULT MapPropertyToPage(DISPID, CLSID*) final { return E_NOTIMPL; }
+  HRESULT GetCustomPropertyCtrl(const VARIANT&, LCID, BSTR*) final { return E_NOTIMPL; }
+  HRESULT GetPropertyIcon(const VARIANT&, ComPtr<IUnknown>*) final { return E_NOTIMPL; }
+  HRESULT IsFullView(const VARIANT&, bool*, ULONG*) final { return E_NOTIMPL; }
+  HRESULT GetUniqueID(BSTR*) final { return E_NOTIMPL; }
+  HRESULT GetCommandButtons(PROPCAT, VARIANT*) final { return E_NOTIMPL; }
+
+ protected:
+  // The tables must outlive the object.
+  explicit IOPMPropertyExtensionImpl(const KyOpmTables& tables) : tables_(tables) {}
+
+  static bool isPaletteInterface(const IID& iid);
+
+  // The library that has the texts.
+  virtual HINSTANCE GetResourceInstance() const = 0;
+
+ private:
+  const KyOpmTables& tables_;
+};
