@@ -26,34 +26,26 @@ struct CommandRecord {
 };
 
 // clang-format off
-const std::initializer_list<CommandRecord> commandList = {
+constexpr CommandRecord commandList[] = {
     {L"BACTION",             64280,        kPickFirst,                            cmdBaction},
     {L"BACTIONSET",          64281,        kPickFirst,                            cmdBactionset},
     {L"BACTIONTOOL",         64282,        kPickFirst,                            cmdBactiontool},
     {L"BASSOCIATE",          64283,        kPickFirst,                            cmdBassociate},
-    //
     {L"BATTORDER",           64284,        kPlain,                                cmdBattorder},
-    //
     {L"BAUTHORPALETTE",      64285,        kPlain,                                cmdBauthorpalette},
     {L"BAUTHORPALETTECLOSE", 64299,        kPlain,                                cmdBauthorpaletteclose},
     {L"BCLOSE",              64286,        kPlain,                                cmdBclose},
     {L"BEDIT",               64287,        kPickFirst,                            cmdBedit},
     {L"-BEDIT",              64288,        kPickFirst,                            cmdDashBedit},
-    //
     {L"BGRIPSET",            64289,        kPickFirst | OdEdCommand::kNoMultiple, cmdBgripset},
-    //
     {L"BLOOKUPTABLE",        64290,        kPickFirst,                            cmdBlookuptable},
-    //
     {L"BPARAMETER",          64291,        kPlain,                                cmdBparameter},
-    //
     {L"BSAVE",               64292,        kPlain,                                cmdBsave},
     {L"BSAVEAS",             64293,        kPlain,                                cmdBsaveas},
     {L"BVSHOW",              64294,        kPickFirst,                            cmdBvshow},
     {L"BVHIDE",              64295,        kPickFirst,                            cmdBvhide},
-    //
     {L"BVSTATE",             64296,        kPlain,                                cmdBvstate},
     {L"-BVSTATE",            64297,        kPlain,                                cmdDashBvstate},
-    //
     {L"RESETBLOCK",          kNoLocalName, kPickFirst,                            cmdResetblock},
 };
 // clang-format on
