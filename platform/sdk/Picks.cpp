@@ -1,5 +1,7 @@
 #include "sdk/Picks.h"
 
+#include <algorithm>
+
 #include "kit/db/OdDbBlockTableRecord.h"
 #include "kit/db/OdDbHostAppServices.h"
 #include "kit/gi/Extents.h"
@@ -34,22 +36,52 @@ OdSmartPtr<OdDbLayerTableRecord> openLayerOf(OdDbObjectId id) {
   return entity ? entity->layerId().openObject<OdDbLayerTableRecord>() : nullptr;
 }
 
-// Nobody zooms a console, so a drawing that is smaller than the view counts as filling it.
-bool isWithinPickBox(double distance) {
-  if (distance <= kPickTolerance) return true;
-  if (distance > kPickBoxShare * readSysVar<double>(L"VIEWSIZE").value_or(0)) return false;
-  OdDbExtents drawn;
-  drawn.addBlockExt(workingDatabase()->currentSpaceId());
-  return drawn.isValid() && distance <= kPickBoxShare * drawn.minPoint().distanceTo(drawn.maxPoint());
+// As seen from above.
+bool isNear(const OdGeExtents3d& box, const OdGePoint3d& point, double reach) {
+  return point.x >= box.minPoint().x - reach && point.x <= box.maxPoint().x + reach &&
+         point.y >= box.minPoint().y - reach && point.y <= box.maxPoint().y + reach;
+}
+
+}  // namespace
+
+OdDbObjectId Picker::pick(const OdString& answer) {
+  const std::optional<OdGePoint3d> point = parsePoint(answer);
+  const OdDbObjectId id =
+      point ? nearestObject(kydbUcs2Wcs(*point)) : sdkState().console->objectNamed(answer);
+  if (id.isNull())
+    refuseAnswer(formatText(point ? L"there is no object at %s" : L"\"%s\" names no object", answer));
+  return id;
+}
+
+const OdArray<Picker::Candidate>& Picker::candidates() {
+  if (!candidates_) {
+    candidates_.emplace();
+    for (const OdDbObjectId id : openCurrentSpace()->entityIdsInDrawOrder()) {
+      const OdGeExtents3d bounds = pickBounds(*id.safeOpenObject<OdDbEntity>());
+      if (bounds.isValid()) candidates_->push_back({id, bounds});
+    }
+  }
+  return *candidates_;
+}
+
+double Picker::drawingSize() {
+  if (!drawingSize_) {
+    OdDbExtents drawn;
+    drawn.addBlockExt(workingDatabase()->currentSpaceId());
+    drawingSize_ = drawn.isValid() ? drawn.minPoint().distanceTo(drawn.maxPoint()) : 0;
+  }
+  return *drawingSize_;
 }
 
 // Among objects equally near, plain geometry goes before what an application draws over it, and then the
 // uppermost wins.
-OdDbObjectId nearestObject(const OdGePoint3d& point) {
+OdDbObjectId Picker::nearestObject(const OdGePoint3d& point) {
+  const double pickBox = kPickBoxShare * readSysVar<double>(L"VIEWSIZE").value_or(0);
   OdDbObjectId nearest;
   double nearestDistance = HUGE_VAL;
   bool nearestIsPlain = false;
-  for (const OdDbObjectId id : openCurrentSpace()->entityIdsInDrawOrder()) {
+  for (const auto& [id, bounds] : candidates()) {
+    if (!isNear(bounds, point, std::min(pickBox, nearestDistance) + kPickTolerance)) continue;
     const auto entity = id.safeOpenObject<OdDbEntity>();
     const double distance = pickDistance(*entity, point);
     const bool plain = entity->isA()->info().appName.empty();
@@ -59,16 +91,10 @@ OdDbObjectId nearestObject(const OdGePoint3d& point) {
     nearestDistance = distance;
     nearestIsPlain = plain;
   }
-  return isWithinPickBox(nearestDistance) ? nearest : OdDbObjectId();
-}
-
-}  // namespace
-
-OdDbObjectId pickObject(const OdString& answer) {
-  const std::optional<OdGePoint3d> point = parsePoint(answer);
-  const OdDbObjectId id = point ? nearestObject(kydbUcs2Wcs(*point)) : sdkState().console->objectNamed(answer);
-  if (id.isNull()) refuseAnswer(formatText(point ? L"there is no object at %s" : L"\"%s\" names no object", answer));
-  return id;
+  // Nobody zooms a console, so a drawing that is smaller than the view counts as filling it.
+  const bool hit = nearestDistance <= kPickTolerance ||
+                   (nearestDistance <= pickBox && nearestDistance <= kPickBoxShare * drawingSize());
+  return hit ? nearest : OdDbObjectId();
 }
 
 SelectionSet allObjects() {
@@ -80,7 +106,8 @@ SelectionSet allObjects() {
 
 SelectionSet objectsInWindow(const OdGePoint3d& corner, const OdGePoint3d& opposite, WindowKind kind) {
   const auto test = kind == WindowKind::kCrossing ? &crossesWindow : &liesInWindow;
-  return objectsThat([&](OdDbObjectId id) { return test(*id.safeOpenObject<OdDbEntity>(), corner, opposite); });
+  return objectsThat(
+      [&](OdDbObjectId id) { return test(*id.safeOpenObject<OdDbEntity>(), corner, opposite); });
 }
 
 bool isOnLockedLayer(OdDbObjectId id) {

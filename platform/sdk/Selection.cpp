@@ -19,7 +19,8 @@ int withErrno(int errorNumber, int result) {
 bool passesFilter(OdDbObjectId id, const OdResBufList& filter) {
   return filter.empty() || std::ranges::any_of(filter, [&](const OdResBuf& item) {
            const OdString* dxfName = item.getIf<OdString>();
-           return item.restype == RTDXF0 && dxfName && equalsIgnoreCase(*dxfName, id.objectClass()->dxfName());
+           return item.restype == RTDXF0 && dxfName &&
+                  equalsIgnoreCase(*dxfName, id.objectClass()->dxfName());
          });
 }
 
@@ -73,7 +74,7 @@ class Selector {
       case kCrossing:
         return addWindow(WindowKind::kCrossing);
       default:
-        add({pickObject(answer)});
+        add({picker_.pick(answer)});
         return true;
     }
   }
@@ -104,6 +105,7 @@ class Selector {
   const SelectionOptions& options_;
   const SelectionKeywordCallback onKeyword_;
   const KeywordList methods_{L"All Window Crossing"};
+  Picker picker_;
   SelectionSet selected_;
   OdDbObjectIdSet members_;
 };
@@ -115,7 +117,7 @@ int kyedEntSel(std::wstring_view prompt, OdDbObjectId& picked) {
   const int result = Question::prepared(prompt).askText(answer);
   if (result == RTNONE) return withErrno(kErrnoEnter, RTERROR);
   if (result != RTNORM) return result;
-  const OdDbObjectId id = pickObject(answer);
+  const OdDbObjectId id = Picker().pick(answer);
   if (id.isNull()) return withErrno(kErrnoPickMissed, RTERROR);
   picked = id;
   return withErrno(kErrnoNone, RTNORM);

@@ -33,7 +33,7 @@ struct ArrayPlan {
 };
 
 ArrayPlan planOf(const KyDbBlockArrayActionEntity& action) {
-  ArrayPlan plan{liveIds(action.getActionObjectIds())};
+  ArrayPlan plan{action.getActionObjectIds()};
   std::erase_if(plan.objects, [](OdDbObjectId id) {
     return id.isKindOf<OdDbAttributeDefinition>() || isElementClass(id.objectClass());
   });

@@ -98,7 +98,8 @@ OdResBufList representationTag(std::int32_t number) {
 void tagGeometryEntity(OdDbEntity& entity, int index) {
   OdResBufList tag = representationTag(index);
   tag.push_back({kDxfXdHandle, entity.objectId()});
-  entity.setXData(std::move(tag));
+  // Most keep their tag from one save to the next, and then undo has nothing to remember.
+  if (entity.xData(kRepETagApp) != tag) entity.setXData(std::move(tag));
 }
 
 void tagGeometry(OdDbBlockTableRecord& block, const OdDbObjectIdArray& geometry) {

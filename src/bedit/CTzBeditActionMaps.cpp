@@ -1,25 +1,14 @@
 #include "bedit/CTzBeditActionMaps.h"
 
 #include "entities/actions/KyDbBlockArrayActionEntity.h"
-#include "entities/actions/KyDbBlockPolarStretchActionEntity.h"
-#include "kit/db/OdDbDatabase.h"
-#include "kit/db/OdDbUndoLog.h"
 
 void CTzBeditActionMaps::clear() { *this = {}; }
 
-void CTzBeditActionMaps::objectErased(OdDbObjectId objectId, bool erasing) const {
-  // Undo restores the sets itself.
-  const OdDbDatabase* database = objectId.database();
-  if (!database || database->undoLog().isUndoing()) return;
-
-  for (const OdDbObjectId id : OdDbObjectIdArray(findActions(objectId))) {
-    if (const auto action = id.openObject<KyDbBlockActionEntity>(OdDb::kForWrite)) {
-      erasing ? action->removeActionObject(objectId) : action->addActionObject(objectId);
-    }
-  }
-  for (const OdDbObjectId id : OdDbObjectIdArray(findRotateActions(objectId))) {
-    if (const auto action = id.openObject<KyDbBlockPolarStretchActionEntity>(OdDb::kForWrite)) {
-      erasing ? action->removeRotateObject(objectId) : action->addRotateObject(objectId);
+void CTzBeditActionMaps::objectErased(OdDbObjectId objectId) const {
+  for (const Table table : {kObjectTable, kRotateTable}) {
+    for (const OdDbObjectId id : OdDbObjectIdArray(find(table, objectId))) {
+      if (const auto action = id.openObject<KyDbBlockActionEntity>(OdDb::kForWrite))
+        action->noteObjectErased();
     }
   }
 }

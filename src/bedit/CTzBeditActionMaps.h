@@ -15,8 +15,8 @@ class CTzBeditActionMaps {
 
   void clear();
 
-  // Takes an erased object out of the sets of its actions, or puts it back. The tables stay as they are.
-  void objectErased(OdDbObjectId objectId, bool erasing) const;
+  // Tells the actions of an object that it has left their sets, or is back. The tables stay as they are.
+  void objectErased(OdDbObjectId objectId) const;
 
   // There is no test for a duplicate. The first array action of an object stays its array action.
   void addAction(Table table, OdDbObjectId objectId, const KyDbBlockActionEntity& action);

@@ -120,7 +120,7 @@ void CTzBeditData::objectModified(OdDbDatabase& database, OdDbObject& object) {
   }
 }
 
-void CTzBeditData::objectErased(OdDbDatabase& database, OdDbObject& object, bool erasing) {
+void CTzBeditData::objectErased(OdDbDatabase& database, OdDbObject& object, bool /*erasing*/) {
   noteVisibilityListChange(object);
   if (!isEdit(database) || !isEntity(object)) return;
   markModified();
@@ -128,7 +128,7 @@ void CTzBeditData::objectErased(OdDbDatabase& database, OdDbObject& object, bool
   if (const auto* parameter = KyDbBlockVisibilityParameterEntity::cast(&object)) {
     liftVisibilityState(*parameter, parameter->getCurrentState());
   }
-  actionMaps.objectErased(object.objectId(), erasing);
+  actionMaps.objectErased(object.objectId());
 }
 
 CTzBeditData* getBeditData(const OdDbDatabase* database) {

@@ -128,8 +128,8 @@ void KyDbBlockElementEntity::dwgOutFields(OdDbDwgFiler& filer) const {
   if (filer.filerType() == OdDbDwgFiler::kUndoFiler) filer.write(visibility() == OdDb::kVisible);
 }
 
-void KyDbBlockElementEntity::erased(bool erasing) {
-  if (CTzBeditData* editor = getBeditData(database())) editor->actionMaps.objectErased(objectId(), erasing);
+void KyDbBlockElementEntity::erased(bool /*erasing*/) {
+  if (CTzBeditData* editor = getBeditData(database())) editor->actionMaps.objectErased(objectId());
 }
 
 bool KyDbBlockElementEntity::isUndoing() const { return database() && database()->undoLog().isUndoing(); }

@@ -53,6 +53,7 @@ class OdDbDwgFiler {
   int readCount();
 
   const std::string& bytes() const { return bytes_; }
+  std::string takeBytes() { return std::exchange(bytes_, {}); }
   std::size_t tell() const { return position_; }
   void seek(std::size_t position) { position_ = position; }
   bool atEnd() const { return position_ >= bytes_.size(); }
@@ -95,7 +96,9 @@ class OdDbDwgFiler {
   template <class Item>
   void get(OdArray<Item>& items) {
     items.clear();
-    for (int left = readCount(); left > 0 && status_ == eOk; --left) items.push_back(next<Item>());
+    int left = readCount();
+    items.reserve(left);
+    for (; left > 0 && status_ == eOk; --left) items.push_back(next<Item>());
   }
 
   // A file holds only finite numbers.

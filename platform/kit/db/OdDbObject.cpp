@@ -24,6 +24,18 @@ std::span<const OdResBuf> findSection(const OdResBufList& xData, std::wstring_vi
   return {first, first == xData.end() ? first : std::find_if(first + 1, xData.end(), applicationName)};
 }
 
+OdArray<char> pack(const OdResBufList& xData) {
+  if (xData.empty()) return {};
+  OdDbDwgFiler filer(OdDbDwgFiler::kCopyFiler);
+  filer.write(xData);
+  return {filer.bytes().begin(), filer.bytes().end()};
+}
+
+OdResBufList unpack(const OdArray<char>& packed) {
+  if (packed.empty()) return {};
+  return OdDbDwgFiler(OdDbDwgFiler::kCopyFiler, {packed.begin(), packed.end()}).next<OdResBufList>();
+}
+
 }  // namespace
 
 void OdDbObject::assertReadEnabled() const {
@@ -113,25 +125,27 @@ void OdDbObject::exchangeIds(OdDbObject& other) {
 }
 
 OdResBufList OdDbObject::xData(std::wstring_view appName) const {
-  if (appName.empty()) return readField(xData_);
-  const auto section = findSection(readField(xData_), appName);
+  OdResBufList all = unpack(readField(packedXData_));
+  if (appName.empty()) return all;
+  const auto section = findSection(all, appName);
   return {section.begin(), section.end()};
 }
 
 bool OdDbObject::hasXData(std::wstring_view appName) const {
-  return !findSection(readField(xData_), appName).empty();
+  return !findSection(unpack(readField(packedXData_)), appName).empty();
 }
 
 void OdDbObject::setXData(OdResBufList section) {
   const OdString* appName = section.empty() ? nullptr : applicationName(section.front());
   if (!appName || std::any_of(section.begin() + 1, section.end(), applicationName))
     throw OdError(eInvalidInput);
-  assertWriteEnabled();
-  const auto old = findSection(xData_, *appName);
-  const auto first = xData_.begin() + (old.data() - xData_.data());
-  const auto place = xData_.erase(first, first + countOf(old));
+  OdResBufList all = unpack(packedXData_);
+  const auto old = findSection(all, *appName);
+  const auto first = all.begin() + (old.data() - all.data());
+  const auto place = all.erase(first, first + countOf(old));
   if (section.size() > 1)
-    xData_.insert(place, std::move_iterator(section.begin()), std::move_iterator(section.end()));
+    all.insert(place, std::move_iterator(section.begin()), std::move_iterator(section.end()));
+  writeField(packedXData_, pack(all));
 }
 
 OdDbObjectId OdDbObject::extensionDictionary() const {
@@ -149,15 +163,17 @@ OdDbObjectId OdDbObject::createExtensionDictionary() {
 
 OdResult OdDbObject::dwgInFields(OdDbDwgFiler& filer) {
   assertWriteEnabled();
-  filer.read(extensionDictionary_, xData_);
+  OdResBufList xData;
+  filer.read(extensionDictionary_, xData);
+  packedXData_ = pack(xData);
   if (!extensionDictionary_.isNull() && !extensionDictionary_.isKindOf<OdDbDictionary>()) filer.fail();
-  if (!xData_.empty() && !applicationName(xData_.front())) filer.fail();
+  if (!xData.empty() && !applicationName(xData.front())) filer.fail();
   return filer.filerStatus();
 }
 
 void OdDbObject::dwgOutFields(OdDbDwgFiler& filer) const {
   assertReadEnabled();
-  filer.write(extensionDictionary_, xData_);
+  filer.write(extensionDictionary_, unpack(packedXData_));
 }
 
 void OdDbObject::appendOwnedIds(OdDbObjectIdArray& ids) const {

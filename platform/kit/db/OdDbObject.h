@@ -122,7 +122,8 @@ class OdDbObject : public OdRxObject {
   OdDbObjectId id_;
   OdDbObjectId ownerId_;
   OdDbObjectId extensionDictionary_;
-  OdResBufList xData_;
+  // In its filed form, which takes a fifth of the room: every entity of a dynamic block has some.
+  OdArray<char> packedXData_;
   ObserverList<OdDbObjectReactor> reactors_;
 };
 

@@ -123,7 +123,7 @@ void OdDbUndoLog::rollBack() {
   handlerError_ = nullptr;
 }
 
-bool OdDbUndoLog::play(OdArray<Step>& from, OdArray<Step>& to) {
+bool OdDbUndoLog::play(std::list<Step>& from, std::list<Step>& to) {
   if (from.empty()) return false;
   Step step = std::move(from.back());
   from.pop_back();

@@ -10,6 +10,7 @@
 
 #include <exception>
 #include <functional>
+#include <list>
 
 #include "kit/db/OdDbObject.h"
 
@@ -48,14 +49,14 @@ class OdDbUndoLog {
   void rollBack();
   void saveFields(OdDbObject& object);
   void recordAppend(OdDbObject& object);
-  bool play(OdArray<Step>& from, OdArray<Step>& to);
+  bool play(std::list<Step>& from, std::list<Step>& to);
   Step takeBack(Step& step);
   void throwHandlerError();
 
   OdDbDatabase& database_;
   OdArray<Step> open_;  // outermost first
-  OdArray<Step> done_;
-  OdArray<Step> undone_;
+  std::list<Step> done_;
+  std::list<Step> undone_;
   // Moves on whenever a transaction begins or ends; an object saves its fields once for each value.
   std::uint32_t serial_ = 0;
   bool undoing_ = false;

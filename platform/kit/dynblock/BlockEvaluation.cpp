@@ -206,8 +206,10 @@ void BlockEvaluation::transform(const OdDbBlockAction& action, const OdDbObjectI
 void BlockEvaluation::stretch(const OdDbBlockFramedAction& action, const OdGeVector3d& offset) {
   if (offset.isZeroLength()) return;
   steps_.emplace_back(StretchStep{action.geometryPoints, offset});
-  for (const auto& [nodeId, indices] : action.elementPoints) {
-    if (Element* element = findTarget(action, nodeId)) {
+  for (const auto& [nodeIds, indices] : action.elementPoints) {
+    for (const OdDbEvalNodeId nodeId : nodeIds) {
+      Element* const element = findTarget(action, nodeId);
+      if (!element) continue;
       element->now.stretch(indices, offset);
       element->withoutValues.stretch(indices, offset);
     }

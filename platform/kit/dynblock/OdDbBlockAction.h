@@ -44,14 +44,15 @@ class OdDbBlockFramedAction : public OdDbBlockDisplacementAction {
   KY_RX_CLASS(OdDbBlockFramedAction)
 
  public:
-  // The indices of those points of an object or element that lie in the frame.
+  // Objects or elements that have the points of the same indices in the frame. However many objects an action
+  // holds, they fall into a few such groups.
   template <class Id>
   struct StretchPoints {
-    Id id{};
+    OdArray<Id> ids;
     OdArray<int> indices;
 
-    void dwgOut(OdDbDwgFiler& filer) const { filer.write(id, indices); }
-    void dwgIn(OdDbDwgFiler& filer) { filer.read(id, indices); }
+    void dwgOut(OdDbDwgFiler& filer) const { filer.write(ids, indices); }
+    void dwgIn(OdDbDwgFiler& filer) { filer.read(ids, indices); }
   };
 
   // Relative to the block's base point: two opposite corners, or a polygon.

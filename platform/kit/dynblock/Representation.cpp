@@ -57,9 +57,11 @@ class Layout {
   }
 
   void operator()(const StretchStep& step) {
-    for (const auto& [id, indices] : step.points) {
-      for (Placement& placement : find(id)) {
-        placement.stretches.push_back({&indices, placement.matrix.inverse() * step.offset});
+    for (const auto& [ids, indices] : step.points) {
+      for (const OdDbObjectId id : ids) {
+        for (Placement& placement : find(id)) {
+          placement.stretches.push_back({&indices, placement.matrix.inverse() * step.offset});
+        }
       }
     }
   }

@@ -1,10 +1,11 @@
 #include "kit/gi/Picking.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "kit/db/OdDbHostAppServices.h"
 #include "kit/ge/OdGeCircArc.h"
-#include "kit/gi/OdGiCollector.h"
+#include "kit/gi/Extents.h"
 #include "kit/gi/TextLayout.h"
 #include "kit/gi/Traversal.h"
 
@@ -27,11 +28,14 @@ bool encloses(Points polygon, const OdGePoint3d& point) {
   return inside;
 }
 
+OdDbDatabase* databaseOf(const OdDbEntity& entity) {
+  return entity.isDBResident() ? entity.database() : workingDatabase();
+}
+
 // Reduces what an entity draws to strokes and filled areas.
 class ShapeProbe : public OdGiCollector {
  public:
-  explicit ShapeProbe(const OdDbEntity& entity)
-      : OdGiCollector(entity.isDBResident() ? entity.database() : workingDatabase()) {}
+  explicit ShapeProbe(const OdDbEntity& entity) : OdGiCollector(databaseOf(entity)) {}
 
   bool polyline(Points points) final {
     for (std::size_t i = 1; i < points.size(); ++i)
@@ -99,6 +103,19 @@ class DistanceProbe final : public ShapeProbe {
   double distance_ = HUGE_VAL;
 };
 
+// A ray can be picked anywhere along its way.
+class BoundsProbe final : public ExtentsCollector {
+ public:
+  explicit BoundsProbe(const OdDbEntity& entity) : ExtentsCollector(databaseOf(entity)) {
+    drawEntity(entity, *this);
+  }
+
+  bool ray(const OdGePoint3d&, const OdGePoint3d&) override {
+    constexpr double kFar = std::numeric_limits<double>::max();
+    return worldLine({-kFar, -kFar}, {kFar, kFar});
+  }
+};
+
 class WindowProbe final : public ShapeProbe {
  public:
   WindowProbe(const OdDbEntity& entity, const OdGePoint3d& corner, const OdGePoint3d& opposite)
@@ -145,6 +162,8 @@ class WindowProbe final : public ShapeProbe {
 double pickDistance(const OdDbEntity& entity, const OdGePoint3d& point) {
   return DistanceProbe(entity, point).distance();
 }
+
+OdGeExtents3d pickBounds(const OdDbEntity& entity) { return BoundsProbe(entity).extents(); }
 
 bool liesInWindow(const OdDbEntity& entity, const OdGePoint3d& corner, const OdGePoint3d& opposite) {
   const WindowProbe probe(entity, corner, opposite);

@@ -92,7 +92,7 @@ class DrawingWriter final : OdDbDwgFiler {
     }
     for (const OdDbObjectId id : ids) id.safeOpenObject()->dwgOutFields(*this);
     if (filerStatus() != eOk) throw OdError(filerStatus(), L"the drawing holds a number that is not finite");
-    return withChecksum(bytes());
+    return withChecksum(takeBytes());
   }
 
  private:

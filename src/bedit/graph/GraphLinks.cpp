@@ -1,4 +1,6 @@
 // The second half of GraphWriter: what the nodes know of each other and of the geometry.
+#include <algorithm>
+
 #include "bedit/CTzBeditData.h"
 #include "bedit/graph/GraphWriter.h"
 #include "bedit/graph/ParameterNodes.h"
@@ -58,7 +60,7 @@ class FrameTest {
  public:
   explicit FrameTest(const OdArray<OdGePoint2d>& frame) : polygon_(stretchFramePolygon(frame)) {}
 
-  // Lists the object, if the frame holds any of its points.
+  // Lists the object, if the frame holds any of its points. The groups stay in the order of their indices.
   template <class Id>
   void addHeldPoints(OdArray<OdDbBlockFramedAction::StretchPoints<Id>>& list, Id id,
                      const OdGePoint3dArray& points) const {
@@ -66,7 +68,10 @@ class FrameTest {
     for (int index = 0; index < countOf(points); ++index) {
       if (pointInPolygon(polygon_, to2d(toDisplay_ * points[index]))) indices.push_back(index);
     }
-    if (!indices.empty()) list.push_back({id, std::move(indices)});
+    if (indices.empty()) return;
+    auto group = std::partition_point(list.begin(), list.end(), [&](const auto& g) { return g.indices < indices; });
+    if (group == list.end() || group->indices != indices) group = list.insert(group, {.indices = indices});
+    group->ids.push_back(id);
   }
 
  private:
@@ -153,8 +158,9 @@ void GraphWriter::linkActionNode(const KyDbBlockActionEntity& action, OdDbBlockA
   if (parameterNodeId != 0) graph_.addEdge(parameterNodeId, node.nodeId());
   for (OdDbEvalConnection& connection : node.connections) connection.nodeId = parameterNodeId;
 
-  node.objectIds = storedIds(action.getActionObjectIds());
-  for (const OdDbObjectId id : action.getActionObjectIds()) {
+  const OdDbObjectIdArray objectIds = action.getActionObjectIds();
+  node.objectIds = storedIds(objectIds);
+  for (const OdDbObjectId id : objectIds) {
     const auto target = nodeOf(id);
     if (!target || target.as<OdDbBlockGrip>()) continue;
     node.elementIds.push_back(target->nodeId());

@@ -129,9 +129,9 @@ bool CTzCmdBactionset::takeAction(OdDbObjectId id) {
   actionId_ = id;
   kind_ = action->kind();
   parameterIds_ = action->getParameterIdArray();
-  objects_ = liveIds(action->getActionObjectIds());
+  objects_ = action->getActionObjectIds();
   if (const auto polarStretch = KyDbBlockPolarStretchActionEntity::cast(action)) {
-    rotateObjects_ = liveIds(polarStretch->getRotateObjectIds());
+    rotateObjects_ = polarStretch->getRotateObjectIds();
   }
   return true;
 }

@@ -1,24 +1,21 @@
 #include "entities/actions/ActionObjectSet.h"
 
-const OdDbObjectIdArray& ActionObjectSet::committed() const {
-  if (!leaving_.empty()) {
-    std::erase_if(committed_, [&](OdDbObjectId id) { return leaving_.contains(id); });
-    leaving_ = {};
-  }
-  return committed_;
+#include <algorithm>
+
+#include "kit/db/OdDbDwgFiler.h"
+
+bool ActionObjectSet::hasMembers() const {
+  return std::any_of(committed_.begin(), committed_.end(), [](OdDbObjectId id) { return id.isLive(); });
 }
 
 void ActionObjectSet::commit() {
   if (!staged_) return;
-  committed_.clear();
-  leaving_ = {};
-  OdDbObjectIdSet listed(staged_->size());
-  for (const OdDbObjectId id : *staged_) {
-    if (!id.isNull() && listed.insert(id).second) committed_.push_back(id);
-  }
-  staged_.reset();
+  committed_ = *std::exchange(staged_, std::nullopt);
+  OdDbObjectIdSet listed(committed_.size());
+  std::erase_if(committed_, [&](OdDbObjectId id) { return id.isNull() || !listed.insert(id).second; });
+  committed_.shrink_to_fit();
 }
 
-void ActionObjectSet::add(OdDbObjectId id) {
-  if (!contains(committed(), id)) committed_.push_back(id);
+void ActionObjectSet::dwgOut(OdDbDwgFiler& filer) const {
+  filer.write(filer.filerType() == OdDbDwgFiler::kUndoFiler ? committed_ : members());
 }

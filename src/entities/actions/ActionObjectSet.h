@@ -1,28 +1,33 @@
 // The objects that an action works on: a committed set, and the one that is staged to take its place.
+//
+// An erased object stays listed, and does not count as a member for as long as it is erased. So erasing one,
+// or bringing it back, costs nothing for the size of the set, and leaves undo nothing to save.
 #pragma once
 
 #include <optional>
 
 #include "kit/db/OdDbObjectId.h"
 
+class OdDbDwgFiler;
+
 class ActionObjectSet {
  public:
-  const OdDbObjectIdArray& committed() const;
-  // The committed set unless another is staged.
-  const OdDbObjectIdArray& pending() const { return staged_ ? *staged_ : committed(); }
+  OdDbObjectIdArray members() const { return liveIds(committed_); }
+  bool hasMembers() const;
+
+  // Both with the erased objects. The second is the committed set unless another is staged.
+  const OdDbObjectIdArray& committed() const { return committed_; }
+  const OdDbObjectIdArray& pending() const { return staged_ ? *staged_ : committed_; }
 
   void stage(OdDbObjectIdArray ids) { staged_ = std::move(ids); }
   void dropStaged() { staged_.reset(); }
   // An object that is listed twice is committed once.
   void commit();
 
-  // Both do nothing when the object already is, or is not, in the committed set.
-  void add(OdDbObjectId id);
-  void remove(OdDbObjectId id) { leaving_.insert(id); }
+  // The members as a list of ids; for undo, all that are committed.
+  void dwgOut(OdDbDwgFiler& filer) const;
 
  private:
-  // Removals are gathered and applied in one pass, because erasing a large selection brings them one by one.
-  mutable OdDbObjectIdArray committed_;
-  mutable OdDbObjectIdSet leaving_;
+  OdDbObjectIdArray committed_;
   std::optional<OdDbObjectIdArray> staged_;
 };

@@ -150,16 +150,6 @@ void KyDbBlockActionEntity::moveLinks(const OdDbObjectIdArray& from, const OdDbO
   }
 }
 
-void KyDbBlockActionEntity::addActionObject(OdDbObjectId id) {
-  assertWriteEnabled();
-  objects_.add(id);
-}
-
-void KyDbBlockActionEntity::removeActionObject(OdDbObjectId id) {
-  assertWriteEnabled();
-  objects_.remove(id);
-}
-
 bool KyDbBlockActionEntity::updateObjectIds(bool force) {
   if (!force && isContainSelf()) {
     dropPendingObjects();
@@ -283,5 +273,5 @@ void KyDbBlockActionEntity::relinkAfterReading(const OdDbDwgFiler& filer, const 
 
 void KyDbBlockActionEntity::dwgOutFields(OdDbDwgFiler& filer) const {
   KyDbBlockElementEntity::dwgOutFields(filer);
-  filer.write(objects_.committed(), parameterIds_);
+  filer.write(objects_, parameterIds_);
 }

@@ -57,11 +57,10 @@ class KyDbBlockActionEntity : public KyDbBlockElementEntity {
   virtual void setParameterId(OdDbObjectId parameterId, bool link);
   virtual void removeParameterId(KyDbBlockGripParameterEntity& parameter);
 
-  virtual bool isObjectAss() const { return !getActionObjectIds().empty(); }
-  const OdDbObjectIdArray& getActionObjectIds() const { return readField(objects_).committed(); }
-  // These two change the committed set at once and leave the editor's tables alone.
-  void addActionObject(OdDbObjectId id);
-  void removeActionObject(OdDbObjectId id);
+  virtual bool isObjectAss() const { return readField(objects_).hasMembers(); }
+  OdDbObjectIdArray getActionObjectIds() const { return readField(objects_).members(); }
+  // For when one of its objects was erased or brought back, which counts as a change of the action.
+  void noteObjectErased() { assertWriteEnabledWithoutSnapshot(); }
   // Stages the set.
   void setActionObjectIds(OdDbObjectIdArray ids) { objects_.stage(std::move(ids)); }
   // Commits what is staged. Unless forced it refuses a cycle, and then drops what was staged.
@@ -92,6 +91,7 @@ class KyDbBlockActionEntity : public KyDbBlockElementEntity {
   void moveLinks(const OdDbObjectIdArray& from, const OdDbObjectIdArray& to);
   void relinkAfterReading(const OdDbDwgFiler& filer, const OdDbObjectIdArray& former);
 
+  const ActionObjectSet& objectSet() const { return objects_; }
   virtual void appendPendingObjects(OdDbObjectIdArray& ids) const;
   virtual void commitPendingObjects() { objects_.commit(); }
   virtual void dropPendingObjects() { objects_.dropStaged(); }

@@ -7,18 +7,8 @@ void KyDbBlockPolarStretchActionEntity::initConnections(bool followsBasePoint) {
   assignConnections({x, y, L"Base", L"End", L"UpdatedBase", L"UpdatedEnd"});
 }
 
-void KyDbBlockPolarStretchActionEntity::addRotateObject(OdDbObjectId id) {
-  assertWriteEnabled();
-  rotated_.add(id);
-}
-
-void KyDbBlockPolarStretchActionEntity::removeRotateObject(OdDbObjectId id) {
-  assertWriteEnabled();
-  rotated_.remove(id);
-}
-
 bool KyDbBlockPolarStretchActionEntity::isObjectAss() const {
-  return KyDbBlockStretchActionEntity::isObjectAss() || !getRotateObjectIds().empty();
+  return KyDbBlockStretchActionEntity::isObjectAss() || rotated_.hasMembers();
 }
 
 void KyDbBlockPolarStretchActionEntity::appendPendingObjects(OdDbObjectIdArray& ids) const {
@@ -29,7 +19,7 @@ void KyDbBlockPolarStretchActionEntity::appendPendingObjects(OdDbObjectIdArray& 
 void KyDbBlockPolarStretchActionEntity::commitPendingObjects() {
   KyDbBlockStretchActionEntity::commitPendingObjects();
   if (isDBResident()) {
-    const OdDbObjectIdSet stretched = toSet(getActionObjectIds());
+    const OdDbObjectIdSet stretched = toSet(objectSet().committed());
     OdDbObjectIdArray onlyRotated = rotated_.pending();
     std::erase_if(onlyRotated, [&](OdDbObjectId id) { return stretched.contains(id); });
     rotated_.stage(std::move(onlyRotated));
@@ -64,5 +54,5 @@ OdResult KyDbBlockPolarStretchActionEntity::dwgInFields(OdDbDwgFiler& filer) {
 void KyDbBlockPolarStretchActionEntity::dwgOutFields(OdDbDwgFiler& filer) const {
   KyDbBlockStretchActionEntity::dwgOutFields(filer);
   writeConnections(filer, kAxisConnections, kConnections);
-  filer.write(rotated_.committed());
+  filer.write(rotated_);
 }

@@ -14,9 +14,7 @@ class KyDbBlockPolarStretchActionEntity : public KyDbBlockStretchActionEntity {
   int getUnconGripNo() const override { return -1; }
 
   // Like the members of the object set. An object staged in both sets is committed only to that one.
-  const OdDbObjectIdArray& getRotateObjectIds() const { return readField(rotated_).committed(); }
-  void addRotateObject(OdDbObjectId id);
-  void removeRotateObject(OdDbObjectId id);
+  OdDbObjectIdArray getRotateObjectIds() const { return readField(rotated_).members(); }
   void setRotateObjectIds(OdDbObjectIdArray ids) { rotated_.stage(std::move(ids)); }
 
   bool isObjectAss() const override;

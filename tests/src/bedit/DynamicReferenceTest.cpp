@@ -386,9 +386,9 @@ TEST_F(DynamicReferenceTest, ADamagedGraphIsSkippedOrRefused) {
   author(kBar);
   {
     const auto action = editNode<OdDbBlockStretchAction>(2);
-    action->geometryPoints.push_back({database().getLayerZeroId(), {0}});
-    action->geometryPoints.push_back({action->geometryPoints[0].id, {-1, 99}});
-    action->elementPoints.push_back({77, {0}});
+    action->geometryPoints.push_back({{database().getLayerZeroId()}, {0}});
+    action->geometryPoints.push_back({action->geometryPoints[0].ids, {-1, 99}});
+    action->elementPoints.push_back({{77}, {0}});
   }
   set(L"Width", {25.0});
   EXPECT_EQ(shape(), "0,0 25,0");

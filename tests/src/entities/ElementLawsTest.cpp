@@ -358,7 +358,10 @@ TEST_F(ElementTest, ChainingIsRefusedWhenItWouldCloseACycle) {
   change<Linear>(linear, [](Linear& parameter) { parameter.setChainActions(true); });
   EXPECT_FALSE(read<Linear>(linear)->isChainActions());
 
-  change<Action>(move, [&](Action& action) { action.removeActionObject(linear); });
+  change<Action>(move, [](Action& action) {
+    action.setActionObjectIds({});
+    action.updateObjectIds(false);
+  });
   change<Linear>(linear, [](Linear& parameter) { parameter.setChainActions(true); });
   EXPECT_TRUE(read<Linear>(linear)->isContainAction(move));
 }
