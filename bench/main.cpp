@@ -1,11 +1,12 @@
 // Drives the console host through large drawings and prints what each step costs. Run it with bench/run.
+//
+// Times are processor time, which other work on the machine disturbs less than it does the clock.
 
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -22,11 +23,28 @@ std::string format(std::wstring_view pattern, const Arguments&... arguments) {
   return toUtf8(formatText(pattern, arguments...));
 }
 
+// Of this process and the children that it has waited for.
+double processorMilliseconds() {
+  double total = 0;
+  for (const auto who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+    rusage usage{};
+    getrusage(who, &usage);
+    for (const timeval& time : {usage.ru_utime, usage.ru_stime}) total += time.tv_sec * 1e3 + time.tv_usec / 1e3;
+  }
+  return total;
+}
+
 template <class Work>
 double millisecondsOf(Work work) {
-  const auto start = std::chrono::steady_clock::now();
+  const double start = processorMilliseconds();
   work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return processorMilliseconds() - start;
+}
+
+long peakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;
 }
 
 class Session {
@@ -69,40 +87,40 @@ void plainDrawing(Session& session, int lines) {
   std::filesystem::remove(file);
 }
 
-// Each of the 20 actions holds every line, and each further state hides a fifth of them.
+// Each of the 20 actions holds every line, and each further state hides a fifth of them. The memory includes
+// the undo history of building the block.
 void dynamicBlock(Session& session, int lines) {
   const int rows = lines / kLinesPerRow + 1;
   const auto band = [&](int from, int to) {
-    return format(L"_Window -1,%d.75 %d,%d.75", from - 1, kLinesPerRow, to);
+    return format(L"_Window -1,%g %d,%g \"\" ", from - 0.25, kLinesPerRow, to - 0.25);
   };
   std::string script = "-BEDIT Large\n" + drawLines(lines);
   for (int i = 0; i < 20; ++i) {
-    script +=
-        format(L"BPARAMETER _Linear _Name P%d _Label L%d 1000,%d 1010,%d 1005,%d 1\n", i, i, i, i, i + 1);
+    script += format(L"BPARAMETER _Linear _Name P%d _Label L%d 1000,%d 1010,%d 1005,%d 1\n", i, i, i, i, i + 1);
     const OdString kind = i % 2 ? L"_Move _Second" : formatText(L"_sTretch _Second 150.25,-1 400,%d", rows);
-    script += format(L"BACTION @P%d %s ", i, kind) + band(0, rows) + " \"\" 1020,0\n";
+    script += format(L"BACTION @P%d %s ", i, kind) + band(0, rows) + "1020,0\n";
   }
   script += "BPARAMETER _Visibility 1000,-10 1\n";
   for (int state = 1; state < 5; ++state) {
     script += format(L"-BVSTATE _New S%d _Show\nBVHIDE ", state);
-    script += band(rows * state / 5, rows * (state + 1) / 5) + " \"\" _Current\n";
+    script += band(rows * state / 5, rows * (state + 1) / 5) + "_Current\n";
   }
   session.run(script + "BCLOSE _Save\nINSERT Large 0,0 1 0\n");
 
-  // A fresh drawing, so that the history of building the block is not counted.
-  const auto file = std::filesystem::temp_directory_path() / format(L"varipart-bench-%d.kyd", getpid());
-  session.run("SAVE \"" + file.string() + "\"\nOPEN \"" + file.string() + '"');
-  std::filesystem::remove(file);
   session.measure(L"-BEDIT", "-BEDIT Large");
   session.measure(L"BSAVE", "BSAVE");
   session.measure(L"BCLOSE", "BCLOSE");
   session.measure(L"PROPERTY", "PROPERTY INSERT#1 L0 15");
 }
 
+// Each parameter has an action that holds one line.
 void manyParameters(Session& session, int parameters) {
-  std::string script = "-BEDIT Many\n";
-  for (int i = 0; i < parameters; ++i) script += format(L"BPARAMETER _Linear 0,%d 10,%d 5,%d.5 2\n", i, i, i);
-  session.run(script + "BCLOSE _Save");
+  std::string script = "-BEDIT Many\n" + drawLines(parameters);
+  for (int i = 0; i < parameters; ++i) {
+    script += format(L"BPARAMETER _Linear _Name P%d 0,%d 10,%d 5,%d.5 2\n", i, i, i, i);
+    script += format(L"BACTION @P%d _Move _Second LINE#%d \"\" 20,%d\n", i, i + 1, i);
+  }
+  session.measure(L"author", script + "BCLOSE _Save");
   session.measure(L"-BEDIT", "-BEDIT Many");
   session.measure(L"BSAVE", "BSAVE");
 }
@@ -113,11 +131,7 @@ bool report(std::wstring_view title, void (*scenario)(Session&, int), int size) 
   if (fork() == 0) {
     Session session;
     scenario(session, size);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::cout << format(L"  %-14s%9.1f ms, peak memory %d MB\n", L"together", session.total(),
-                        usage.ru_maxrss / 1024)
-              << std::endl;
+    std::cout << format(L"  %-14s%9.1f ms, peak memory %d MB\n", L"together", session.total(), peakMegabytes()) << std::endl;
     _exit(0);
   }
   int status = 0;
@@ -148,6 +162,6 @@ int main() {
   for (const int lines : {10'000, 100'000}) {
     succeeded &= report(L"A block of %d lines, 20 parameters and actions, 5 states", dynamicBlock, lines);
   }
-  succeeded &= report(L"A block of %d parameters", manyParameters, 1000);
+  succeeded &= report(L"A block of %d parameters and actions", manyParameters, 1000);
   return reportStartUp() && succeeded ? 0 : 1;
 }

@@ -48,7 +48,9 @@ OdDbObjectId ObjectNames::findByName(std::wstring_view name) {
   for (const auto& [type, places] : byType_) {
     for (const int place : places) {
       const OdDbObjectId id = modelSpace->entityList()[place];
-      const std::optional<OdString> ownName = automationNameOf(id);
+      const auto [known, isNew] = automationNames_.try_emplace(id);
+      if (isNew) known->second = automationNameOf(id);
+      const std::optional<OdString>& ownName = known->second;
       // Then none of its type has a name, which spares a walk over the geometry.
       if (!ownName) break;
       if (equalsIgnoreCase(*ownName, name)) return id;
@@ -83,6 +85,8 @@ OdDbBlockTableRecordPtr ObjectNames::catchUp() {
   }
   return modelSpace;
 }
+
+void ObjectNames::objectModified(OdDbDatabase&, OdDbObject& object) { automationNames_.erase(object.objectId()); }
 
 void ObjectNames::objectErased(OdDbDatabase&, OdDbObject& object, bool) {
   const auto place = places_.find(object.objectId());

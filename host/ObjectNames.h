@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 
 #include "kit/db/OdDbBlockTableRecord.h"
 #include "kit/db/OdDbDatabase.h"
@@ -25,6 +26,7 @@ class ObjectNames : private OdDbDatabaseReactor {
   // The places in model space's list of the live objects of one type, ascending.
   using Places = std::deque<int>;
 
+  void objectModified(OdDbDatabase& database, OdDbObject& object) override;
   void objectErased(OdDbDatabase& database, OdDbObject& object, bool erasing) override;
   OdDbObjectId findByNumber(std::wstring_view type, std::int64_t number);
   OdDbObjectId findByName(std::wstring_view name);
@@ -36,6 +38,8 @@ class ObjectNames : private OdDbDatabaseReactor {
   int indexedCount_ = 0;
   std::unordered_map<OdDbObjectId, int> places_;
   std::map<OdString, Places, LessIgnoreCase> byType_;
+  // What automation answered for each object since its last change; nothing for one without a Name.
+  std::unordered_map<OdDbObjectId, std::optional<OdString>> automationNames_;
 };
 
 }  // namespace host

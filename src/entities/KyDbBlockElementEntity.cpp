@@ -1,7 +1,6 @@
 #include "entities/KyDbBlockElementEntity.h"
 
 #include <algorithm>
-#include <set>
 
 #include "bedit/CTzBeditData.h"
 #include "common/ElementClasses.h"
@@ -22,38 +21,47 @@ namespace {
 
 constinit KyDbBlockElementReactor elementReactor;
 
-using TextSet = std::set<OdString, LessIgnoreCase>;
+// Of the names or labels in use that begin with some text, what follows that text.
+using Endings = OdArray<OdString>;
 
-// What `collect(element, texts)` gathers from the elements of the working model space, if there is one.
-template <class Collect>
-std::optional<TextSet> takenTexts(Collect collect) {
+// `visit(element, note)` gives `note` the element's texts. Nothing when there is no working model space.
+template <class Visit>
+std::optional<Endings> takenEndings(const OdString& beginning, Visit visit) {
   const auto modelSpace = openModelSpace(workingDatabase());
   if (!modelSpace) return std::nullopt;
-  TextSet texts;
-  for (const OdDbObjectId id : modelSpace->entityIds()) {
+  Endings endings;
+  const auto note = [&](const OdString& text) {
+    if (startsWithIgnoreCase(text, beginning)) endings.push_back(text.substr(beginning.size()));
+  };
+  for (const OdDbObjectId id : modelSpace->entityList()) {
     // Most of a large block is geometry, which need not be opened.
-    if (isElementClass(id.objectClass())) collect(*id.safeOpenObject<KyDbBlockElementEntity>(), texts);
+    if (!isElementClass(id.objectClass())) continue;
+    if (const OdDbObjectPtr element = id.openObject()) visit(static_cast<KyDbBlockElementEntity&>(*element), note);
   }
-  return texts;
+  return endings;
 }
 
-std::optional<TextSet> takenNames() {
-  return takenTexts([](const KyDbBlockElementEntity& element, TextSet& names) {
-    if (element.isNamedElement()) names.insert(element.getName());
+std::optional<Endings> nameEndings(const OdString& beginning) {
+  return takenEndings(beginning, [](const KyDbBlockElementEntity& element, const auto& note) {
+    if (element.isNamedElement()) note(element.getName());
   });
 }
 
-std::optional<TextSet> takenLabels() {
-  return takenTexts([](const KyDbBlockElementEntity& element, TextSet& labels) {
-    for (int i = 0; i < element.getLabelNumber(); ++i) labels.insert(element.getLabelName(i));
+std::optional<Endings> labelEndings(const OdString& beginning) {
+  return takenEndings(beginning, [](const KyDbBlockElementEntity& element, const auto& note) {
+    for (int i = 0; i < element.getLabelNumber(); ++i) note(element.getLabelName(i));
   });
 }
 
-OdString firstFreeNumbered(const OdString& base, const TextSet& taken) {
-  for (int number = 1;; ++number) {
-    OdString text = formatText(L"%s%d", base, number);
-    if (!taken.contains(text)) return text;
+OdString firstFreeNumbered(const OdString& base, const Endings& endings) {
+  // There are too few endings to take all of these numbers.
+  OdArray<bool> taken(endings.size() + 1);
+  const auto isDigit = [](wchar_t c) { return c >= L'0' && c <= L'9'; };
+  for (const OdString& ending : endings) {
+    if (ending.starts_with(L'0') || !std::all_of(ending.begin(), ending.end(), isDigit)) continue;
+    if (const std::int64_t index = parseInteger(ending).value_or(0) - 1; isIndexOf(taken, index)) taken[index] = true;
   }
+  return formatText(L"%s%d", base, indexOf(taken, false) + 1);
 }
 
 }  // namespace
@@ -67,24 +75,24 @@ void KyDbBlockElementEntity::setName(const OdString& name) {
 }
 
 bool KyDbBlockElementEntity::IsNameExist(const OdString& name) {
-  const auto taken = takenNames();
-  return !taken || taken->contains(name);
+  const auto endings = nameEndings(name);
+  return !endings || contains(*endings, OdString());
 }
 
 bool KyDbBlockElementEntity::IsLabelExist(const OdString& label) {
-  const auto taken = takenLabels();
-  return !taken || taken->contains(label);
+  const auto endings = labelEndings(label);
+  return !endings || contains(*endings, OdString());
 }
 
 OdString KyDbBlockElementEntity::getSequenceName(const OdString& base) {
-  const auto taken = takenNames();
-  if (!taken) return {};
-  return taken->contains(base) ? firstFreeNumbered(base, *taken) : base;
+  const auto endings = nameEndings(base);
+  if (!endings) return {};
+  return contains(*endings, OdString()) ? firstFreeNumbered(base, *endings) : base;
 }
 
 OdString KyDbBlockElementEntity::getSequenceLabel(const OdString& base) {
-  const auto taken = takenLabels();
-  return taken ? firstFreeNumbered(base, *taken) : OdString();
+  const auto endings = labelEndings(base);
+  return endings ? firstFreeNumbered(base, *endings) : OdString();
 }
 
 void KyDbBlockElementEntity::addValAsce(OdArray<double>& values, double value) {

@@ -4,6 +4,15 @@
 #include "kit/db/OdDbBlockTableRecord.h"
 #include "kit/db/OdDbDatabase.h"
 
+namespace {
+
+bool isAnonymousBlock(OdDbObjectId id) {
+  const auto block = id.openObject<OdDbBlockTableRecord>(OdDb::kForRead, OdDb::kWithErased);
+  return block && block->isAnonymous();
+}
+
+}  // namespace
+
 OdResult OdDbSymbolTableRecord::dwgInFields(OdDbDwgFiler& filer) {
   OdDbObject::dwgInFields(filer);
   filer.read(name_);
@@ -31,7 +40,10 @@ OdDbObjectId OdDbSymbolTable::add(OdDbSymbolTableRecord& record) {
   // The list only grows: undo erases the record and leaves it listed.
   assertWriteEnabledWithoutSnapshot();
   const OdDbObjectId id = database()->addOdDbObject(record, objectId());
-  recordIds_.push_back(id);
+  // Anonymous blocks come last, so that thousands of them do not slow down the search for a name.
+  auto place = recordIds_.end();
+  while (!anonymous && place != recordIds_.begin() && isAnonymousBlock(place[-1])) --place;
+  recordIds_.insert(place, id);
   if (anonymous) record.setName(formatText(L"%s%d", kAnonymousBlockName, id.handle()));
   return id;
 }

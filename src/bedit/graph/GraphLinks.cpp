@@ -69,7 +69,8 @@ class FrameTest {
       if (pointInPolygon(polygon_, to2d(toDisplay_ * points[index]))) indices.push_back(index);
     }
     if (indices.empty()) return;
-    auto group = std::partition_point(list.begin(), list.end(), [&](const auto& g) { return g.indices < indices; });
+    auto group =
+        std::partition_point(list.begin(), list.end(), [&](const auto& g) { return g.indices < indices; });
     if (group == list.end() || group->indices != indices) group = list.insert(group, {.indices = indices});
     group->ids.push_back(id);
   }
