@@ -55,8 +55,9 @@ OdDbObjectId Picker::pick(const OdString& answer) {
 
 const OdArray<Picker::Candidate>& Picker::candidates() {
   if (!candidates_) {
-    candidates_.emplace();
-    for (const OdDbObjectId id : openCurrentSpace()->entityIdsInDrawOrder()) {
+    const OdDbObjectIdArray ids = openCurrentSpace()->entityIdsInDrawOrder();
+    candidates_.emplace().reserve(ids.size());
+    for (const OdDbObjectId id : ids) {
       const OdGeExtents3d bounds = pickBounds(*id.safeOpenObject<OdDbEntity>());
       if (bounds.isValid()) candidates_->push_back({id, bounds});
     }

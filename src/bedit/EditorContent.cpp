@@ -4,7 +4,9 @@
 #include "bedit/graph/BlockGraph.h"
 #include "bedit/visibility/VisibilityDisplay.h"
 #include "common/CTzResString.h"
+#include "common/ElementClasses.h"
 #include "common/OpenHelpers.h"
+#include "entities/actions/KyDbBlockActionEntity.h"
 #include "entities/parameters/KyDbBlockVisibilityParameterEntity.h"
 #include "kit/dynblock/DynamicBlockNames.h"
 #include "sdk/Cloning.h"
@@ -113,6 +115,11 @@ void showCurrentVisibilityState() {
 void clearEditorContent(CTzBeditData& data) {
   data.forgetElements();
   const auto modelSpace = openModelSpace(&data.database(), OdDb::kForWrite);
+  // Actions go first. Losing its parameter changes an action, and undo would keep a copy of its object set.
+  for (const OdDbObjectId id : modelSpace->entityIds()) {
+    if (!isElementClass(id.objectClass())) continue;
+    if (const auto action = id.openObject<KyDbBlockActionEntity>(OdDb::kForWrite)) action->erase();
+  }
   eraseAllEntities(*modelSpace);
   oddbEraseSortentsTable(*modelSpace);
 }

@@ -39,6 +39,14 @@ struct ObjectEntry {
   void dwgIn(OdDbDwgFiler& filer) { filer.read(handle, classIndex); }
 };
 
+// With room for a typical drawing, because growing would copy all that is written.
+std::string startOfFile(std::size_t objectCount) {
+  constexpr std::size_t kBytesPerObject = 128;
+  std::string bytes(kSignature);
+  bytes.reserve(objectCount * kBytesPerObject);
+  return bytes;
+}
+
 void require(bool sound) {
   if (!sound) throw OdError(eDamagedData, L"the drawing file is damaged");
 }
@@ -78,7 +86,7 @@ void OdDbDatabase::Roots::dwgIn(OdDbDwgFiler& filer) {
 class DrawingWriter final : OdDbDwgFiler {
  public:
   explicit DrawingWriter(const OdDbDatabase& database)
-      : OdDbDwgFiler(kFileFiler, std::string(kSignature)),
+      : OdDbDwgFiler(kFileFiler, startOfFile(database.slots_.size())),
         database_(database),
         places_(database.slots_.size()) {}
 

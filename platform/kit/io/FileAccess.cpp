@@ -79,6 +79,7 @@ std::string readWholeFile(const OdString& path) {
   task.requireRegular(status);
 
   std::string bytes;
+  bytes.reserve(status.st_size);
   char chunk[1 << 16];
   while (const ssize_t count = task.check(read(file, chunk, sizeof chunk))) bytes.append(chunk, count);
   return bytes;
