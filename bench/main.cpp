@@ -29,7 +29,8 @@ double processorMilliseconds() {
   for (const auto who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
     rusage usage{};
     getrusage(who, &usage);
-    for (const timeval& time : {usage.ru_utime, usage.ru_stime}) total += time.tv_sec * 1e3 + time.tv_usec / 1e3;
+    for (const timeval& time : {usage.ru_utime, usage.ru_stime})
+      total += time.tv_sec * 1e3 + time.tv_usec / 1e3;
   }
   return total;
 }
@@ -96,7 +97,8 @@ void dynamicBlock(Session& session, int lines) {
   };
   std::string script = "-BEDIT Large\n" + drawLines(lines);
   for (int i = 0; i < 20; ++i) {
-    script += format(L"BPARAMETER _Linear _Name P%d _Label L%d 1000,%d 1010,%d 1005,%d 1\n", i, i, i, i, i + 1);
+    script +=
+        format(L"BPARAMETER _Linear _Name P%d _Label L%d 1000,%d 1010,%d 1005,%d 1\n", i, i, i, i, i + 1);
     const OdString kind = i % 2 ? L"_Move _Second" : formatText(L"_sTretch _Second 150.25,-1 400,%d", rows);
     script += format(L"BACTION @P%d %s ", i, kind) + band(0, rows) + "1020,0\n";
   }
@@ -131,7 +133,9 @@ bool report(std::wstring_view title, void (*scenario)(Session&, int), int size) 
   if (fork() == 0) {
     Session session;
     scenario(session, size);
-    std::cout << format(L"  %-14s%9.1f ms, peak memory %d MB\n", L"together", session.total(), peakMegabytes()) << std::endl;
+    std::cout << format(L"  %-14s%9.1f ms, peak memory %d MB\n", L"together", session.total(),
+                        peakMegabytes())
+              << std::endl;
     _exit(0);
   }
   int status = 0;

@@ -86,7 +86,9 @@ OdDbBlockTableRecordPtr ObjectNames::catchUp() {
   return modelSpace;
 }
 
-void ObjectNames::objectModified(OdDbDatabase&, OdDbObject& object) { automationNames_.erase(object.objectId()); }
+void ObjectNames::objectModified(OdDbDatabase&, OdDbObject& object) {
+  automationNames_.erase(object.objectId());
+}
 
 void ObjectNames::objectErased(OdDbDatabase&, OdDbObject& object, bool) {
   const auto place = places_.find(object.objectId());

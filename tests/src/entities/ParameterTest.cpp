@@ -170,6 +170,25 @@ TEST_F(ParameterTest, LabelsAreUniqueInAnyCase) {
   EXPECT_EQ(polar->getLabelName(1), L"角度2");
 }
 
+TEST_F(ParameterTest, ANewLabelTakesTheFirstNumberThatIsFree) {
+  for (const OdString label :
+       {L"距离1", L"距离3", L"距离02", L"距离+2", L"距离2a", L"距离99999999999999999999"}) {
+    change<Linear>(add<Linear>(), [&](Linear& linear) { linear.setLabel(label); });
+  }
+  EXPECT_EQ(read<Linear>(add<Linear>())->getLabelName(0), L"距离2");
+  EXPECT_EQ(read<Linear>(add<Linear>())->getLabelName(0), L"距离4");
+}
+
+TEST_F(ParameterTest, AScriptFindsItByTheNameItHasNow) {
+  run("BPARAMETER _Point _Name Old 0,0 1,1 1");
+  const OdDbObjectId point = id("@Old");
+  run("SET @Old Name New");
+  EXPECT_EQ(id("@New"), point);
+  EXPECT_TRUE(id("@Old").isNull());
+  run("U");
+  EXPECT_EQ(id("@Old"), point);
+}
+
 TEST_F(ParameterTest, ADistanceRangeHoldsTheCurrentDistance) {
   const auto loose = makeObject<Linear>();
   loose->setVSDistanceMin(12);
