@@ -52,16 +52,16 @@ bool CActionSelectionSetProperty::isShownFor(const OdDbEntity& entity) const {
 }
 
 HRESULT CActionSelectionSetProperty::getValueOf(const OdDbEntity& entity, VARIANT& value) const {
-  const OdDbObjectIdArray* objects = objectsOf(entity);
+  const auto objects = objectsOf(entity);
   return objects ? answer(&value, objectCountText(kObjectCount.loadFrom(g_hDialogLib), countOf(*objects)))
                  : E_INVALIDARG;
 }
 
-const OdDbObjectIdArray* CActionSelectionSetProperty::objectsOf(const OdDbEntity& entity) const {
+std::optional<OdDbObjectIdArray> CActionSelectionSetProperty::objectsOf(const OdDbEntity& entity) const {
   if (set_ == Set::kRotated) {
     const auto* polarStretch = KyDbBlockPolarStretchActionEntity::cast(&entity);
-    return polarStretch ? &polarStretch->getRotateObjectIds() : nullptr;
+    return polarStretch ? std::optional(polarStretch->getRotateObjectIds()) : std::nullopt;
   }
   const auto* action = dynamic_cast<const KyDbBlockActionEntity*>(&entity);
-  return action ? &action->getActionObjectIds() : nullptr;
+  return action ? std::optional(action->getActionObjectIds()) : std::nullopt;
 }

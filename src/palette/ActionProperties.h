@@ -33,7 +33,7 @@ class CActionSelectionSetProperty final : public CDynamicPropertyImp {
   bool isShownFor(const OdDbEntity& entity) const override;
   // E_INVALIDARG for an entity that has no such set.
   HRESULT getValueOf(const OdDbEntity& entity, VARIANT& value) const override;
-  const OdDbObjectIdArray* objectsOf(const OdDbEntity& entity) const;
+  std::optional<OdDbObjectIdArray> objectsOf(const OdDbEntity& entity) const;
 
   Set set_;
 };
