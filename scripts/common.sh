@@ -24,11 +24,15 @@ need_compiler() { need g++:g++ cmake:cmake ninja-build:ninja; }
 build_folder() { [ "$1" = release ] && echo "$root/build" || echo "$root/build/$1"; }
 
 # build PRESET [TARGET ...] -- brings the targets up to date, on standard error; silent when they are.
-build() {
-  local preset=$1 folder
+build() (
+  preset=$1
   shift
   folder=$(build_folder "$preset")
+  # Scripts that start at the same time take turns at building.
+  mkdir -p "$folder"
+  exec 9<"$folder"
+  flock 9
   [ -f "$folder/build.ninja" ] || cmake -S "$root" --preset "$preset" >&2 </dev/null
   ninja -C "$folder" -j "${JOBS:-$(nproc)}" "$@" </dev/null |
     sed -u -e '/^ninja: Entering/d' -e '/^ninja: no work/d' -e '/Re-checking globbed/d' >&2
-}
+)
