@@ -108,6 +108,8 @@ void CTzBeditData::objectAppended(OdDbDatabase& database, OdDbObject& object) {
   for (const OdDbObjectId id : visibilityParams) {
     if (const auto parameter = id.openObject<KyDbBlockVisibilityParameterEntity>(OdDb::kForWrite)) {
       parameter->hideInOtherStates(object.objectId());
+      // It may be the copy of a hidden object.
+      setEntityVisibleInState(object.objectId(), Appearance::kShown);
     }
   }
 }

@@ -67,6 +67,18 @@ TEST_F(HostCommands, EachEditIsOneUndoStep) {
   EXPECT_THAT(run("U"), HasSubstr("Nothing to undo."));
 }
 
+TEST_F(HostCommands, ACommandThatOverflowsIsRolledBack) {
+  run("-BEDIT Tagged ATTDEF Tag text 5,5 BCLOSE _Save");
+  EXPECT_THAT(runFailing("INSERT Tagged 0,0 1e308 0"), HasSubstr("out of range"));
+  EXPECT_EQ(count(), 0);
+}
+
+TEST_F(HostCommands, TheCoordinateSystemIsSquareWhateverItsDirections) {
+  run("SETVAR UCSXDIR 0,5 CIRCLE 1,2 1 SETVAR UCSYDIR -3,3 CIRCLE 1,2 1");
+  EXPECT_THAT(grips("CIRCLE#1")[0], IsPoint(1, 2));
+  EXPECT_THAT(grips("CIRCLE#2")[0], IsPoint(-2, 1));
+}
+
 TEST_F(HostCommands, RefusedEditsChangeNothing) {
   run("LINE 1,0 4,2 \"\" LAYER Fixed _Current CIRCLE 0,0 1 LAYER fixed _Lock");
   for (const char* edit : {"GRIP LINE#1 3 0,0", "GRIP CIRCLE#1 0 5,5", "MIRROR _All \"\" 1,1 1,1",

@@ -214,9 +214,12 @@ void OdDbDatabase::storeSysVar(int index, const OdResBuf& value) {
 }
 
 OdGeMatrix3d OdDbDatabase::currentUCS() const {
-  const OdGeVector3d xAxis = sysVar<OdGePoint3d>(L"UCSXDIR").asVector();
-  const OdGeVector3d yAxis = sysVar<OdGePoint3d>(L"UCSYDIR").asVector();
-  return {sysVar<OdGePoint3d>(L"UCSORG"), xAxis, yAxis, xAxis.crossProduct(yAxis)};
+  // The directions are set one at a time, so they need be neither square nor of unit length.
+  const OdGeVector3d xAxis = sysVar<OdGePoint3d>(L"UCSXDIR").asVector().normal();
+  const OdGeVector3d normal = xAxis.crossProduct(sysVar<OdGePoint3d>(L"UCSYDIR").asVector().normal());
+  const OdGePoint3d origin = sysVar<OdGePoint3d>(L"UCSORG");
+  if (normal.isZeroLength()) return OdGeMatrix3d::translation(origin.asVector());
+  return {origin, xAxis, normal.normal().crossProduct(xAxis), normal.normal()};
 }
 
 void OdDbDatabase::setCurrentUCS(const OdGePoint3d& origin, const OdGeVector3d& xAxis,

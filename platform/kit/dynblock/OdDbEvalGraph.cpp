@@ -19,7 +19,8 @@ void OdDbEvalExpr::dwgOutFields(OdDbDwgFiler& filer) const {
   const_cast<OdDbEvalExpr*>(this)->fileFields({filer, false});
 }
 
-void OdDbEvalExpr::fileFields(const FieldFiler& file) { file(nodeId_); }
+// The graph files the node ids, so that it cannot disagree with its nodes about them.
+void OdDbEvalExpr::fileFields(const FieldFiler&) {}
 
 OdSmartPtr<OdDbEvalGraph> OdDbEvalGraph::ofBlock(OdDbObjectId blockId) {
   const OdDbObjectPtr block = blockId.openObject();
@@ -68,7 +69,9 @@ OdResult OdDbEvalGraph::dwgInFields(OdDbDwgFiler& filer) {
   nodes_.clear();
   for (int left = filer.readCount(); left > 0; --left) {
     const auto nodeId = filer.next<OdDbEvalNodeId>();
-    filer.read(nodes_[nodeId]);
+    const auto id = filer.next<OdDbObjectId>();
+    if (nodeId == 0 || !nodes_.emplace(nodeId, id).second) filer.fail();
+    if (const auto node = id.openObject<OdDbEvalExpr>()) node->nodeId_ = nodeId;
   }
   filer.read(edges_);
   return filer.filerStatus();

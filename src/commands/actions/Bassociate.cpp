@@ -9,6 +9,7 @@
 #include "commands/lookup/LookupTableEditor.h"
 #include "entities/actions/KyDbBlockPolarStretchActionEntity.h"
 #include "entities/parameters/KyDbBlockPointParameterEntity.h"
+#include "kit/db/OdDbDatabase.h"
 #include "kit/db/OdDbUndoLog.h"
 #include "sdk/Selection.h"
 
@@ -113,6 +114,9 @@ bool commitAssociation(OdDbObjectId actionId, OdDbObjectId parameterId, int poin
   } else if (const auto displacement = action.as<DisplacementActionEntity>()) {
     displacement->initConnections(pointIndex);
   }
+  // Which grip is left without an action depends on the connections.
+  const OdDbLayerLockOverride unlocked(*actionId.database());
+  parameterId.safeOpenObject<KyDbBlockGripParameterEntity>(OdDb::kForWrite)->countNoActGrip();
   transaction.commit();
   return true;
 }

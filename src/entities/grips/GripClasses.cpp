@@ -29,7 +29,10 @@ void registerIfMissing(OdRxClass*& slot) {
 
 OdString KyDbBlockAlignmentGripEntity::getGripType() const { return texts::kAlignment.load(); }
 
-OdGePoint3dArray KyDbBlockAlignmentGripEntity::getPointCtrl(const OdGePoint3d& centre, const OdGeVector3d& direction, double size) { return tzdbBlockAlignmentGripEntityGetPointCtrl(centre, direction, size); }
+OdGePoint3dArray KyDbBlockAlignmentGripEntity::getPointCtrl(const OdGePoint3d& centre,
+                                                            const OdGeVector3d& direction, double size) {
+  return tzdbBlockAlignmentGripEntityGetPointCtrl(centre, direction, size);
+}
 
 OdGeVector3d KyDbBlockAlignmentGripEntity::directionFor(const KyDbBlockGripParameterEntity& parameter) const {
   using Alignment = KyDbBlockAlignmentParameterEntity;
@@ -40,9 +43,17 @@ OdGeVector3d KyDbBlockAlignmentGripEntity::directionFor(const KyDbBlockGripParam
   return tangent ? towardEnd.rotatedBy(-kHalfPi) : towardEnd;
 }
 
+// Its direction starts from its own position, which an offset changes.
+void KyDbBlockAlignmentGripEntity::modified() {
+  if (const auto parameter = getParameterEntity()) PropModify(*parameter);
+}
+
 OdString KyDbBlockFlipGripEntity::getGripType() const { return texts::kFlip.load(); }
 
-OdGePoint3dArray KyDbBlockFlipGripEntity::getPointCtrl(const OdGePoint3d& centre, const OdGeVector3d& direction, double size) { return tzdbBlockFlipGripEntityGetPointCtrl(centre, direction, size); }
+OdGePoint3dArray KyDbBlockFlipGripEntity::getPointCtrl(const OdGePoint3d& centre,
+                                                       const OdGeVector3d& direction, double size) {
+  return tzdbBlockFlipGripEntityGetPointCtrl(centre, direction, size);
+}
 
 OdGeVector3d KyDbBlockFlipGripEntity::directionFor(const KyDbBlockGripParameterEntity& parameter) const {
   const auto* flip = KyDbBlockFlipParameterEntity::cast(&parameter);
@@ -51,7 +62,10 @@ OdGeVector3d KyDbBlockFlipGripEntity::directionFor(const KyDbBlockGripParameterE
 
 OdString KyDbBlockLinearGripEntity::getGripType() const { return texts::kLinear.load(); }
 
-OdGePoint3dArray KyDbBlockLinearGripEntity::getPointCtrl(const OdGePoint3d& centre, const OdGeVector3d& direction, double size) { return tzdbBlockLinearGripEntityGetPointCtrl(centre, direction, size); }
+OdGePoint3dArray KyDbBlockLinearGripEntity::getPointCtrl(const OdGePoint3d& centre,
+                                                         const OdGeVector3d& direction, double size) {
+  return tzdbBlockLinearGripEntityGetPointCtrl(centre, direction, size);
+}
 
 OdGeVector3d KyDbBlockLinearGripEntity::directionFor(const KyDbBlockGripParameterEntity& parameter) const {
   return getBase() - parameter.getGripPosition(1 - getSerialInParam());
@@ -78,16 +92,22 @@ void KyDbBlockXYGripEntity::initName() {
 
 OdString KyDbBlockPolarGripEntity::getGripType() const { return texts::kPolar.load(); }
 
-KyDbBlockLookupGripEntity::KyDbBlockLookupGripEntity() { registerIfMissing(rxClassOf<KyDbBlockLookupGripEntity>); }
+KyDbBlockLookupGripEntity::KyDbBlockLookupGripEntity() {
+  registerIfMissing(rxClassOf<KyDbBlockLookupGripEntity>);
+}
 
 OdString KyDbBlockLookupGripEntity::getGripType() const { return texts::kLookup.load(); }
 
 OdGePoint3dArray KyDbBlockLookupGripEntity::getPointCtrl(const OdGePoint3d& centre, double size) {
-  const auto corner = [&](double degrees) { return centre + OdGeVector3d::polar(1.5 * size, toRadians(degrees)); };
+  const auto corner = [&](double degrees) {
+    return centre + OdGeVector3d::polar(1.5 * size, toRadians(degrees));
+  };
   return {corner(-90), corner(30), corner(150), corner(-90)};
 }
 
-KyDbBlockVisibilityGripEntity::KyDbBlockVisibilityGripEntity() { registerIfMissing(rxClassOf<KyDbBlockVisibilityGripEntity>); }
+KyDbBlockVisibilityGripEntity::KyDbBlockVisibilityGripEntity() {
+  registerIfMissing(rxClassOf<KyDbBlockVisibilityGripEntity>);
+}
 
 OdString KyDbBlockVisibilityGripEntity::getGripType() const { return texts::kVisibility.load(); }
 

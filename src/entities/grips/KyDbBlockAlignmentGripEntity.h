@@ -15,6 +15,7 @@ class KyDbBlockAlignmentGripEntity : public DirectedGripEntity {
   OdGePoint3dArray GetGripPoint() const override {
     return getPointCtrl(position_, getDirection(), GetGripSize());
   }
+  void modified() override;
   OdGeVector3d directionFor(const KyDbBlockGripParameterEntity& parameter) const override;
   OdResult subTransformBy(const OdGeMatrix3d& /*matrix*/) override { return eOk; }
   OdResult subGetGripPoints(OdGePoint3dArray& /*points*/) const override { return eOk; }

@@ -87,6 +87,9 @@ bool KyDbBlockGripParameterEntity::appendToModelSpace(KyDbBlockGripEntity& grip,
   const auto modelSpace = openModelSpace(database(), OdDb::kForWrite);
   if (!modelSpace) return false;
   grip.setDatabaseDefaults(database());
+  // The current visibility state may hide the parameter.
+  grip.setVisibility(visibility());
+  kydbSetBvModeFaded(grip, isFaded());
   grip.associateTo(objectId(), index);
   grip.setBase(getGripPosition(index));
   grip.PropModify(*this);

@@ -93,6 +93,13 @@ TEST_F(VisibilityDisplay, ANewObjectBelongsToTheCurrentStateAlone) {
   EXPECT_EQ(looksIn("B"), "ssss");
 }
 
+TEST_F(VisibilityDisplay, ACopyOfAHiddenObjectShowsButANewGripOfOneDoesNot) {
+  run(R"(BPARAMETER _Point _Name Knob 9,9 10,10 0 BVHIDE LINE#1 @Knob "" "")");
+  run(R"(COPY LINE#1 "" 0,0 3,0 BGRIPSET @Knob 1)");
+  EXPECT_EQ(looks(), "hsss");
+  EXPECT_EQ(open("XYGRIPENTITY#1")->visibility(), OdDb::kInvisible);
+}
+
 TEST_F(VisibilityDisplay, ACopyOfTheParameterDoesNotTakeItsPlace) {
   run(R"(VISIBILITY B BVHIDE LINE#2 "" "" COPY @Look "" 0,0 1,1 BSAVE)");
   EXPECT_EQ(looks(), "shs");

@@ -146,6 +146,14 @@ TEST_F(ReeditingTest, BassociateConnectsTheChosenPointAndCanBeUndone) {
   EXPECT_THAT(actionsOf("@Linear"), IsEmpty());
 }
 
+TEST_F(ReeditingTest, BassociateAlertsForAGripThatItLeavesIdle) {
+  run(R"(BACTION @Point _Move LINE#1 "" 5,5
+         ERASE @Point ""
+         BGRIPSET @Linear 1
+         BASSOCIATE MOVEACTIONENTITY#1 @Linear _sTart)");
+  EXPECT_EQ(open<KyDbBlockGripParameterEntity>("@Linear")->getNoActGrip(), 0);
+}
+
 TEST_F(ReeditingTest, BassociateRefusesWhatIsNoFreeAction) {
   run(R"(BACTION @Polar _Move "" LINE#1 "" 5,5
          TOOL MMU_BE_FINDSS BPARAMETER 0,0)");

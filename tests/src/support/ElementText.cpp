@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "bedit/visibility/VisibilityDisplay.h"
 #include "common/OpenHelpers.h"
 #include "entities/actions/KyDbBlockArrayActionEntity.h"
 #include "entities/actions/KyDbBlockLookupActionEntity.h"
@@ -48,6 +49,12 @@ OdString text(const OdArray<Item>& items) {
   return L"[" + join(texts, L" ") + L"]";
 }
 
+// A saved block keeps directions, not whole turns.
+double turn(double angle) {
+  constexpr double kRounding = 1e-9;
+  return withinOneTurn(angle + kRounding) - kRounding;
+}
+
 struct Line {
   OdString content;
 
@@ -67,8 +74,8 @@ void describeParameter(const OdDbEntityPtr& entity, Line& line) {
     line.add(L"property", p->getDescription(), p->isShowProperties(), p->isChainActions());
     for (const Quantity quantity : p->quantities()) {
       const ValueSetHandle set = p->valueSet(quantity);
-      line.add(L"values", p->valueOf(quantity), set.getType(), set.getIncr(), set.getMin(), set.hasMax(),
-               set.getMax(), set.getList());
+      line.add(L"values", set.isAngle() ? turn(p->valueOf(quantity)) : p->valueOf(quantity), set.getType(),
+               set.getIncr(), set.getMin(), set.hasMax(), set.getMax(), set.getList());
     }
   }
   if (const auto p = entity.as<KyDbBlockLinearParameterEntity>()) line.add(L"base", p->getBaseLocation());
@@ -76,13 +83,17 @@ void describeParameter(const OdDbEntityPtr& entity, Line& line) {
     line.add(L"angle", p->getAngleLabelDescription());
   if (const auto p = entity.as<KyDbBlockXYParameterEntity>())
     line.add(L"vertical", p->getVertLabelDescription());
-  if (const auto p = entity.as<KyDbBlockRotationParameterEntity>()) line.add(L"base", p->getBaseAngle());
+  if (const auto p = entity.as<KyDbBlockRotationParameterEntity>())
+    line.add(L"base", turn(p->getBaseAngle()));
   if (const auto p = entity.as<KyDbBlockAlignmentParameterEntity>()) line.add(L"type", p->getAlignmentType());
   if (const auto p = entity.as<KyDbBlockFlipParameterEntity>())
     line.add(L"states", p->getStBase(), p->getStFlip());
   if (const auto p = entity.as<KyDbBlockVisibilityParameterEntity>()) {
-    for (const KyVisState& state : p->getVisStates())
-      line.add(L"hides", state.name, liveIds(state.hiddenIds));
+    for (const KyVisState& state : p->getVisStates()) {
+      OdDbObjectIdArray hidden = liveIds(state.hiddenIds);
+      std::erase_if(hidden, std::not_fn(canBeHidden));
+      line.add(L"hides", state.name, hidden);
+    }
   }
 }
 
@@ -128,7 +139,8 @@ std::string describeElements(const OdDbDatabase& database) {
     const auto entity = id.safeOpenObject<OdDbEntity>();
     Line line{text(id)};
     OdGePoint3dArray points;
-    entity->getGripPoints(points);
+    // A grip's own depends on what is selected.
+    if (!entity.as<KyDbBlockGripEntity>()) entity->getGripPoints(points);
     line.add(L"points", points);
     line.add(L"invisible", entity->visibility());
     describeParameter(entity, line);

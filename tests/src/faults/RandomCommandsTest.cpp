@@ -1,0 +1,196 @@
+// Random commands in and around the block editor, with the laws that must hold after each of them.
+// Trial.h tells how to run more of them, as in
+//
+//   FAULT_SEED=100 FAULT_TRIALS=50 FAULT_LENGTH=1000 build/sanitize/bin/module-tests --gtest_filter='Random*'
+#include <gmock/gmock.h>
+
+#include "bedit/CTzBeditData.h"
+#include "common/OpenHelpers.h"
+#include "entities/actions/KyDbBlockLookupActionEntity.h"
+#include "entities/actions/KyDbBlockPolarStretchActionEntity.h"
+#include "entities/grips/KyDbBlockGripEntity.h"
+#include "entities/parameters/KyDbBlockBasepointParameterEntity.h"
+#include "entities/parameters/KyDbBlockVisibilityParameterEntity.h"
+#include "kit/io/DrawingFile.h"
+#include "sdk/CTzSystem.h"
+#include "src/faults/RandomUser.h"
+#include "src/support/ElementText.h"
+#include "support/Matchers.h"
+
+namespace {
+
+using namespace testing;
+
+// What a command may end with. Any other error is an exception that has escaped.
+constexpr const char* kRefusals[] = {"names no object", "there is no ",   "has no grip",
+                                     " failed with 0x", "cannot change ", "two different points",
+                                     "contain itself",  "has no row",     "has no button",
+                                     "is read-only",    " takes ",        "cannot be set to",
+                                     "out of range",    "unsaved changes"};
+
+template <class Entity>
+OdDbObjectIdArray idsOf(const OdDbDatabase& database) {
+  OdDbObjectIdArray ids = openModelSpace(&database)->entityIds();
+  std::erase_if(ids, [](OdDbObjectId id) { return !id.openObject<Entity>(); });
+  return ids;
+}
+
+void checkParameter(const KyDbBlockGripParameterEntity& parameter) {
+  for (int index = 0; index < parameter.getGripCount(); ++index) {
+    if (parameter.getGripObjectId(index).isNull()) continue;
+    const auto grip = parameter.getAssociatedGrip(OdDb::kForRead, index);
+    ASSERT_TRUE(grip);
+    EXPECT_EQ(grip->getParameterId(), parameter.objectId());
+    EXPECT_EQ(grip->getSerialInParam(), index);
+  }
+  for (const OdDbObjectId id : parameter.getActionObjIds()) {
+    const auto action = id.openObject<KyDbBlockActionEntity>();
+    ASSERT_TRUE(action);
+    EXPECT_THAT(action->getParameterIdArray(), Contains(parameter.objectId()));
+  }
+}
+
+void checkGrip(const KyDbBlockGripEntity& grip) {
+  if (grip.getParameterId().isNull()) return;
+  ASSERT_TRUE(grip.getParameterEntity());
+  EXPECT_EQ(grip.getParameterEntity()->getGripObjectId(grip.getSerialInParam()), grip.objectId());
+}
+
+void checkAction(const KyDbBlockActionEntity& action) {
+  OdDbObjectIdArray drivers = action.getParameterIdArray();
+  if (const auto* table = KyDbBlockLookupActionEntity::cast(&action)) {
+    for (const auto& column : table->getColumnInfo()) {
+      if (!column.isLookup) std::erase(drivers, column.parameterId);
+    }
+  }
+  for (const OdDbObjectId id : drivers) {
+    const auto parameter = id.openObject<KyDbBlockGripParameterEntity>();
+    ASSERT_TRUE(parameter);
+    EXPECT_THAT(parameter->getActionObjIds(), Contains(action.objectId()));
+  }
+  EXPECT_EQ(action.getActionObjectIds(), liveIds(action.getActionObjectIds()));
+}
+
+void checkEditorTables(const CTzBeditData& editor) {
+  const OdDbDatabase& database = editor.database();
+  std::map<OdDbObjectId, OdDbObjectIdArray> holders, turners, arrays;
+  for (const OdDbObjectId actionId : idsOf<KyDbBlockActionEntity>(database)) {
+    const auto action = actionId.safeOpenObject<KyDbBlockActionEntity>();
+    for (const OdDbObjectId id : action->getActionObjectIds()) {
+      holders[id].push_back(actionId);
+      if (action->kind() == ActionKind::kArray) arrays[id].push_back(actionId);
+    }
+    if (const auto polar = action.as<KyDbBlockPolarStretchActionEntity>()) {
+      for (const OdDbObjectId id : polar->getRotateObjectIds()) turners[id].push_back(actionId);
+    }
+  }
+  for (const OdDbObjectId id : openModelSpace(&database)->entityIds()) {
+    EXPECT_THAT(editor.actionMaps.findActions(id), UnorderedElementsAreArray(holders[id]));
+    EXPECT_THAT(editor.actionMaps.findRotateActions(id), UnorderedElementsAreArray(turners[id]));
+    EXPECT_EQ(editor.actionMaps.isInArrayAction(id), !arrays[id].empty());
+  }
+
+  // A copy of one of these is not registered.
+  const auto states = idsOf<KyDbBlockVisibilityParameterEntity>(database);
+  EXPECT_THAT(editor.visibilityParams, IsSubsetOf(states));
+  EXPECT_THAT(editor.visibilityParamId, AnyOf(OdDbObjectId(), AnyOfArray(editor.visibilityParams)));
+  const auto basePoints = idsOf<KyDbBlockBasepointParameterEntity>(database);
+  EXPECT_THAT(editor.basePointParamId, AnyOf(OdDbObjectId(), AnyOfArray(basePoints)));
+}
+
+void checkLinks(const OdDbDatabase& database) {
+  EXPECT_EQ(CTzSystem::instance().userInterface().editorModeFlag(), database.getBLOCKEDITOR());
+  if (!database.getBLOCKEDITOR()) {
+    EXPECT_THAT(idsOf<KyDbBlockElementEntity>(database), IsEmpty());
+    return;
+  }
+  for (const OdDbObjectId id : openModelSpace(&database)->entityIds()) {
+    if (const auto parameter = id.openObject<KyDbBlockGripParameterEntity>()) checkParameter(*parameter);
+    if (const auto grip = id.openObject<KyDbBlockGripEntity>()) checkGrip(*grip);
+    if (const auto action = id.openObject<KyDbBlockActionEntity>()) checkAction(*action);
+  }
+  checkEditorTables(*getBeditData(&database));
+}
+
+void checkAnonymousBlocks(const OdDbDatabase& database) {
+  for (const OdDbObjectId id : database.getBlockTableId().safeOpenObject<OdDbBlockTable>()->recordIds()) {
+    const auto block = id.safeOpenObject<OdDbBlockTableRecord>();
+    const bool used = block->hasBlockReferences() || id == database.getBEDITANONYBLOCK();
+    EXPECT_TRUE(used || !block->isAnonymous()) << toUtf8(block->getName()) << " is leaked";
+  }
+}
+
+class Session {
+ public:
+  explicit Session(Trial& trial) : trial_(trial) {}
+
+  void run() {
+    check();
+    trial_.drawSample();
+    trial_.run("DIALOGS _Off");
+    for (int step = 0; step < trial_.length && !Test::HasFailure(); ++step) {
+      const std::string error = user_.giveCommand();
+      const auto explains = [&](const char* refusal) { return occurrences(error, refusal) > 0; };
+      EXPECT_TRUE(error.empty() || std::ranges::any_of(kRefusals, explains)) << error;
+      check();
+      if (trial_.dice.percent(20)) undoAndRedo();
+      if (trial_.dice.percent(10) && database().getBLOCKEDITOR() && !reckless_) saveAndCompare();
+    }
+    while (database().undoLog().revision() != 0 && !Test::HasFailure()) give("U");
+  }
+
+ private:
+  struct State {
+    std::string file;
+    std::string elements;
+    OdDbObjectIdArray registered;
+  };
+
+  OdDbDatabase& database() { return trial_.host.database(); }
+
+  void give(const std::string& command) {
+    if (Test::HasFailure()) return;
+    EXPECT_EQ(trial_.run(command), "");
+    check();
+  }
+
+  // Whenever the history stands at a point where it has stood before, all must be as it was then.
+  void check() {
+    checkLinks(database());
+    checkAnonymousBlocks(database());
+    State now{toDrawingFile(database()), describeElements(database())};
+    if (const CTzBeditData* editor = getBeditData(); database().getBLOCKEDITOR()) {
+      now.registered = {editor->basePointParamId, editor->visibilityParamId};
+    }
+    const auto [then, isNew] = states_.emplace(database().undoLog().revision(), now);
+    if (isNew) fromDrawingFile(now.file);
+    EXPECT_EQ(now.elements, then->second.elements);
+    EXPECT_EQ(now.registered, then->second.registered);
+    EXPECT_TRUE(now.file == then->second.file);
+  }
+
+  void undoAndRedo() {
+    const int steps = 1 + trial_.dice.below(3);
+    for (int i = 0; i < steps; ++i) give("U");
+    for (int i = 0; i < steps; ++i) give("REDO");
+  }
+
+  // A save puts in the editor what it loads from the saved block.
+  void saveAndCompare() {
+    const std::string before = describeElements(database());
+    give("DIALOGS _Off BSAVE");
+    EXPECT_EQ(before, describeElements(database()));
+  }
+
+  Trial& trial_;
+  // A save tidies up what such a user has made: it rounds huge numbers, and drops copied grips.
+  const bool reckless_ = trial_.seed % 2 == 0;
+  RandomUser user_{trial_, reckless_};
+  std::map<std::uint32_t, State> states_;
+};
+
+TEST(RandomCommands, KeepTheDrawingAndTheEditorSound) {
+  runTrials({.trials = 3, .length = 40}, [](Trial& trial) { Session(trial).run(); });
+}
+
+}  // namespace
