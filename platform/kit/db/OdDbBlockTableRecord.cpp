@@ -78,8 +78,10 @@ OdDbObjectIdArray OdDbBlockTableRecord::entityIdsInDrawOrder() const {
   return ids;
 }
 
+// The block comes to own what it lists, so undo needs no record for each entity that changes hands.
 void OdDbBlockTableRecord::replaceEntityIds(OdDbObjectIdArray ids) {
   assertWriteEnabledWithoutSnapshot();
+  for (const OdDbObjectId id : ids) OdDbDatabase::slotOf(id)->object->ownerId_ = objectId();
   ++listRevision_;
   database()->undoLog().recordChange([this, former = std::exchange(entityIds_, std::move(ids))]() mutable {
     const OdDbObjectPtr open = forceOpen();
@@ -99,7 +101,7 @@ void OdDbBlockTableRecord::assumeOwnershipOf(const OdDbObjectIdArray& ids) {
   for (const OdDbObjectId id : ids) {
     if (id.ownerId() == objectId()) continue;
     formerOwners.insert(id.ownerId());
-    OdDbDatabase::slotOf(id)->object->changeOwner(objectId());
+    OdDbDatabase::slotOf(id)->object->ownerId_ = objectId();
     listed.push_back(id);
   }
   replaceEntityIds(std::move(listed));
@@ -109,6 +111,7 @@ void OdDbBlockTableRecord::assumeOwnershipOf(const OdDbObjectIdArray& ids) {
     if (!former) continue;
     OdDbObjectIdArray kept = former->entityIds_;
     std::erase_if(kept, [&](OdDbObjectId id) { return id.ownerId() != ownerId; });
+    kept.shrink_to_fit();
     former->replaceEntityIds(std::move(kept));
   }
 }
