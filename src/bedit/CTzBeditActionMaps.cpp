@@ -1,28 +1,26 @@
 #include "bedit/CTzBeditActionMaps.h"
 
+#include <algorithm>
+
 #include "entities/actions/KyDbBlockArrayActionEntity.h"
 
 void CTzBeditActionMaps::clear() { *this = {}; }
 
 void CTzBeditActionMaps::objectErased(OdDbObjectId objectId) const {
   for (const Table table : {kObjectTable, kRotateTable}) {
-    for (const OdDbObjectId id : OdDbObjectIdArray(find(table, objectId))) {
+    for (const OdDbObjectId id : find(table, objectId)) {
       if (const auto action = id.openObject<KyDbBlockActionEntity>(OdDb::kForWrite))
         action->noteObjectErased();
     }
   }
 }
 
-void CTzBeditActionMaps::addAction(Table table, OdDbObjectId objectId, const KyDbBlockActionEntity& action) {
-  tables_[table][objectId].push_back(action.objectId());
-}
-
-void CTzBeditActionMaps::removeAction(OdDbObjectId objectId, OdDbObjectId actionId) {
-  remove(kObjectTable, objectId, actionId);
-}
-
-void CTzBeditActionMaps::removeRotateAction(OdDbObjectId objectId, OdDbObjectId actionId) {
-  remove(kRotateTable, objectId, actionId);
+void CTzBeditActionMaps::addAction(Table table, OdDbObjectId actionId, OdDbObjectIdArray objectIds) {
+  if (!std::ranges::is_sorted(objectIds)) std::ranges::sort(objectIds);
+  OdArray<Entry>& entries = tables_[table];
+  auto entry = std::ranges::find(entries, actionId, &Entry::actionId);
+  if (entry == entries.end()) entry = entries.insert(entry, {actionId});
+  entry->objectIds = std::move(objectIds);
 }
 
 bool CTzBeditActionMaps::hasAction(OdDbObjectId objectId, OdDbObjectId actionId) const {
@@ -48,16 +46,14 @@ OdDbObjectId CTzBeditActionMaps::arrayActionOf(OdDbObjectId objectId) const {
   return {};
 }
 
-const OdDbObjectIdArray& CTzBeditActionMaps::find(Table table, OdDbObjectId objectId) const {
-  static const OdDbObjectIdArray kNone;
-  const auto found = tables_[table].find(objectId);
-  return found == tables_[table].end() ? kNone : found->second;
+OdDbObjectIdArray CTzBeditActionMaps::find(Table table, OdDbObjectId objectId) const {
+  OdDbObjectIdArray actionIds;
+  for (const auto& [actionId, objectIds] : tables_[table]) {
+    if (std::ranges::binary_search(objectIds, objectId)) actionIds.push_back(actionId);
+  }
+  return actionIds;
 }
 
-void CTzBeditActionMaps::remove(Table table, OdDbObjectId objectId, OdDbObjectId actionId) {
-  const auto found = tables_[table].find(objectId);
-  const int index = found == tables_[table].end() ? -1 : indexOf(found->second, actionId);
-  if (index < 0) return;
-  found->second.erase(found->second.begin() + index);
-  if (found->second.empty()) tables_[table].erase(found);
+void CTzBeditActionMaps::remove(Table table, OdDbObjectId actionId) {
+  std::erase_if(tables_[table], [&](const Entry& entry) { return entry.actionId == actionId; });
 }

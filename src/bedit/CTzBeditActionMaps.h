@@ -2,11 +2,8 @@
 #pragma once
 
 #include <array>
-#include <unordered_map>
 
 #include "kit/db/OdDbObjectId.h"
-
-class KyDbBlockActionEntity;
 
 class CTzBeditActionMaps {
  public:
@@ -18,16 +15,14 @@ class CTzBeditActionMaps {
   // Tells the actions of an object that it has left their sets, or is back. The tables stay as they are.
   void objectErased(OdDbObjectId objectId) const;
 
-  // There is no test for a duplicate. The first array action of an object stays its array action.
-  void addAction(Table table, OdDbObjectId objectId, const KyDbBlockActionEntity& action);
-  void removeAction(OdDbObjectId objectId, OdDbObjectId actionId);
-  void removeRotateAction(OdDbObjectId objectId, OdDbObjectId actionId);
+  // For an action that is listed already, the objects replace those it had.
+  void addAction(Table table, OdDbObjectId actionId, OdDbObjectIdArray objectIds);
+  void removeAction(OdDbObjectId actionId) { remove(kObjectTable, actionId); }
+  void removeRotateAction(OdDbObjectId actionId) { remove(kRotateTable, actionId); }
 
   // In the order of adding.
-  const OdDbObjectIdArray& findActions(OdDbObjectId objectId) const { return find(kObjectTable, objectId); }
-  const OdDbObjectIdArray& findRotateActions(OdDbObjectId objectId) const {
-    return find(kRotateTable, objectId);
-  }
+  OdDbObjectIdArray findActions(OdDbObjectId objectId) const { return find(kObjectTable, objectId); }
+  OdDbObjectIdArray findRotateActions(OdDbObjectId objectId) const { return find(kRotateTable, objectId); }
   bool hasAction(OdDbObjectId objectId, OdDbObjectId actionId) const;
   bool hasRotateAction(OdDbObjectId objectId, OdDbObjectId actionId) const;
 
@@ -35,9 +30,16 @@ class CTzBeditActionMaps {
   bool isInOtherArrayAction(OdDbObjectId objectId, OdDbObjectId actionId) const;
 
  private:
-  const OdDbObjectIdArray& find(Table table, OdDbObjectId objectId) const;
-  OdDbObjectId arrayActionOf(OdDbObjectId objectId) const;
-  void remove(Table table, OdDbObjectId objectId, OdDbObjectId actionId);
+  // Actions are few and objects many, so a list for each object would take far more room and time.
+  struct Entry {
+    OdDbObjectId actionId;
+    OdDbObjectIdArray objectIds;  // ascending
+  };
 
-  std::array<std::unordered_map<OdDbObjectId, OdDbObjectIdArray>, 2> tables_;
+  OdDbObjectIdArray find(Table table, OdDbObjectId objectId) const;
+  // The first that was added.
+  OdDbObjectId arrayActionOf(OdDbObjectId objectId) const;
+  void remove(Table table, OdDbObjectId actionId);
+
+  std::array<OdArray<Entry>, 2> tables_;
 };

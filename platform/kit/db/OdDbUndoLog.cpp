@@ -9,6 +9,7 @@ namespace {
 
 template <class Item>
 void moveOnto(OdArray<Item>& target, OdArray<Item>& source) {
+  if (target.empty()) return target.swap(source);
   target.insert(target.end(), std::move_iterator(source.begin()), std::move_iterator(source.end()));
 }
 
@@ -33,6 +34,20 @@ struct OdDbUndoLog::SavedFields {
       OdDbObjectPtr(entry.object)->dwgOutFields(now);
       return filer.bytes().compare(entry.offset, now.bytes().size(), now.bytes()) == 0;
     });
+  }
+
+  // Reading back saves about as much again, and growing to that size would copy it over and over.
+  static SavedFields withRoomFor(const OdArray<SavedFields>& all, std::uint32_t serial) {
+    std::size_t count = 0, size = 0;
+    for (const SavedFields& saved : all) {
+      count += saved.entries.size();
+      size += saved.filer.bytes().size();
+    }
+    std::string bytes;
+    bytes.reserve(size);
+    SavedFields room{.serial = serial, .filer = OdDbDwgFiler(OdDbDwgFiler::kUndoFiler, std::move(bytes))};
+    room.entries.reserve(count);
+    return room;
   }
 
   void readBack(OdArray<OdDbObjectPtr>& opened) {
@@ -143,6 +158,7 @@ OdDbUndoLog::Step OdDbUndoLog::takeBack(Step& step) {
   // The earliest fields are read last. What the handlers just changed counts as the latest.
   OdArray<SavedFields> beforeHandlers = open_.back().fields;
   moveOnto(step.fields, beforeHandlers);
+  if (!step.fields.empty()) open_.back().fields.push_back(SavedFields::withRoomFor(step.fields, serial_));
   OdArray<OdDbObjectPtr> opened;
   std::for_each(step.fields.rbegin(), step.fields.rend(),
                 [&](SavedFields& saved) { saved.readBack(opened); });

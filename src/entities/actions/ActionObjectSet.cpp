@@ -11,8 +11,12 @@ bool ActionObjectSet::hasMembers() const {
 void ActionObjectSet::commit() {
   if (!staged_) return;
   committed_ = *std::exchange(staged_, std::nullopt);
-  OdDbObjectIdSet listed(committed_.size());
-  std::erase_if(committed_, [&](OdDbObjectId id) { return id.isNull() || !listed.insert(id).second; });
+  std::erase(committed_, OdDbObjectId());
+  // Large sets mostly come in the order of creation, which proves that none is listed twice.
+  if (std::ranges::adjacent_find(committed_, std::greater_equal()) != committed_.end()) {
+    OdDbObjectIdSet listed(committed_.size());
+    std::erase_if(committed_, [&](OdDbObjectId id) { return !listed.insert(id).second; });
+  }
   committed_.shrink_to_fit();
 }
 

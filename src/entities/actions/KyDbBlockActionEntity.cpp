@@ -172,14 +172,10 @@ void KyDbBlockActionEntity::setObjsActMap() {
 }
 
 void KyDbBlockActionEntity::enterTables(CTzBeditActionMaps& maps) const {
-  for (const OdDbObjectId id : objects_.committed()) {
-    if (!maps.hasAction(id, objectId())) maps.addAction(CTzBeditActionMaps::kObjectTable, id, *this);
-  }
+  maps.addAction(CTzBeditActionMaps::kObjectTable, objectId(), objects_.committed());
 }
 
-void KyDbBlockActionEntity::leaveTables(CTzBeditActionMaps& maps) const {
-  for (const OdDbObjectId id : objects_.committed()) maps.removeAction(id, objectId());
-}
+void KyDbBlockActionEntity::leaveTables(CTzBeditActionMaps& maps) const { maps.removeAction(objectId()); }
 
 void KyDbBlockActionEntity::appendPendingObjects(OdDbObjectIdArray& ids) const {
   ids.insert(ids.end(), objects_.pending().begin(), objects_.pending().end());

@@ -34,14 +34,12 @@ void KyDbBlockPolarStretchActionEntity::dropPendingObjects() {
 
 void KyDbBlockPolarStretchActionEntity::enterTables(CTzBeditActionMaps& maps) const {
   KyDbBlockStretchActionEntity::enterTables(maps);
-  for (const OdDbObjectId id : rotated_.committed()) {
-    if (!maps.hasRotateAction(id, objectId())) maps.addAction(CTzBeditActionMaps::kRotateTable, id, *this);
-  }
+  maps.addAction(CTzBeditActionMaps::kRotateTable, objectId(), rotated_.committed());
 }
 
 void KyDbBlockPolarStretchActionEntity::leaveTables(CTzBeditActionMaps& maps) const {
   KyDbBlockStretchActionEntity::leaveTables(maps);
-  for (const OdDbObjectId id : rotated_.committed()) maps.removeRotateAction(id, objectId());
+  maps.removeRotateAction(objectId());
 }
 
 OdResult KyDbBlockPolarStretchActionEntity::dwgInFields(OdDbDwgFiler& filer) {
