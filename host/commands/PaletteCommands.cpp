@@ -1,4 +1,4 @@
-// PROPERTIES and PROPERTY, which show and edit the property palette.
+// PROPERTIES, PROPERTY and TOOLTIP, which show and edit the property palette.
 #include "Host.h"
 #include "commands/AutomationCalls.h"
 #include "commands/Questions.h"
@@ -65,22 +65,34 @@ void enterValue(const PaletteRow& row, const OdString& text) {
   checkCall(row.set(*value), row.name);
 }
 
-void setProperty(Host& host) {
-  const OdDbObjectId id = askObject();
+PaletteRow askRow(Host& host, OdDbObjectId id) {
   const OdString name = askName(L"Row");
   const PropertyPalette palette = paletteOf(host, id);
   const PaletteRow* row = palette.find(name);
   if (!row) fail(formatText(L"the palette of %s has no row \"%s\"", host.names().nameOf(id), name));
-  if (row->readOnly) fail(formatText(L"%s is read-only", row->name));
+  return *row;
+}
+
+void setProperty(Host& host) {
+  const OdDbObjectId id = askObject();
+  const PaletteRow row = askRow(host, id);
+  if (row.readOnly) fail(formatText(L"%s is read-only", row.name));
 
   const OdString text = askText(L"New value");
-  text == kButton ? pressButton(*row, id) : enterValue(*row, text);
+  text == kButton ? pressButton(row, id) : enterValue(row, text);
+}
+
+void showToolTip(Host& host) {
+  const PaletteRow row = askRow(host, askObject());
+  host.console().printLine(formatText(L"%s: %s", row.name, row.toolTip));
 }
 
 constexpr HostCommand kCommands[] = {
     {L"PROPERTIES", L"[object]", L"prints the property palette of the selected object", showProperties,
      CommandKind::kKeepsSelection},
     {L"PROPERTY", L"object row value", L"edits a row of that palette; ... presses its button", setProperty,
+     CommandKind::kKeepsSelection},
+    {L"TOOLTIP", L"object row", L"prints what a row of that palette is for", showToolTip,
      CommandKind::kKeepsSelection},
 };
 

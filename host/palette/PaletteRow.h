@@ -15,6 +15,7 @@ struct PaletteRow {
   static constexpr LONG kNoWeight = INT32_MAX;
 
   OdString name;
+  OdString toolTip;
   PROPCAT category = 0;
   OdString categoryName;
   LONG weight = kNoWeight;

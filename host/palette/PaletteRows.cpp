@@ -70,6 +70,7 @@ void addMemberRow(OdArray<PaletteRow>& rows, const ComPtr<IDispatch>& object,
   PaletteRow row;
   row.readOnly = !editable || !member.operation(DISPATCH_PROPERTYPUT);
   place(row, describer, id);
+  if (const auto toolTips = describer.as<IOPMPropertyToolTips>()) toolTips->GetToolTip(id, &row.toolTip);
   if (addElementRows(rows, row, describer.as<IOPMPropertyExpander>(), id)) return;
   if (FAILED(describer->GetDisplayName(id, &row.name))) return;
   if (FAILED(object->Invoke(id, DISPATCH_PROPERTYGET, {}, &row.value)) || row.value.getIf<SAFEARRAY>())
@@ -112,6 +113,7 @@ void addPropertyRow(OdArray<PaletteRow>& rows, const ComPtr<IDynamicProperty>& p
       FAILED(property->GetCurrentValueData(objectId, &row.value)))
     return;
   row.isDynamic = true;
+  property->GetDescription(&row.toolTip);
   property->IsPropertyReadOnly(&row.readOnly);
   place(row, property, DISPID_UNKNOWN);
   row.choices = enumeratedChoices(property.as<IDynamicEnumProperty>());

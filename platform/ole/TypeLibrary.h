@@ -17,6 +17,8 @@ struct TypeAlias {
   OdString name;
   GUID id;
   VARTYPE type = VT_I4;
+  // Of an enumeration: the name that it is declared under, and its members.
+  OdString enumerationName;
   OdArray<Enumerator> enumerators;
 };
 

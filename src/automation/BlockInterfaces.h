@@ -28,6 +28,19 @@ struct DistanceMembers : virtual IDispatch {
   virtual HRESULT put_LabelDist(double value) = 0;
 };
 
+struct SoleValueSetMembers : virtual IDispatch {
+  virtual HRESULT get_ValueSetType(KyBlockParamValueSetType* type) = 0;
+  virtual HRESULT put_ValueSetType(KyBlockParamValueSetType type) = 0;
+  virtual HRESULT get_ValueSetList(VARIANT* list) = 0;
+  virtual HRESULT put_ValueSetList(const VARIANT& list) = 0;
+  virtual HRESULT get_ValueSetIncrement(double* value) = 0;
+  virtual HRESULT put_ValueSetIncrement(double value) = 0;
+  virtual HRESULT get_ValueSetMin(double* value) = 0;
+  virtual HRESULT put_ValueSetMin(double value) = 0;
+  virtual HRESULT get_ValueSetMax(double* value) = 0;
+  virtual HRESULT put_ValueSetMax(double value) = 0;
+};
+
 struct SelectionSetMembers : virtual IDispatch {
   virtual HRESULT SelectionSet(VARIANT* objects) = 0;
   virtual HRESULT SetSelectionSet(const VARIANT& objects) = 0;
@@ -62,19 +75,6 @@ struct ActionBaseMembers : virtual IDispatch {
   virtual HRESULT get_BaseOffsetY(double* value) = 0;
   virtual HRESULT put_BaseOffsetY(double value) = 0;
 };
-
-// The five properties of a value set, whose names begin with the prefix.
-#define KY_DECLARE_VALUE_SET(Prefix)                                              \
-  virtual HRESULT get_##Prefix##ValueSetType(KyBlockParamValueSetType* type) = 0; \
-  virtual HRESULT put_##Prefix##ValueSetType(KyBlockParamValueSetType type) = 0;  \
-  virtual HRESULT get_##Prefix##ValueSetList(VARIANT* list) = 0;                  \
-  virtual HRESULT put_##Prefix##ValueSetList(const VARIANT& list) = 0;            \
-  virtual HRESULT get_##Prefix##ValueSetIncrement(double* value) = 0;             \
-  virtual HRESULT put_##Prefix##ValueSetIncrement(double value) = 0;              \
-  virtual HRESULT get_##Prefix##ValueSetMin(double* value) = 0;                   \
-  virtual HRESULT put_##Prefix##ValueSetMin(double value) = 0;                    \
-  virtual HRESULT get_##Prefix##ValueSetMax(double* value) = 0;                   \
-  virtual HRESULT put_##Prefix##ValueSetMax(double value) = 0;
 
 struct IKyvoBlockElementEntity : virtual IKyvoEntity {
   static constexpr IID kIid = "{5FF1650B-7252-4D67-BAD0-3E42A7055142}"_guid;
@@ -144,10 +144,11 @@ struct IKyvoBlockVisibilityParameterEntity : virtual IKyvoBlockOnePointParameter
   virtual HRESULT put_VisibilityDesc(const BSTR& text) = 0;
 };
 
-struct IKyvoBlockLinearParameterEntity : virtual IKyvoBlockTwoPointParameterEntity, virtual DistanceMembers {
+struct IKyvoBlockLinearParameterEntity : virtual IKyvoBlockTwoPointParameterEntity,
+                                         virtual DistanceMembers,
+                                         virtual SoleValueSetMembers {
   static constexpr IID kIid = "{896B8AE3-01E7-41D0-9816-739E59971CDE}"_guid;
 
-  KY_DECLARE_VALUE_SET()
   virtual HRESULT get_Angle(double* angle) = 0;
   virtual HRESULT get_BaseLocation(KyBlockParamBaseLocation* location) = 0;
   virtual HRESULT put_BaseLocation(KyBlockParamBaseLocation location) = 0;
@@ -162,8 +163,28 @@ struct IKyvoBlockPolarParameterEntity : virtual IKyvoBlockTwoPointParameterEntit
   virtual HRESULT put_AngleDesc(const BSTR& text) = 0;
   virtual HRESULT get_Angle(double* angle) = 0;
   virtual HRESULT put_Angle(double angle) = 0;
-  KY_DECLARE_VALUE_SET(Distance)
-  KY_DECLARE_VALUE_SET(Angle)
+
+  virtual HRESULT get_DistanceValueSetType(KyBlockParamValueSetType* type) = 0;
+  virtual HRESULT put_DistanceValueSetType(KyBlockParamValueSetType type) = 0;
+  virtual HRESULT get_DistanceValueSetList(VARIANT* list) = 0;
+  virtual HRESULT put_DistanceValueSetList(const VARIANT& list) = 0;
+  virtual HRESULT get_DistanceValueSetIncrement(double* value) = 0;
+  virtual HRESULT put_DistanceValueSetIncrement(double value) = 0;
+  virtual HRESULT get_DistanceValueSetMin(double* value) = 0;
+  virtual HRESULT put_DistanceValueSetMin(double value) = 0;
+  virtual HRESULT get_DistanceValueSetMax(double* value) = 0;
+  virtual HRESULT put_DistanceValueSetMax(double value) = 0;
+
+  virtual HRESULT get_AngleValueSetType(KyBlockParamValueSetType* type) = 0;
+  virtual HRESULT put_AngleValueSetType(KyBlockParamValueSetType type) = 0;
+  virtual HRESULT get_AngleValueSetList(VARIANT* list) = 0;
+  virtual HRESULT put_AngleValueSetList(const VARIANT& list) = 0;
+  virtual HRESULT get_AngleValueSetIncrement(double* value) = 0;
+  virtual HRESULT put_AngleValueSetIncrement(double value) = 0;
+  virtual HRESULT get_AngleValueSetMin(double* value) = 0;
+  virtual HRESULT put_AngleValueSetMin(double value) = 0;
+  virtual HRESULT get_AngleValueSetMax(double* value) = 0;
+  virtual HRESULT put_AngleValueSetMax(double value) = 0;
 };
 
 struct IKyvoBlockXYParameterEntity : virtual IKyvoBlockTwoPointParameterEntity {
@@ -185,11 +206,32 @@ struct IKyvoBlockXYParameterEntity : virtual IKyvoBlockTwoPointParameterEntity {
   virtual HRESULT put_HorzLabelDist(double value) = 0;
   virtual HRESULT get_VertLabelDist(double* value) = 0;
   virtual HRESULT put_VertLabelDist(double value) = 0;
-  KY_DECLARE_VALUE_SET(Horz)
-  KY_DECLARE_VALUE_SET(Vert)
+
+  virtual HRESULT get_HorzValueSetType(KyBlockParamValueSetType* type) = 0;
+  virtual HRESULT put_HorzValueSetType(KyBlockParamValueSetType type) = 0;
+  virtual HRESULT get_HorzValueSetList(VARIANT* list) = 0;
+  virtual HRESULT put_HorzValueSetList(const VARIANT& list) = 0;
+  virtual HRESULT get_HorzValueSetIncrement(double* value) = 0;
+  virtual HRESULT put_HorzValueSetIncrement(double value) = 0;
+  virtual HRESULT get_HorzValueSetMin(double* value) = 0;
+  virtual HRESULT put_HorzValueSetMin(double value) = 0;
+  virtual HRESULT get_HorzValueSetMax(double* value) = 0;
+  virtual HRESULT put_HorzValueSetMax(double value) = 0;
+
+  virtual HRESULT get_VertValueSetType(KyBlockParamValueSetType* type) = 0;
+  virtual HRESULT put_VertValueSetType(KyBlockParamValueSetType type) = 0;
+  virtual HRESULT get_VertValueSetList(VARIANT* list) = 0;
+  virtual HRESULT put_VertValueSetList(const VARIANT& list) = 0;
+  virtual HRESULT get_VertValueSetIncrement(double* value) = 0;
+  virtual HRESULT put_VertValueSetIncrement(double value) = 0;
+  virtual HRESULT get_VertValueSetMin(double* value) = 0;
+  virtual HRESULT put_VertValueSetMin(double value) = 0;
+  virtual HRESULT get_VertValueSetMax(double* value) = 0;
+  virtual HRESULT put_VertValueSetMax(double value) = 0;
 };
 
-struct IKyvoBlockRotationParameterEntity : virtual IKyvoBlockTwoPointParameterEntity {
+struct IKyvoBlockRotationParameterEntity : virtual IKyvoBlockTwoPointParameterEntity,
+                                           virtual SoleValueSetMembers {
   static constexpr IID kIid = "{427B1020-CDDC-440B-AD67-EB0DC3B47CC6}"_guid;
 
   virtual HRESULT get_LabelDist(double* value) = 0;
@@ -204,7 +246,6 @@ struct IKyvoBlockRotationParameterEntity : virtual IKyvoBlockTwoPointParameterEn
   virtual HRESULT put_BaseAngle(double angle) = 0;
   virtual HRESULT get_Angle(double* angle) = 0;
   virtual HRESULT put_Angle(double angle) = 0;
-  KY_DECLARE_VALUE_SET()
 };
 
 struct IKyvoBlockFlipParameterEntity : virtual IKyvoBlockTwoPointParameterEntity {

@@ -21,16 +21,21 @@ void moveSecondGrip(GripParameter& parameter, const OdGePoint3d& position) {
     grip->setPosition(position);
 }
 
+bool isGripParameterEntity(const OdDbEntity& entity) { return dynamic_cast<const GripParameter*>(&entity); }
+
+// Those with a label.
+bool isPropParameterEntity(const OdDbEntity& entity) { return dynamic_cast<const PropParameter*>(&entity); }
+
 auto flagOr(bool (PropParameter::*isSet)() const, bool otherwise) {
   return [=](const Parameter& parameter) {
-    const auto* labelled = dynamic_cast<const PropParameter*>(&parameter);
-    return labelled ? (labelled->*isSet)() : otherwise;
+    return isPropParameterEntity(parameter) ? (static_cast<const PropParameter&>(parameter).*isSet)()
+                                            : otherwise;
   };
 }
 
 auto ifLabelled(void (PropParameter::*set)(bool)) {
   return [=](Parameter& parameter, bool on) {
-    if (auto* labelled = dynamic_cast<PropParameter*>(&parameter)) (labelled->*set)(on);
+    if (isPropParameterEntity(parameter)) (static_cast<PropParameter&>(parameter).*set)(on);
   };
 }
 
@@ -46,8 +51,7 @@ HRESULT CBlockParameterEntityImpl::put_ShowProperties(VARIANT_BOOL on) {
 
 HRESULT CBlockParameterEntityImpl::get_Grips(KyBlockParamNoOfGrips* count) {
   return shared<Parameter>().read(count, [](const Parameter& parameter) {
-    const auto* owner = dynamic_cast<const GripParameter*>(&parameter);
-    return owner ? owner->getGripCount() : 0;
+    return isGripParameterEntity(parameter) ? static_cast<const GripParameter&>(parameter).getGripCount() : 0;
   });
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "automation/AutomationServer.h"
-#include "automation/PaletteTables.h"
 #include "common/CTzResString.h"
 #include "common/ElementClasses.h"
 #include "entities/KyDbBlockElementEntity.h"
@@ -27,21 +26,19 @@ bool hasName(const Element& element) { return isParameterEntity(&element) || isA
 
 CBlockWrapper::CBlockWrapper(const ClassInfo& classInfo)
     : IKyvoEntityDispatchImpl(classInfo, &comModule()),
-      IOPMPropertyExtensionImpl(paletteOf(*classInfo.defaultInterface).tables),
+      palette_(paletteOf(*classInfo.defaultInterface)),
       entityClass_(entityClassOf(classInfo.id)) {}
 
 HRESULT CBlockWrapper::ShowProperty(DISPID id, bool* shown) {
-  if (contains(paletteOf(GetTypeInfo()).hidden, id)) return answer(shown, false);
+  if (contains(palette_.hidden, id)) return answer(shown, false);
   return IOPMPropertyExtensionImpl::ShowProperty(id, shown);
 }
 
 HRESULT CBlockWrapper::GetElementValue(DISPID id, LONG cookie, VARIANT* value) {
   const std::optional<PointElements> point = pointElements(id);
   if (!point) return E_NOTIMPL;
-  if (cookie < 0 || cookie >= point->readableAxes) return E_INVALIDARG;
-  double coordinate = 0;
-  const HRESULT result = point->read(kAxes[cookie], &coordinate);
-  return SUCCEEDED(result) ? answer(value, coordinate) : result;
+  if (point->readableAxes == kPlaneAxes && cookie >= kPlaneAxes) return E_INVALIDARG;
+  return point->read(cookie, value);
 }
 
 HRESULT CBlockWrapper::SetElementValue(DISPID id, LONG cookie, const VARIANT& value) {
@@ -58,7 +55,9 @@ bool CBlockWrapper::isMember(DISPID id, std::wstring_view name) const {
 }
 
 bool CBlockWrapper::implements(const IID& iid) const {
-  return isPaletteInterface(iid) || IKyvoEntityDispatchImpl::implements(iid);
+  return isOneOf<IOPMPropertyExtension, IPerPropertyBrowsing, IOPMPropertyExpander, IOPMPropertyToolTips,
+                 IKyPiPropertyDisplay, IKyPiCategorizeProperties, ICategorizeProperties>(iid) ||
+         IKyvoEntityDispatchImpl::implements(iid);
 }
 
 HINSTANCE CBlockWrapper::GetResourceInstance() const { return g_hDialogLib; }

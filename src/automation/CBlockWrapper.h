@@ -3,11 +3,15 @@
 #pragma once
 
 #include "automation/BlockInterfaces.h"
+#include "automation/PaletteTables.h"
 #include "automation/PointComponents.h"
 #include "sdk/automation/IKyvoDispatchImpl.h"
-#include "sdk/palette/IOPMPropertyExtensionImpl.h"
 
-class CBlockWrapper : public IKyvoEntityDispatchImpl, public IOPMPropertyExtensionImpl {
+class CBlockWrapper : public IKyvoEntityDispatchImpl,
+                      public IOPMPropertyExtensionImpl,
+                      public IOPMPropertyToolTipsImpl,
+                      public IKyPiPropertyDisplayImpl,
+                      public IKyPiCategorizePropertiesImpl {
  public:
   explicit CBlockWrapper(const ClassInfo& classInfo);
 
@@ -39,8 +43,10 @@ class CBlockWrapper : public IKyvoEntityDispatchImpl, public IOPMPropertyExtensi
 
  private:
   bool implements(const IID& iid) const final;
+  const KyOpmTables& tables() const final { return palette_.tables; }
   HINSTANCE GetResourceInstance() const final;
 
+  const WrapperPalette& palette_;
   // Null for a wrapper that no element names.
   const OdRxClass* entityClass_;
 };

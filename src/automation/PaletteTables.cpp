@@ -247,6 +247,15 @@ constexpr Row kRotateRows[] = {
 };
 // clang-format on
 
+constexpr Category kAlignmentCategories[] = {kGeneral, kDisplay, kLabels, kGeometry, kMisc};
+constexpr Category kBasepointCategories[] = {kGeneral, kDisplay, kGeometry};
+constexpr Category kLabelledCategories[] = {kGeneral, kDisplay, kLabels, kMisc, kGeometry};
+constexpr Category kMeasuringCategories[] = {kGeneral, kDisplay, kLabels, kMisc, kGeometry, kValueSet};
+constexpr Category kPlainActionCategories[] = {kGeneral, kDisplay, kMisc};
+constexpr Category kOverrideCategories[] = {kGeneral, kDisplay, kMisc, kOverrides};
+constexpr Category kStretchCategories[] = {kGeneral, kDisplay, kMisc, kOverrides, kFrame};
+constexpr Category kArrayCategories[] = {kGeneral, kDisplay, kMisc, kOffsets};
+
 struct ClassPalette {
   IID defaultInterface;
   std::span<const Row> rows;
@@ -254,6 +263,8 @@ struct ClassPalette {
   TextId typeName;
   // That of the interface's own member with the lowest DISPID; the others follow by their DISPIDs.
   TextId firstToolTip = 0;
+  // A class without them has no display table either, and leaves all weights to the palette.
+  std::span<const Category> categories;
 };
 
 constexpr ClassPalette kClasses[] = {
@@ -261,16 +272,16 @@ constexpr ClassPalette kClasses[] = {
     {IKyvoBlockParameterEntity::kIid, kParameterRows, 0, 60401},
     {IKyvoBlockOnePointParameterEntity::kIid, kOnePointRows, 0, 60404},
     {IKyvoBlockTwoPointParameterEntity::kIid, kTwoPointRows, 0, 60404},
-    {IKyvoBlockAlignmentParameterEntity::kIid, kAlignmentRows, 60150, 60406},
-    {IKyvoBlockBasepointParameterEntity::kIid, kBasepointRows, 60151},
-    {IKyvoBlockFlipParameterEntity::kIid, kFlipRows, 60152, 60408},
-    {IKyvoBlockXYParameterEntity::kIid, kXYRows, 60153, 60461},
-    {IKyvoBlockPointParameterEntity::kIid, kPointRows, 60154, 60428},
-    {IKyvoBlockLookupParameterEntity::kIid, kLookupRows, 60155, 60425},
-    {IKyvoBlockVisibilityParameterEntity::kIid, kVisibilityRows, 60156, 60459},
-    {IKyvoBlockLinearParameterEntity::kIid, kLinearRows, 60157, 60414},
-    {IKyvoBlockPolarParameterEntity::kIid, kPolarRows, 60158, 60431},
-    {IKyvoBlockRotationParameterEntity::kIid, kRotationRows, 60159, 60448},
+    {IKyvoBlockAlignmentParameterEntity::kIid, kAlignmentRows, 60150, 60406, kAlignmentCategories},
+    {IKyvoBlockBasepointParameterEntity::kIid, kBasepointRows, 60151, 0, kBasepointCategories},
+    {IKyvoBlockFlipParameterEntity::kIid, kFlipRows, 60152, 60408, kLabelledCategories},
+    {IKyvoBlockXYParameterEntity::kIid, kXYRows, 60153, 60461, kMeasuringCategories},
+    {IKyvoBlockPointParameterEntity::kIid, kPointRows, 60154, 60428, kLabelledCategories},
+    {IKyvoBlockLookupParameterEntity::kIid, kLookupRows, 60155, 60425, kLabelledCategories},
+    {IKyvoBlockVisibilityParameterEntity::kIid, kVisibilityRows, 60156, 60459, kLabelledCategories},
+    {IKyvoBlockLinearParameterEntity::kIid, kLinearRows, 60157, 60414, kMeasuringCategories},
+    {IKyvoBlockPolarParameterEntity::kIid, kPolarRows, 60158, 60431, kMeasuringCategories},
+    {IKyvoBlockRotationParameterEntity::kIid, kRotationRows, 60159, 60448, kMeasuringCategories},
 
     {IKyvoBlockGripEntity::kIid, kGripRows, 0, 60490},
     {IKyvoBlockXYGripEntity::kIid, kGripRows, 60160},
@@ -284,34 +295,20 @@ constexpr ClassPalette kClasses[] = {
     {IKyvoBlockPropertiesTableGripEntity::kIid, kGripRows, 60168},
 
     {IKyvoBlockActionEntity::kIid, kActionRows, 0, 60500},
-    {IKyvoBlockArrayActionEntity::kIid, kArrayRows, 60169, 60502},
-    {IKyvoBlockFlipActionEntity::kIid, kPlainActionRows, 60170, 60506},
-    {IKyvoBlockLookupActionEntity::kIid, kPlainActionRows, 60171},
-    {IKyvoBlockMoveActionEntity::kIid, kMoveRows, 60172, 60508},
-    {IKyvoBlockPolarStretchActionEntity::kIid, kPolarStretchRows, 60173, 60513},
-    {IKyvoBlockRotateActionEntity::kIid, kRotateRows, 60174, 60520},
-    {IKyvoBlockScaleActionEntity::kIid, kScaleRows, 60175, 60526},
-    {IKyvoBlockStretchActionEntity::kIid, kStretchRows, 60176, 60533},
+    {IKyvoBlockArrayActionEntity::kIid, kArrayRows, 60169, 60502, kArrayCategories},
+    {IKyvoBlockFlipActionEntity::kIid, kPlainActionRows, 60170, 60506, kPlainActionCategories},
+    {IKyvoBlockLookupActionEntity::kIid, kPlainActionRows, 60171, 0, kPlainActionCategories},
+    {IKyvoBlockMoveActionEntity::kIid, kMoveRows, 60172, 60508, kOverrideCategories},
+    {IKyvoBlockPolarStretchActionEntity::kIid, kPolarStretchRows, 60173, 60513, kStretchCategories},
+    {IKyvoBlockRotateActionEntity::kIid, kRotateRows, 60174, 60520, kOverrideCategories},
+    {IKyvoBlockScaleActionEntity::kIid, kScaleRows, 60175, 60526, kOverrideCategories},
+    {IKyvoBlockStretchActionEntity::kIid, kStretchRows, 60176, 60533, kStretchCategories},
 };
 
 // Null for the interfaces of the host, and for those that are only declared.
 const ClassPalette* findClass(const InterfaceInfo& info) {
   const auto* found = std::ranges::find(kClasses, info.id, &ClassPalette::defaultInterface);
   return found == std::end(kClasses) ? nullptr : found;
-}
-
-void addCategory(OdArray<CATEGORY_ENTRY>& categories, const Category& category) {
-  if (std::ranges::count(categories, category.id, &CATEGORY_ENTRY::id) == 0) {
-    categories.push_back({category.id, category.weight});
-  }
-}
-
-// The category table has the categories of the weighted rows that are shown, after two of the host's.
-void addWeights(KyOpmTables& tables, DISPID id, const Row& row) {
-  tables.display.push_back({id, row.weight});
-  if (row.isHidden) return;
-  for (const Category& category : {kGeneral, kDisplay, row.category})
-    addCategory(tables.categories, category);
 }
 
 void addToolTips(KyOpmTables& tables, const InterfaceInfo& info) {
@@ -329,14 +326,15 @@ WrapperPalette makePalette(const ClassPalette& source, const InterfaceInfo& info
   KyOpmTables& tables = palette.tables;
   tables.typeNameId = source.typeName;
   addToolTips(tables, info);
-  const bool isFamily = source.typeName == 0;
+  for (const Category& category : source.categories)
+    tables.categories.push_back({category.id, category.weight});
   for (const Row& row : source.rows) {
     const DISPID id = info.findMember(row.member)->id;
     tables.map.push_back({id, row.name, row.category.id, row.category.name, row.elementNames, row.choiceTexts,
                           row.choiceValues,
                           (row.isEditable ? kOpmEditable : 0u) | (row.isGrouped ? kOpmGrouped : 0u)});
     if (row.isHidden) palette.hidden.push_back(id);
-    if (row.weight != kUnweighted && !isFamily) addWeights(tables, id, row);
+    if (row.weight != kUnweighted && !source.categories.empty()) tables.display.push_back({id, row.weight});
   }
   return palette;
 }

@@ -32,17 +32,25 @@ HRESULT readPoint2d(const KyAxAccess<Entity>& access, Get getPoint, VARIANT* poi
   return access.read(point, [&](const Entity& entity) { return to2d(std::invoke(getPoint, entity)); });
 }
 
+inline HRESULT pointComponentToVariant(const OdGePoint3d& point, LONG index, VARIANT* value) {
+  return index >= 0 && index < kSpaceAxes ? answer(value, point.*kAxes[index]) : E_INVALIDARG;
+}
+
 // A point as the palette reaches it. Only x and y can be written.
 struct PointElements {
   template <class Entity, class Get, class Set>
   PointElements(const KyAxAccess<Entity>& access, Get getPoint, Set setPoint, int readable = kPlaneAxes)
-      : read([=](PointAxis axis, double* value) { return readComponent(access, getPoint, axis, value); }),
+      : read([=](LONG index, VARIANT* value) {
+          return access.open(OdDb::kForRead, [&](const Entity& entity) {
+            return pointComponentToVariant(std::invoke(getPoint, entity), index, value);
+          });
+        }),
         write([=](PointAxis axis, double value) {
           return writeComponent(access, getPoint, setPoint, axis, value);
         }),
         readableAxes(readable) {}
 
-  std::function<HRESULT(PointAxis axis, double* value)> read;
+  std::function<HRESULT(LONG index, VARIANT* value)> read;
   std::function<HRESULT(PointAxis axis, double value)> write;
   int readableAxes;
 };

@@ -34,7 +34,7 @@ class ValueSetBinding {
   Quantity quantity_;
 };
 
-// In a wrapper, answers the members of KY_DECLARE_VALUE_SET(Prefix) from a binding.
+// In a wrapper, answers from a binding the five properties whose names begin with the prefix.
 #define KY_BIND_VALUE_SET(Prefix, binding)                                                                \
   HRESULT get_##Prefix##ValueSetType(KyBlockParamValueSetType* type) override {                           \
     return binding.getType(type);                                                                         \

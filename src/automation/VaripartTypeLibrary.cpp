@@ -5,7 +5,7 @@
 
 #include "automation/BlockInterfaces.h"
 #include "automation/ValueSetMembers.h"
-#include "common/ElementClasses.h"
+#include "common/ElementClassIds.h"
 #include "ole/MemberBinding.h"
 
 namespace {
@@ -14,44 +14,46 @@ using Members = OdArray<MemberInfo>;
 
 constexpr std::uint32_t kEnglish = 1033;
 
-// Every value has two names, which differ in their prefix.
-TypeAlias enumeration(OdString name, const GUID& id, const OdArray<TypeAlias::Enumerator>& values) {
-  TypeAlias alias{std::move(name), id};
-  for (const auto& [stem, value] : values) {
-    for (const wchar_t* prefix : {L"ky", L"ac"}) alias.enumerators.push_back({prefix + stem, value});
-  }
-  return alias;
-}
-
-const TypeAlias kNoOfGrips = enumeration(
-    L"KyBlockParamNoOfGrips", "{945DF951-1A33-4985-9A64-A0595385C63E}"_guid,
-    {{L"NoGrip", kyNoGrip}, {L"OneGrip", kyOneGrip}, {L"TwoGrips", kyTwoGrips}, {L"FourGrips", kyFourGrips}});
-const TypeAlias kValueSetType =
-    enumeration(L"KyBlockParamValueSetType", "{4531EAF5-AD8F-425C-99F9-0A0B2CE14F2A}"_guid,
-                {{L"None", kyNone}, {L"Increment", kyIncrement}, {L"List", kyList}});
-const TypeAlias kBaseLocation =
-    enumeration(L"KyBlockParamBaseLocation", "{FB785755-F585-4DC0-A36A-1C3DEB50B3BB}"_guid,
-                {{L"StartPoint", kyStartPoint}, {L"MidPoint", kyMidPoint}});
-const TypeAlias kXYType =
-    enumeration(L"KyBlockActionXYType", "{23D64BCD-3B15-4701-9E10-69CA2E1C1361}"_guid,
-                {{L"XYDistance", kyXYDistance}, {L"XDistance", kyXDistance}, {L"YDistance", kyYDistance}});
-const TypeAlias kBaseType =
-    enumeration(L"KyBlockActionBaseType", "{39F618BC-03E7-4FD0-A60E-E1721A44B32B}"_guid,
-                {{L"Dependent", kyDependent}, {L"Independent", kyIndependent}});
-const TypeAlias kAlignType =
-    enumeration(L"KyBlockParamAlignType", "{EC1E40E6-8394-4D3C-8A40-3CD3FC761B4D}"_guid,
-                {{L"AlignTangent", kyAlignTangent}, {L"AlignPerpendicular", kyAlignPerpendicular}});
+// Every value of an enumeration has two names.
+// clang-format off
+const TypeAlias kNoOfGrips{
+    L"KyBlockParamNoOfGrips", "{945DF951-1A33-4985-9A64-A0595385C63E}"_guid, VT_I4,
+    L"__MIDL___MIDL_itf_VariPart_0000_0000_0001",
+    {{L"kyNoGrip", kyNoGrip}, {L"acNoGrip", kyNoGrip},
+     {L"kyOneGrip", kyOneGrip}, {L"acOneGrip", kyOneGrip},
+     {L"kyTwoGrips", kyTwoGrips}, {L"acTwoGrips", kyTwoGrips},
+     {L"kyFourGrips", kyFourGrips}, {L"acFourGrips", kyFourGrips}}};
+const TypeAlias kValueSetType{
+    L"KyBlockParamValueSetType", "{4531EAF5-AD8F-425C-99F9-0A0B2CE14F2A}"_guid, VT_I4,
+    L"__MIDL___MIDL_itf_VariPart_0000_0000_0002",
+    {{L"kyNone", kyNone}, {L"acNone", kyNone},
+     {L"kyIncrement", kyIncrement}, {L"acIncrement", kyIncrement},
+     {L"kyList", kyList}, {L"acList", kyList}}};
+const TypeAlias kBaseLocation{
+    L"KyBlockParamBaseLocation", "{FB785755-F585-4DC0-A36A-1C3DEB50B3BB}"_guid, VT_I4,
+    L"__MIDL___MIDL_itf_VariPart_0000_0000_0003",
+    {{L"kyStartPoint", kyStartPoint}, {L"acStartPoint", kyStartPoint},
+     {L"kyMidPoint", kyMidPoint}, {L"acMidPoint", kyMidPoint}}};
+const TypeAlias kXYType{
+    L"KyBlockActionXYType", "{23D64BCD-3B15-4701-9E10-69CA2E1C1361}"_guid, VT_I4,
+    L"__MIDL___MIDL_itf_VariPart_0000_0000_0004",
+    {{L"kyXYDistance", kyXYDistance}, {L"acXYDistance", kyXYDistance},
+     {L"kyXDistance", kyXDistance}, {L"acXDistance", kyXDistance},
+     {L"kyYDistance", kyYDistance}, {L"acYDistance", kyYDistance}}};
+const TypeAlias kBaseType{
+    L"KyBlockActionBaseType", "{39F618BC-03E7-4FD0-A60E-E1721A44B32B}"_guid, VT_I4,
+    L"__MIDL___MIDL_itf_VariPart_0000_0000_0005",
+    {{L"kyDependent", kyDependent}, {L"acDependent", kyDependent},
+     {L"kyIndependent", kyIndependent}, {L"acIndependent", kyIndependent}}};
+const TypeAlias kAlignType{
+    L"KyBlockParamAlignType", "{EC1E40E6-8394-4D3C-8A40-3CD3FC761B4D}"_guid, VT_I4,
+    L"__MIDL___MIDL_itf_VariPart_0000_0000_0006",
+    {{L"kyAlignTangent", kyAlignTangent}, {L"acAlignTangent", kyAlignTangent},
+     {L"kyAlignPerpendicular", kyAlignPerpendicular}, {L"acAlignPerpendicular", kyAlignPerpendicular}}};
+// clang-format on
 
 const TypeAlias* angle() { return &kyvoTypeLibrary().angle; }
 const TypeAlias* number() { return &kyvoTypeLibrary().number; }
-
-// The five rows of a value set.
-#define KY_VALUE_SET(set, Prefix, alias)                              \
-  KY_PROPERTY(set.type, Prefix##ValueSetType, &kValueSetType),        \
-      KY_PROPERTY(set.list(), Prefix##ValueSetList),                  \
-      KY_PROPERTY(set.increment(), Prefix##ValueSetIncrement, alias), \
-      KY_PROPERTY(set.minimum(), Prefix##ValueSetMin, alias),         \
-      KY_PROPERTY(set.maximum(), Prefix##ValueSetMax, alias)
 
 Members elementMembers() {
   using I = IKyvoBlockElementEntity;
@@ -107,7 +109,11 @@ Members linearParameterMembers() {
       KY_PROPERTY(9, DistanceDesc),
       KY_PROPERTY(10, Distance),
       KY_PROPERTY(11, LabelDist),
-      KY_VALUE_SET(kLinearDistances, , nullptr),
+      KY_PROPERTY(kLinearDistances.type, ValueSetType, &kValueSetType),
+      KY_PROPERTY(kLinearDistances.list(), ValueSetList),
+      KY_PROPERTY(kLinearDistances.increment(), ValueSetIncrement),
+      KY_PROPERTY(kLinearDistances.minimum(), ValueSetMin),
+      KY_PROPERTY(kLinearDistances.maximum(), ValueSetMax),
       KY_READ_ONLY(17, Angle, angle()),
       KY_PROPERTY(18, BaseLocation, &kBaseLocation),
   };
@@ -123,8 +129,16 @@ Members polarParameterMembers() {
       KY_PROPERTY(12, AngleName),
       KY_PROPERTY(13, AngleDesc),
       KY_PROPERTY(14, Angle, angle()),
-      KY_VALUE_SET(kPolarDistances, Distance, nullptr),
-      KY_VALUE_SET(kPolarAngles, Angle, angle()),
+      KY_PROPERTY(kPolarDistances.type, DistanceValueSetType, &kValueSetType),
+      KY_PROPERTY(kPolarDistances.list(), DistanceValueSetList),
+      KY_PROPERTY(kPolarDistances.increment(), DistanceValueSetIncrement),
+      KY_PROPERTY(kPolarDistances.minimum(), DistanceValueSetMin),
+      KY_PROPERTY(kPolarDistances.maximum(), DistanceValueSetMax),
+      KY_PROPERTY(kPolarAngles.type, AngleValueSetType, &kValueSetType),
+      KY_PROPERTY(kPolarAngles.list(), AngleValueSetList),
+      KY_PROPERTY(kPolarAngles.increment(), AngleValueSetIncrement, angle()),
+      KY_PROPERTY(kPolarAngles.minimum(), AngleValueSetMin, angle()),
+      KY_PROPERTY(kPolarAngles.maximum(), AngleValueSetMax, angle()),
   };
 }
 
@@ -139,8 +153,16 @@ Members xyParameterMembers() {
       KY_PROPERTY(13, VertDist),
       KY_PROPERTY(14, HorzLabelDist),
       KY_PROPERTY(15, VertLabelDist),
-      KY_VALUE_SET(kHorizontalDistances, Horz, nullptr),
-      KY_VALUE_SET(kVerticalDistances, Vert, nullptr),
+      KY_PROPERTY(kHorizontalDistances.type, HorzValueSetType, &kValueSetType),
+      KY_PROPERTY(kHorizontalDistances.list(), HorzValueSetList),
+      KY_PROPERTY(kHorizontalDistances.increment(), HorzValueSetIncrement),
+      KY_PROPERTY(kHorizontalDistances.minimum(), HorzValueSetMin),
+      KY_PROPERTY(kHorizontalDistances.maximum(), HorzValueSetMax),
+      KY_PROPERTY(kVerticalDistances.type, VertValueSetType, &kValueSetType),
+      KY_PROPERTY(kVerticalDistances.list(), VertValueSetList),
+      KY_PROPERTY(kVerticalDistances.increment(), VertValueSetIncrement),
+      KY_PROPERTY(kVerticalDistances.minimum(), VertValueSetMin),
+      KY_PROPERTY(kVerticalDistances.maximum(), VertValueSetMax),
   };
 }
 
@@ -153,7 +175,11 @@ Members rotationParameterMembers() {
       KY_PROPERTY(11, OffsetRadius),
       KY_PROPERTY(12, BaseAngle, angle()),
       KY_PROPERTY(13, Angle, angle()),
-      KY_VALUE_SET(kRotationAngles, , angle()),
+      KY_PROPERTY(kRotationAngles.type, ValueSetType, &kValueSetType),
+      KY_PROPERTY(kRotationAngles.list(), ValueSetList),
+      KY_PROPERTY(kRotationAngles.increment(), ValueSetIncrement, angle()),
+      KY_PROPERTY(kRotationAngles.minimum(), ValueSetMin, angle()),
+      KY_PROPERTY(kRotationAngles.maximum(), ValueSetMax, angle()),
   };
 }
 
@@ -311,113 +337,150 @@ Members propertiesTableMembers() {
           declared(9, L"BlockPropertiesTableDesc", VT_BSTR)};
 }
 
-// An interface IKyvoBlock<kind>Entity and its class KyvoBlock<kind>Entity.
+// The classes that no element names.
+constexpr CLSID CLSID_KyvoBlockElementEntity = "{4A5C4092-C1CF-4D3D-9A7E-17C6D146AA9D}"_guid;
+constexpr CLSID CLSID_KyvoBlockParameterEntity = "{2B5D9FEB-85EF-4BBA-A914-888379FA4A1F}"_guid;
+constexpr CLSID CLSID_KyvoBlockOnePointParameterEntity = "{A4D0D777-24C5-48D3-9D23-CB44615CB3C1}"_guid;
+constexpr CLSID CLSID_KyvoBlockTwoPointParameterEntity = "{1049AF06-1C81-478D-ADE2-633FF6034C35}"_guid;
+constexpr CLSID CLSID_KyvoBlockActionEntity = "{5182D0DA-DF74-4C49-B35F-1B8A099D3ACB}"_guid;
+constexpr CLSID CLSID_KyvoBlockGripEntity = "{80B4184E-6FAC-4F67-9D76-6B716224E105}"_guid;
+constexpr CLSID CLSID_KyvoBlockPropertiesTableGripEntity = "{820FA8E6-50D6-4E8A-8451-CC85394DE93D}"_guid;
+
+// An interface and its class, which has the same name without the leading I.
 struct Declaration {
-  const wchar_t* kind;
+  std::wstring_view name;
   IID interfaceId;
+  CLSID classId;
   IID baseId;
   const wchar_t* helpString;
   Members (*members)() = nullptr;
-  // Of a class that no element names; the others have theirs in the table of element classes.
-  CLSID classId;
 };
-
-template <class Interface, class Base>
-constexpr Declaration declare(const wchar_t* kind, const wchar_t* helpString, Members (*members)() = nullptr,
-                              const CLSID& classId = {}) {
-  return {kind, Interface::kIid, Base::kIid, helpString, members, classId};
-}
 
 // Each comes after its base.
+// clang-format off
 constexpr Declaration kDeclarations[] = {
-    declare<IKyvoBlockElementEntity, IKyvoEntity>(L"Element", L"动态块的参数或动作", elementMembers,
-                                                  "{4A5C4092-C1CF-4D3D-9A7E-17C6D146AA9D}"_guid),
-    declare<IKyvoBlockParameterEntity, IKyvoBlockElementEntity>(
-        L"Parameter", L"参数", parameterMembers, "{2B5D9FEB-85EF-4BBA-A914-888379FA4A1F}"_guid),
-    declare<IKyvoBlockOnePointParameterEntity, IKyvoBlockParameterEntity>(
-        L"OnePointParameter", L"由一个点定义的参数", onePointParameterMembers,
-        "{A4D0D777-24C5-48D3-9D23-CB44615CB3C1}"_guid),
-    declare<IKyvoBlockTwoPointParameterEntity, IKyvoBlockParameterEntity>(
-        L"TwoPointParameter", L"由两个点定义的参数", twoPointParameterMembers,
-        "{1049AF06-1C81-478D-ADE2-633FF6034C35}"_guid),
-    declare<IKyvoBlockPointParameterEntity, IKyvoBlockOnePointParameterEntity>(L"PointParameter", L"点参数",
-                                                                               pointParameterMembers),
-    declare<IKyvoBlockBasepointParameterEntity, IKyvoBlockOnePointParameterEntity>(L"BasepointParameter",
-                                                                                   L"基点参数"),
-    declare<IKyvoBlockLookupParameterEntity, IKyvoBlockOnePointParameterEntity>(
-        L"LookupParameter", L"查寻参数", lookupParameterMembers),
-    declare<IKyvoBlockVisibilityParameterEntity, IKyvoBlockOnePointParameterEntity>(
-        L"VisibilityParameter", L"可见性参数", visibilityParameterMembers),
-    declare<IKyvoBlockLinearParameterEntity, IKyvoBlockTwoPointParameterEntity>(
-        L"LinearParameter", L"线性参数", linearParameterMembers),
-    declare<IKyvoBlockPolarParameterEntity, IKyvoBlockTwoPointParameterEntity>(L"PolarParameter", L"极轴参数",
-                                                                               polarParameterMembers),
-    declare<IKyvoBlockXYParameterEntity, IKyvoBlockTwoPointParameterEntity>(L"XYParameter", L"XY 参数",
-                                                                            xyParameterMembers),
-    declare<IKyvoBlockRotationParameterEntity, IKyvoBlockTwoPointParameterEntity>(
-        L"RotationParameter", L"旋转参数", rotationParameterMembers),
-    declare<IKyvoBlockFlipParameterEntity, IKyvoBlockTwoPointParameterEntity>(L"FlipParameter", L"翻转参数",
-                                                                              flipParameterMembers),
-    declare<IKyvoBlockAlignmentParameterEntity, IKyvoBlockTwoPointParameterEntity>(
-        L"AlignmentParameter", L"对齐参数", alignmentParameterMembers),
-    declare<IKyvoBlockActionEntity, IKyvoBlockElementEntity>(L"Action", L"动作", actionMembers,
-                                                             "{5182D0DA-DF74-4C49-B35F-1B8A099D3ACB}"_guid),
-    declare<IKyvoBlockMoveActionEntity, IKyvoBlockActionEntity>(L"MoveAction", L"移动动作",
-                                                                moveActionMembers),
-    declare<IKyvoBlockStretchActionEntity, IKyvoBlockActionEntity>(L"StretchAction", L"拉伸动作",
-                                                                   stretchActionMembers),
-    declare<IKyvoBlockPolarStretchActionEntity, IKyvoBlockActionEntity>(
-        L"PolarStretchAction", L"极轴拉伸动作", polarStretchActionMembers),
-    declare<IKyvoBlockScaleActionEntity, IKyvoBlockActionEntity>(L"ScaleAction", L"缩放动作",
-                                                                 scaleActionMembers),
-    declare<IKyvoBlockRotateActionEntity, IKyvoBlockActionEntity>(L"RotateAction", L"旋转动作",
-                                                                  rotateActionMembers),
-    declare<IKyvoBlockFlipActionEntity, IKyvoBlockActionEntity>(L"FlipAction", L"翻转动作",
-                                                                flipActionMembers),
-    declare<IKyvoBlockArrayActionEntity, IKyvoBlockActionEntity>(L"ArrayAction", L"阵列动作",
-                                                                 arrayActionMembers),
-    declare<IKyvoBlockLookupActionEntity, IKyvoBlockActionEntity>(L"LookupAction", L"查寻动作"),
-    declare<IKyvoBlockGripEntity, IKyvoEntity>(L"Grip", L"夹点", gripMembers,
-                                               "{80B4184E-6FAC-4F67-9D76-6B716224E105}"_guid),
-    declare<IKyvoBlockXYGripEntity, IKyvoBlockGripEntity>(L"XYGrip", L"笛卡尔夹点"),
-    declare<IKyvoBlockLinearGripEntity, IKyvoBlockGripEntity>(L"LinearGrip", L"线性夹点"),
-    declare<IKyvoBlockRotationGripEntity, IKyvoBlockGripEntity>(L"RotationGrip", L"旋转夹点"),
-    declare<IKyvoBlockPolarGripEntity, IKyvoBlockGripEntity>(L"PolarGrip", L"极轴夹点"),
-    declare<IKyvoBlockLookupGripEntity, IKyvoBlockGripEntity>(L"LookupGrip", L"查寻夹点"),
-    declare<IKyvoBlockVisibilityGripEntity, IKyvoBlockGripEntity>(L"VisibilityGrip", L"可见性夹点"),
-    declare<IKyvoBlockFlipGripEntity, IKyvoBlockGripEntity>(L"FlipGrip", L"翻转夹点"),
-    declare<IKyvoBlockAlignmentGripEntity, IKyvoBlockGripEntity>(L"AlignmentGrip", L"对齐夹点"),
-    declare<IKyvoBlockPropertiesTableGripEntity, IKyvoBlockGripEntity>(
-        L"PropertiesTableGrip", L"块特性表夹点", nullptr, "{820FA8E6-50D6-4E8A-8451-CC85394DE93D}"_guid),
-    {L"AlignedConstraintParameter", "{AAE23B68-B95A-4051-ABAC-F83B97E09A40}"_guid,
-     IKyvoBlockTwoPointParameterEntity::kIid, L"对齐约束参数", straightConstraintMembers,
-     "{5EE53166-7E8C-40A6-9BBD-D6B2BBE1540F}"_guid},
-    {L"HorizontalConstraintParameter", "{6C3E2065-9F35-4A63-BB25-46D586B3CC0B}"_guid,
-     IKyvoBlockTwoPointParameterEntity::kIid, L"水平约束参数", straightConstraintMembers,
-     "{C25E71A8-FBBF-47EE-AF86-81DF0266150A}"_guid},
-    {L"VerticalConstraintParameter", "{082E35DA-5D3C-4B9C-94CC-3C2DD4720561}"_guid,
-     IKyvoBlockTwoPointParameterEntity::kIid, L"竖直约束参数", straightConstraintMembers,
-     "{C371C3C5-07A8-464B-95B4-7A754531A518}"_guid},
-    {L"AngularConstraintParameter", "{5573679D-52CA-45E2-BC18-617F48AA071D}"_guid,
-     IKyvoBlockTwoPointParameterEntity::kIid, L"角度约束参数", angularConstraintMembers,
-     "{7ABDDECC-903D-4442-9348-A2744203BE41}"_guid},
-    {L"RadialConstraintParameter", "{2E0286BD-B25B-486A-9D4F-AEC300309F2B}"_guid,
-     IKyvoBlockTwoPointParameterEntity::kIid, L"半径约束参数", roundConstraintMembers,
-     "{A7628CB8-FBAF-454D-8ADD-23B860E162C8}"_guid},
-    {L"DiametricConstraintParameter", "{55B25633-9E4F-4CE4-878B-88FEE6593015}"_guid,
-     IKyvoBlockTwoPointParameterEntity::kIid, L"直径约束参数", roundConstraintMembers,
-     "{6F893B74-CDD5-4BAF-B3F3-D192134DC3CA}"_guid},
-    {L"PropertiesTable", "{75EAF4A3-8197-46CF-BA01-4FF8098CCBB9}"_guid,
-     IKyvoBlockOnePointParameterEntity::kIid, L"块特性表", propertiesTableMembers,
-     "{CBB38458-F0DB-46FC-9F1C-32E585FC8E61}"_guid},
+    {L"IKyvoBlockElementEntity", IKyvoBlockElementEntity::kIid,
+     CLSID_KyvoBlockElementEntity, IKyvoEntity::kIid,
+     L"动态块的参数或动作", elementMembers},
+    {L"IKyvoBlockParameterEntity", IKyvoBlockParameterEntity::kIid,
+     CLSID_KyvoBlockParameterEntity, IKyvoBlockElementEntity::kIid,
+     L"参数", parameterMembers},
+    {L"IKyvoBlockOnePointParameterEntity", IKyvoBlockOnePointParameterEntity::kIid,
+     CLSID_KyvoBlockOnePointParameterEntity, IKyvoBlockParameterEntity::kIid,
+     L"由一个点定义的参数", onePointParameterMembers},
+    {L"IKyvoBlockTwoPointParameterEntity", IKyvoBlockTwoPointParameterEntity::kIid,
+     CLSID_KyvoBlockTwoPointParameterEntity, IKyvoBlockParameterEntity::kIid,
+     L"由两个点定义的参数", twoPointParameterMembers},
+    {L"IKyvoBlockPointParameterEntity", IKyvoBlockPointParameterEntity::kIid,
+     CLSID_KyvoBlockPointParameterEntity, IKyvoBlockOnePointParameterEntity::kIid,
+     L"点参数", pointParameterMembers},
+    {L"IKyvoBlockBasepointParameterEntity", IKyvoBlockBasepointParameterEntity::kIid,
+     CLSID_KyvoBlockBasepointParameterEntity, IKyvoBlockOnePointParameterEntity::kIid,
+     L"基点参数"},
+    {L"IKyvoBlockLookupParameterEntity", IKyvoBlockLookupParameterEntity::kIid,
+     CLSID_KyvoBlockLookupParameterEntity, IKyvoBlockOnePointParameterEntity::kIid,
+     L"查寻参数", lookupParameterMembers},
+    {L"IKyvoBlockVisibilityParameterEntity", IKyvoBlockVisibilityParameterEntity::kIid,
+     CLSID_KyvoBlockVisibilityParameterEntity, IKyvoBlockOnePointParameterEntity::kIid,
+     L"可见性参数", visibilityParameterMembers},
+    {L"IKyvoBlockLinearParameterEntity", IKyvoBlockLinearParameterEntity::kIid,
+     CLSID_KyvoBlockLinearParameterEntity, IKyvoBlockTwoPointParameterEntity::kIid,
+     L"线性参数", linearParameterMembers},
+    {L"IKyvoBlockPolarParameterEntity", IKyvoBlockPolarParameterEntity::kIid,
+     CLSID_KyvoBlockPolarParameterEntity, IKyvoBlockTwoPointParameterEntity::kIid,
+     L"极轴参数", polarParameterMembers},
+    {L"IKyvoBlockXYParameterEntity", IKyvoBlockXYParameterEntity::kIid,
+     CLSID_KyvoBlockXYParameterEntity, IKyvoBlockTwoPointParameterEntity::kIid,
+     L"XY 参数", xyParameterMembers},
+    {L"IKyvoBlockRotationParameterEntity", IKyvoBlockRotationParameterEntity::kIid,
+     CLSID_KyvoBlockRotationParameterEntity, IKyvoBlockTwoPointParameterEntity::kIid,
+     L"旋转参数", rotationParameterMembers},
+    {L"IKyvoBlockFlipParameterEntity", IKyvoBlockFlipParameterEntity::kIid,
+     CLSID_KyvoBlockFlipParameterEntity, IKyvoBlockTwoPointParameterEntity::kIid,
+     L"翻转参数", flipParameterMembers},
+    {L"IKyvoBlockAlignmentParameterEntity", IKyvoBlockAlignmentParameterEntity::kIid,
+     CLSID_KyvoBlockAlignmentParameterEntity, IKyvoBlockTwoPointParameterEntity::kIid,
+     L"对齐参数", alignmentParameterMembers},
+    {L"IKyvoBlockActionEntity", IKyvoBlockActionEntity::kIid,
+     CLSID_KyvoBlockActionEntity, IKyvoBlockElementEntity::kIid,
+     L"动作", actionMembers},
+    {L"IKyvoBlockMoveActionEntity", IKyvoBlockMoveActionEntity::kIid,
+     CLSID_KyvoBlockMoveActionEntity, IKyvoBlockActionEntity::kIid,
+     L"移动动作", moveActionMembers},
+    {L"IKyvoBlockStretchActionEntity", IKyvoBlockStretchActionEntity::kIid,
+     CLSID_KyvoBlockStretchActionEntity, IKyvoBlockActionEntity::kIid,
+     L"拉伸动作", stretchActionMembers},
+    {L"IKyvoBlockPolarStretchActionEntity", IKyvoBlockPolarStretchActionEntity::kIid,
+     CLSID_KyvoBlockPolarStretchActionEntity, IKyvoBlockActionEntity::kIid,
+     L"极轴拉伸动作", polarStretchActionMembers},
+    {L"IKyvoBlockScaleActionEntity", IKyvoBlockScaleActionEntity::kIid,
+     CLSID_KyvoBlockScaleActionEntity, IKyvoBlockActionEntity::kIid,
+     L"缩放动作", scaleActionMembers},
+    {L"IKyvoBlockRotateActionEntity", IKyvoBlockRotateActionEntity::kIid,
+     CLSID_KyvoBlockRotateActionEntity, IKyvoBlockActionEntity::kIid,
+     L"旋转动作", rotateActionMembers},
+    {L"IKyvoBlockFlipActionEntity", IKyvoBlockFlipActionEntity::kIid,
+     CLSID_KyvoBlockFlipActionEntity, IKyvoBlockActionEntity::kIid,
+     L"翻转动作", flipActionMembers},
+    {L"IKyvoBlockArrayActionEntity", IKyvoBlockArrayActionEntity::kIid,
+     CLSID_KyvoBlockArrayActionEntity, IKyvoBlockActionEntity::kIid,
+     L"阵列动作", arrayActionMembers},
+    {L"IKyvoBlockLookupActionEntity", IKyvoBlockLookupActionEntity::kIid,
+     CLSID_KyvoBlockLookupActionEntity, IKyvoBlockActionEntity::kIid,
+     L"查寻动作"},
+    {L"IKyvoBlockGripEntity", IKyvoBlockGripEntity::kIid,
+     CLSID_KyvoBlockGripEntity, IKyvoEntity::kIid,
+     L"夹点", gripMembers},
+    {L"IKyvoBlockXYGripEntity", IKyvoBlockXYGripEntity::kIid,
+     CLSID_KyvoBlockXYGripEntity, IKyvoBlockGripEntity::kIid,
+     L"笛卡尔夹点"},
+    {L"IKyvoBlockLinearGripEntity", IKyvoBlockLinearGripEntity::kIid,
+     CLSID_KyvoBlockLinearGripEntity, IKyvoBlockGripEntity::kIid,
+     L"线性夹点"},
+    {L"IKyvoBlockRotationGripEntity", IKyvoBlockRotationGripEntity::kIid,
+     CLSID_KyvoBlockRotationGripEntity, IKyvoBlockGripEntity::kIid,
+     L"旋转夹点"},
+    {L"IKyvoBlockPolarGripEntity", IKyvoBlockPolarGripEntity::kIid,
+     CLSID_KyvoBlockPolarGripEntity, IKyvoBlockGripEntity::kIid,
+     L"极轴夹点"},
+    {L"IKyvoBlockLookupGripEntity", IKyvoBlockLookupGripEntity::kIid,
+     CLSID_KyvoBlockLookupGripEntity, IKyvoBlockGripEntity::kIid,
+     L"查寻夹点"},
+    {L"IKyvoBlockVisibilityGripEntity", IKyvoBlockVisibilityGripEntity::kIid,
+     CLSID_KyvoBlockVisibilityGripEntity, IKyvoBlockGripEntity::kIid,
+     L"可见性夹点"},
+    {L"IKyvoBlockFlipGripEntity", IKyvoBlockFlipGripEntity::kIid,
+     CLSID_KyvoBlockFlipGripEntity, IKyvoBlockGripEntity::kIid,
+     L"翻转夹点"},
+    {L"IKyvoBlockAlignmentGripEntity", IKyvoBlockAlignmentGripEntity::kIid,
+     CLSID_KyvoBlockAlignmentGripEntity, IKyvoBlockGripEntity::kIid,
+     L"对齐夹点"},
+    {L"IKyvoBlockPropertiesTableGripEntity", IKyvoBlockPropertiesTableGripEntity::kIid,
+     CLSID_KyvoBlockPropertiesTableGripEntity, IKyvoBlockGripEntity::kIid,
+     L"块特性表夹点"},
+    {L"IKyvoBlockAlignedConstraintParameterEntity", "{AAE23B68-B95A-4051-ABAC-F83B97E09A40}"_guid,
+     "{5EE53166-7E8C-40A6-9BBD-D6B2BBE1540F}"_guid, IKyvoBlockTwoPointParameterEntity::kIid,
+     L"对齐约束参数", straightConstraintMembers},
+    {L"IKyvoBlockHorizontalConstraintParameterEntity", "{6C3E2065-9F35-4A63-BB25-46D586B3CC0B}"_guid,
+     "{C25E71A8-FBBF-47EE-AF86-81DF0266150A}"_guid, IKyvoBlockTwoPointParameterEntity::kIid,
+     L"水平约束参数", straightConstraintMembers},
+    {L"IKyvoBlockVerticalConstraintParameterEntity", "{082E35DA-5D3C-4B9C-94CC-3C2DD4720561}"_guid,
+     "{C371C3C5-07A8-464B-95B4-7A754531A518}"_guid, IKyvoBlockTwoPointParameterEntity::kIid,
+     L"竖直约束参数", straightConstraintMembers},
+    {L"IKyvoBlockAngularConstraintParameterEntity", "{5573679D-52CA-45E2-BC18-617F48AA071D}"_guid,
+     "{7ABDDECC-903D-4442-9348-A2744203BE41}"_guid, IKyvoBlockTwoPointParameterEntity::kIid,
+     L"角度约束参数", angularConstraintMembers},
+    {L"IKyvoBlockRadialConstraintParameterEntity", "{2E0286BD-B25B-486A-9D4F-AEC300309F2B}"_guid,
+     "{A7628CB8-FBAF-454D-8ADD-23B860E162C8}"_guid, IKyvoBlockTwoPointParameterEntity::kIid,
+     L"半径约束参数", roundConstraintMembers},
+    {L"IKyvoBlockDiametricConstraintParameterEntity", "{55B25633-9E4F-4CE4-878B-88FEE6593015}"_guid,
+     "{6F893B74-CDD5-4BAF-B3F3-D192134DC3CA}"_guid, IKyvoBlockTwoPointParameterEntity::kIid,
+     L"直径约束参数", roundConstraintMembers},
+    {L"IKyvoBlockPropertiesTableEntity", "{75EAF4A3-8197-46CF-BA01-4FF8098CCBB9}"_guid,
+     "{CBB38458-F0DB-46FC-9F1C-32E585FC8E61}"_guid, IKyvoBlockOnePointParameterEntity::kIid,
+     L"块特性表", propertiesTableMembers},
 };
-
-CLSID classIdOf(const Declaration& declaration) {
-  const OdString entityName = L"KyDbBlock" + OdString(declaration.kind) + L"Entity";
-  const auto classes = elementClasses();
-  const auto found = std::ranges::find(classes, entityName, &ElementClass::name);
-  return found == classes.end() ? declaration.classId : found->classId;
-}
+// clang-format on
 
 class Description {
  public:
@@ -429,13 +492,12 @@ class Description {
 
  private:
   void add(const Declaration& declaration) {
-    const OdString name = L"KyvoBlock" + OdString(declaration.kind) + L"Entity";
     const auto base = std::ranges::find(interfaces_, declaration.baseId, &InterfaceInfo::id);
-    interfaces_.push_back({L'I' + name, declaration.interfaceId, declaration.helpString,
+    interfaces_.push_back({OdString(declaration.name), declaration.interfaceId, declaration.helpString,
                            base == interfaces_.end() ? &kyvoTypeLibrary().entity : &*base,
                            declaration.members ? declaration.members() : Members()});
-    library_.classes.push_back({.name = name,
-                                .id = classIdOf(declaration),
+    library_.classes.push_back({.name = OdString(declaration.name.substr(1)),
+                                .id = declaration.classId,
                                 .defaultInterface = &interfaces_.back(),
                                 .sourceInterface = IKyvoObjectEvents::kIid,
                                 .creatable = false,

@@ -6,7 +6,7 @@
 #include "sdk/palette/KyOpm.h"
 
 HRESULT CDynamicPropertyImp::GetDisplayName(BSTR* name) {
-  return KyOpmLoadText(g_hDialogLib, appearance_.nameId, name);
+  return KyOpmLoadText(g_hDialogLib, getNameId(), name);
 }
 
 HRESULT CDynamicPropertyImp::IsPropertyEnabled(std::int64_t objectId, bool* enabled) {
@@ -21,7 +21,7 @@ HRESULT CDynamicPropertyImp::IsPropertyReadOnly(bool* readOnly) {
 }
 
 HRESULT CDynamicPropertyImp::GetDescription(BSTR* description) {
-  return KyOpmLoadText(g_hDialogLib, appearance_.descriptionId, description);
+  return KyOpmLoadText(g_hDialogLib, getDescriptionId(), description);
 }
 
 HRESULT CDynamicPropertyImp::GetCurrentValueType(VARTYPE* type) {

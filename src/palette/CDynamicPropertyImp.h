@@ -38,7 +38,7 @@ class CDynamicPropertyImp : public CPaletteProperty,
   HRESULT GetPropertyIcon(const VARIANT&, ComPtr<IUnknown>*) final { return E_NOTIMPL; }
   HRESULT GetPropTextColor(const VARIANT&, ULONG*) final { return E_NOTIMPL; }
   HRESULT IsFullView(const VARIANT&, bool*, ULONG*) final { return E_NOTIMPL; }
-  HRESULT GetPropertyWeight(const VARIANT&, LONG* weight) final { return answer(weight, appearance_.weight); }
+  HRESULT GetPropertyWeight(const VARIANT&, LONG* weight) final { return answer(weight, getWeight()); }
 
  protected:
   explicit CDynamicPropertyImp(const Appearance& appearance) : appearance_(appearance) {}
@@ -46,6 +46,9 @@ class CDynamicPropertyImp : public CPaletteProperty,
   virtual PROPCAT getCategoryId() const;
   virtual bool isShownFor(const OdDbEntity& entity) const = 0;
   virtual HRESULT getValueOf(const OdDbEntity&, VARIANT&) const { return E_NOTIMPL; }
+  std::uint32_t getNameId() const { return appearance_.nameId; }
+  std::uint32_t getDescriptionId() const { return appearance_.descriptionId; }
+  LONG getWeight() const { return appearance_.weight; }
 
  private:
   bool implements(const IID& iid) const final;

@@ -69,12 +69,41 @@ TEST_F(StandardMembers, EachTransformationIsOneStepOfUndo) {
   VARIANT copies;
   expectThenUndo(line()->Move(point(1, 1), point(2, 3)), "LINE#1", "2,2,0,4,3,0");
   expectThenUndo(line()->Rotate(point(0, -2), kHalfPi), "LINE#1", "-3,-1,0,-2,1,0");
+  expectThenUndo(line()->Rotate3D(point(0, -2), point(4, -2), kHalfPi), "LINE#1", "1,-2,2,3,-2,3");
   expectThenUndo(line()->ScaleEntity(point(1, 0), 2), "LINE#1", "1,0,0,5,2,0");
   expectThenUndo(line()->TransformBy(shear), "LINE#1", "6,7,0,10,8,0");
   expectThenUndo(line()->Copy(&copy), "LINE#2", "1,0,0,3,1,0");
   expectThenUndo(line()->Mirror(point(5, 0), point(5, 1), &copy), "LINE#2", "7,0,0,9,1,0");
+  expectThenUndo(line()->Mirror3D(point(0, 0, 2), point(1, 0, 2), point(0, 1, 2), &copy), "LINE#2",
+                 "1,0,4,3,1,4");
   expectThenUndo(line()->ArrayRectangular(2, 3, 1, 10, 20, 0, &copies), "LINE#6", "41,10,0,43,11,0");
   expectThenUndo(line()->ArrayPolar(4, kTwoPi, point(0, 2), &copies), "LINE#3", "-3,3,0,-1,4,0");
+
+  EXPECT_EQ(line()->Rotate3D(point(1, 1), point(1, 1), 1), E_INVALIDARG);
+  EXPECT_EQ(line()->Mirror3D(point(0, 0), point(1, 1), point(2, 2), &copy), E_INVALIDARG);
+  EXPECT_EQ(line()->Copy(nullptr), E_POINTER);
+  EXPECT_EQ(count(), 1);
+}
+
+TEST_F(StandardMembers, HighlightAndUpdateAreNoChangesAndWorkOnALockedLayer) {
+  run("LAYER 0 _Lock");
+  const auto revision = database().undoLog().revision();
+  run("SET LINE#1 Highlight true");
+  EXPECT_TRUE(open("LINE#1")->isHighlighted());
+  run("SET LINE#1 Highlight false");
+  EXPECT_FALSE(open("LINE#1")->isHighlighted());
+  EXPECT_EQ(line()->Update(), S_OK);
+  EXPECT_EQ(database().undoLog().revision(), revision);
+}
+
+TEST_F(StandardMembers, TheExtensionDictionaryIsMadeOnceAndCannotBeErased) {
+  ComPtr<IDispatch> made, found;
+  ASSERT_EQ(line()->GetExtensionDictionary(&made), S_OK);
+  EXPECT_THAT(run("GET LINE#1 HasExtensionDictionary LAYER 0 _Lock"), HasSubstr("= true\n"));
+  EXPECT_EQ(line()->GetExtensionDictionary(&found), S_OK);
+  EXPECT_EQ(found, made);
+  EXPECT_TRUE(FAILED(made.as<IKyvoObject>()->Erase()));
+  EXPECT_THAT(run("U U GET LINE#1 HasExtensionDictionary"), HasSubstr("= false\n"));
 }
 
 TEST_F(StandardMembers, ExtendedDataComesBackAsItWasGiven) {

@@ -128,11 +128,11 @@ class OdDbVariPartReferenceProperty::Readings {
     const auto reference = referenceId.openObject<OdDbBlockReference>();
     const auto graph = reference ? OdDbEvalGraph::ofBlock(definitionOf(*reference)) : nullptr;
     if (!graph) return {};
-    PropertyValues stored = readReferenceValues(*reference);
-    if (graph->objectId() != graphId_ || stored != stored_) {
+    const OdDbObjectId valuesId = referenceValuesId(*reference);
+    if (graph->objectId() != graphId_ || valuesId != valuesId_) {
       graphId_ = graph->objectId();
-      stored_ = std::move(stored);
-      evaluate(*graph);
+      valuesId_ = valuesId;
+      evaluate(*graph, readReferenceValues(*reference));
     }
     return readings_[key];
   }
@@ -140,10 +140,10 @@ class OdDbVariPartReferenceProperty::Readings {
   const OdDbObjectId referenceId;
 
  private:
-  void evaluate(const OdDbEvalGraph& graph) {
+  void evaluate(const OdDbEvalGraph& graph, const PropertyValues& stored) {
     readings_.clear();
     try {
-      const BlockEvaluation evaluation(graph, acceptedValues(graph, stored_));
+      const BlockEvaluation evaluation(graph, acceptedValues(graph, stored));
       for (const ParameterProperty& property : allPropertiesOf(graph)) {
         readings_[property.key()] = property.quantity == Quantity::kLookup
                                         ? LookupColumn(graph, *property.parameter).read(evaluation)
@@ -155,7 +155,7 @@ class OdDbVariPartReferenceProperty::Readings {
   }
 
   OdDbObjectId graphId_;
-  PropertyValues stored_;
+  OdDbObjectId valuesId_;
   PropertyValues readings_;
 };
 

@@ -36,9 +36,13 @@ void readRecord(OdDbEvalNodeId nodeId, const OdResBufList& items, PropertyValues
 
 }  // namespace
 
+OdDbObjectId referenceValuesId(const OdDbObject& reference) {
+  return findExtensionEntry(reference, kValuesPath);
+}
+
 PropertyValues readReferenceValues(const OdDbObject& reference) {
   PropertyValues values;
-  const auto dictionary = findExtensionEntry(reference, kValuesPath).openObject<OdDbDictionary>();
+  const auto dictionary = referenceValuesId(reference).openObject<OdDbDictionary>();
   if (!dictionary) return values;
   for (const OdString& key : dictionary->keys()) {
     const std::int64_t nodeId = parseInteger(key).value_or(-1);

@@ -9,36 +9,6 @@
 
 namespace {
 
-// The living automation objects by the ids that they stand for. It holds no reference to them.
-class KyAxOleLinkManager final : private OdDbObjectReactor {
- public:
-  ComPtr<IKyvoBaseObject> find(OdDbObjectId id) const {
-    const auto found = links_.find(id);
-    return ComPtr<IKyvoBaseObject>(found == links_.end() ? nullptr : found->second);
-  }
-
-  void link(OdDbObject& object, IKyvoBaseObject& wrapper) {
-    links_[object.objectId()] = &wrapper;
-    object.addReactor(this);
-  }
-
-  void unlink(OdDbObjectId id, const IKyvoBaseObject& wrapper) {
-    const auto found = links_.find(id);
-    if (found == links_.end() || found->second != &wrapper) return;
-    links_.erase(found);
-    if (const auto object = id.openObject(OdDb::kForRead, OdDb::kWithErased)) object->removeReactor(this);
-  }
-
- private:
-  void modified(OdDbObject& object) override {
-    if (const auto wrapper = find(object.objectId())) wrapper->OnModified();
-  }
-
-  std::unordered_map<OdDbObjectId, IKyvoBaseObject*> links_;
-};
-
-KyAxOleLinkManager linkManager;
-
 template <class Interface, InterfaceInfo KyvoTypeLibrary::*kInfo>
 class HostObject : public CComObject, public IDispatchImpl, public virtual Interface {
  public:
@@ -77,9 +47,41 @@ class ApplicationObject final : public HostObject<IKyvoApplication, &KyvoTypeLib
  public:
   HRESULT get_ActiveDocument(ComPtr<IDispatch>* document) override {
     if (!currentDocument()) return RaiseArxException(IKyvoApplication::kIid, eNoDocument);
-    return answer(document, KyAxGetDocument(currentDocument()->database()));
+    return answer(document, KyAxGetOleLinkManager().GetDocIDispatch(currentDocument()->database()));
   }
 };
+
+class LinkManager final : public KyAxOleLinkManager, private OdDbObjectReactor {
+ public:
+  ComPtr<IDispatch> GetDocIDispatch(const OdDbDatabase& database) const override {
+    if (!kyDocManagerPtr()->documentOf(&database)) return nullptr;
+    return makeComObject<DocumentObject>(KyAxGetDatabase(database));
+  }
+
+  IKyvoBaseObject* GetIUnknown(OdDbObjectId id) const override {
+    const auto found = links_.find(id);
+    return found == links_.end() ? nullptr : found->second;
+  }
+
+  void link(OdDbObjectId id, IKyvoBaseObject& wrapper) {
+    links_[id] = &wrapper;
+    if (const auto object = id.openObject(OdDb::kForRead, OdDb::kWithErased)) object->addReactor(this);
+  }
+
+  void unlink(OdDbObjectId id) {
+    links_.erase(id);
+    if (const auto object = id.openObject(OdDb::kForRead, OdDb::kWithErased)) object->removeReactor(this);
+  }
+
+ private:
+  void modified(OdDbObject& object) override {
+    if (IKyvoBaseObject* wrapper = GetIUnknown(object.objectId())) wrapper->OnModified();
+  }
+
+  std::unordered_map<OdDbObjectId, IKyvoBaseObject*> links_;
+};
+
+LinkManager linkManager;
 
 HRESULT createWrapper(const OdDbObject& object, ComPtr<IUnknown>* wrapper) {
   if (CLSID classId; object.getClassID(classId) == eOk) {
@@ -103,13 +105,15 @@ ComPtr<IKyvoDatabase> KyAxGetDatabase(const OdDbDatabase& database) {
   return makeComObject<DatabaseObject>(database.getBlockTableId());
 }
 
-ComPtr<IDispatch> KyAxGetDocument(const OdDbDatabase& database) {
-  if (!kyDocManagerPtr()->documentOf(&database)) return nullptr;
-  return makeComObject<DocumentObject>(KyAxGetDatabase(database));
+const KyAxOleLinkManager& KyAxGetOleLinkManager() { return linkManager; }
+
+void KyAxSafeSetIUnknow(OdDbObjectId id, IKyvoBaseObject* object) {
+  object ? linkManager.link(id, *object) : linkManager.unlink(id);
 }
 
 HRESULT KyAxGetIUnknownOfObject(ComPtr<IDispatch>* object, OdDbObjectId id, IDispatch* application) {
-  if (const auto linked = linkManager.find(id)) return answer(object, linked.as<IDispatch>());
+  if (IKyvoBaseObject* linked = linkManager.GetIUnknown(id))
+    return answer(object, queryInterface<IDispatch>(linked));
 
   OdDbObjectPtr opened;
   if (const OdResult status = id.open(opened, OdDb::kForRead); status != eOk) {
@@ -122,7 +126,7 @@ HRESULT KyAxGetIUnknownOfObject(ComPtr<IDispatch>* object, OdDbObjectId id, IDis
 
   if (const auto client = wrapper.as<IRetrieveApplication>()) client->SetApplicationObject(application);
   if (const HRESULT result = base->SetObjectId(id); FAILED(result)) return result;
-  linkManager.link(*opened, *base);
+  KyAxSafeSetIUnknow(id, base.get());
   return answer(object, wrapper.as<IDispatch>());
 }
 
@@ -139,8 +143,6 @@ VARIANT automationObjectsOf(const OdDbObjectIdArray& ids) {
   for (const OdDbObjectId id : ids) objects.emplace_back(automationObjectOf(id));
   return SAFEARRAY::ofObjects(objects);
 }
-
-void KyAxForgetIUnknown(OdDbObjectId id, const IKyvoBaseObject& object) { linkManager.unlink(id, object); }
 
 OdDbObjectId objectIdOf(IUnknown* object) {
   std::int64_t number = 0;

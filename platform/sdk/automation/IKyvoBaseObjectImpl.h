@@ -9,12 +9,37 @@
 #include "sdk/automation/KyAxObjectRef.h"
 #include "sdk/automation/KyvoInterfaces.h"
 
+class IRetrieveApplicationImpl : public virtual IRetrieveApplication {
+ public:
+  HRESULT SetApplicationObject(IDispatch* application) final;
+  HRESULT GetApplicationObject(ComPtr<IDispatch>* application) final;
+
+ protected:
+  IDispatch* application() const { return application_.get(); }
+
+ private:
+  ComPtr<IDispatch> application_;
+};
+
+// The connection points for the two kinds of sink that hear of a change.
+class IConnectionPointContainerImpl : public virtual IConnectionPointContainer {
+ public:
+  HRESULT FindConnectionPoint(const IID& sinkInterface, ComPtr<IConnectionPoint>* point) final;
+
+ protected:
+  void fireModified(IKyvoObject& object, DISPID id) const;
+
+ private:
+  ConnectedSinks objectSinks_{IKyvoObjectEvents::kIid};
+  ConnectedSinks propertySinks_{IPropertyNotifySink::kIid};
+};
+
 class IKyvoBaseObjectImpl : public CComObject,
                             public IDispatchImpl,
+                            public IRetrieveApplicationImpl,
+                            public IConnectionPointContainerImpl,
                             public virtual IKyvoObject,
-                            public virtual IKyvoBaseObject2,
-                            public virtual IRetrieveApplication,
-                            public virtual IConnectionPointContainer,
+                            public virtual IKyvoBaseObject,
                             public virtual ISupportErrorInfo {
  public:
   // The class gives the ids and the type information, and must outlive the object.
@@ -30,18 +55,6 @@ class IKyvoBaseObjectImpl : public CComObject,
   HRESULT NullObjectId() final;
   HRESULT OnModified() final;
 
-  HRESULT ForceDbResident(VARIANT_BOOL* forced) final;
-  HRESULT AddToDb(OdDbObjectId* id, OdDbObjectId ownerId) final;
-  HRESULT CreateObject(OdDbObjectId ownerId) final;
-  HRESULT IsBound(VARIANT_BOOL* bound) final;
-  HRESULT SetObject(const OdDbObjectPtr& object) final;
-  HRESULT GetObject(OdDbObjectPtr* object) final;
-  HRESULT OnPropertyModified(DISPID id) final;
-  HRESULT ReleaseObject() final;
-
-  HRESULT SetApplicationObject(IDispatch* application) final;
-  HRESULT GetApplicationObject(ComPtr<IDispatch>* application) final;
-  HRESULT FindConnectionPoint(const IID& sinkInterface, ComPtr<IConnectionPoint>* point) final;
   HRESULT InterfaceSupportsErrorInfo(const IID& iid) final;
 
  protected:
@@ -51,14 +64,33 @@ class IKyvoBaseObjectImpl : public CComObject,
   const ClassInfo& classInfo() const { return classInfo_; }
   const IID& interfaceId() const { return GetTypeInfo().id; }
   const KyAxObjectRef& ref() const { return ref_; }
-  IDispatch* application() const { return application_.get(); }
 
  private:
-  HRESULT reportAddToDbError() const;
+  friend class IKyvoBaseObject2Impl;
+
+  void unlink();
 
   const ClassInfo& classInfo_;
   KyAxObjectRef ref_;
-  ComPtr<IDispatch> application_;
-  ConnectedSinks objectSinks_{IKyvoObjectEvents::kIid};
-  ConnectedSinks propertySinks_{IPropertyNotifySink::kIid};
+};
+
+// Adds the holding of an object that is in no drawing yet.
+class IKyvoBaseObject2Impl : public IKyvoBaseObjectImpl, public virtual IKyvoBaseObject2 {
+ public:
+  using IKyvoBaseObjectImpl::IKyvoBaseObjectImpl;
+
+  HRESULT ForceDbResident(VARIANT_BOOL* forced) final;
+  HRESULT AddToDb(OdDbObjectId* id, OdDbObjectId ownerId) final;
+  HRESULT CreateObject(OdDbObjectId ownerId) final;
+  HRESULT IsBound(VARIANT_BOOL* bound) final;
+  HRESULT SetObject(const OdDbObjectPtr& object) final;
+  HRESULT GetObject(OdDbObjectPtr* object) final;
+  HRESULT OnPropertyModified(DISPID id) final;
+  HRESULT ReleaseObject() final;
+
+ protected:
+  bool implements(const IID& iid) const override;
+
+ private:
+  HRESULT reportAddToDbError() const;
 };

@@ -11,7 +11,7 @@ HRESULT IKyvoObjectDispatchImpl::get_Database(ComPtr<IKyvoDatabase>* database) {
 HRESULT IKyvoObjectDispatchImpl::get_Document(ComPtr<IDispatch>* document) {
   const OdDbDatabase* drawing = ref().objectId().database();
   if (!drawing) return RaiseArxException(interfaceId(), eNoDatabase);
-  const ComPtr<IDispatch> found = KyAxGetDocument(*drawing);
+  const ComPtr<IDispatch> found = KyAxGetOleLinkManager().GetDocIDispatch(*drawing);
   return found ? answer(document, found) : RaiseArxException(interfaceId(), eNoDocument);
 }
 

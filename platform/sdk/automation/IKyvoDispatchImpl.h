@@ -6,9 +6,9 @@
 #include "sdk/automation/KyAxEntity.h"
 #include "sdk/automation/KyAxObject.h"
 
-class IKyvoObjectDispatchImpl : public IKyvoBaseObjectImpl {
+class IKyvoObjectDispatchImpl : public IKyvoBaseObject2Impl {
  public:
-  using IKyvoBaseObjectImpl::IKyvoBaseObjectImpl;
+  using IKyvoBaseObject2Impl::IKyvoBaseObject2Impl;
 
   HRESULT get_Handle(BSTR* handle) final { return KyAxGetHandle(ref(), handle); }
   HRESULT get_ObjectName(BSTR* name) final { return KyAxGetObjectName(ref(), name); }

@@ -139,6 +139,10 @@ HRESULT KyAxHasExtensionDictionary(const KyAxObjectRef& ref, VARIANT_BOOL* has) 
 
 HRESULT KyAxGetExtensionDictionary(const KyAxObjectRef& ref, IDispatch* application,
                                    ComPtr<IDispatch>* dictionary) {
+  // One that is there already can be had on a locked layer too.
+  OdDbObjectId existing;
+  objectOf(ref).read(&existing, &OdDbObject::extensionDictionary);
+  if (existing.isLive()) return KyAxGetIUnknownOfObject(dictionary, existing, application);
   return objectOf(ref).write([&](OdDbObject& object) {
     requireDatabase(object);
     return KyAxGetIUnknownOfObject(dictionary, object.createExtensionDictionary(), application);

@@ -16,12 +16,23 @@ struct KyOpmTables {
   std::map<DISPID, std::uint32_t> toolTipIds;
 };
 
+// Where the four classes below find what they answer.
+class KyOpmTableOwner {
+ protected:
+  ~KyOpmTableOwner() = default;
+
+  virtual const KyOpmTables& tables() const = 0;
+  // The library that has the texts.
+  virtual HINSTANCE GetResourceInstance() const = 0;
+};
+
+// The palette has no property pages, custom controls, icons, full views or command buttons, so the members
+// that ask for those answer E_NOTIMPL.
+
 class IOPMPropertyExtensionImpl : public virtual IOPMPropertyExtension,
                                   public virtual IOPMPropertyExpander,
-                                  public virtual IOPMPropertyToolTips,
                                   public virtual IPerPropertyBrowsing,
-                                  public virtual IKyPiPropertyDisplay,
-                                  public virtual IKyPiCategorizeProperties {
+                                  protected virtual KyOpmTableOwner {
  public:
   HRESULT GetDisplayName(DISPID id, BSTR* name) final;
   HRESULT Editable(DISPID id, bool* editable) override;
@@ -31,38 +42,34 @@ class IOPMPropertyExtensionImpl : public virtual IOPMPropertyExtension,
   HRESULT GetElementGrouping(DISPID id, LONG* grouping) final;
   HRESULT GetGroupCount(DISPID, LONG*) override { return E_NOTIMPL; }
 
-  HRESULT GetToolTip(DISPID id, BSTR* text) final;
-
   HRESULT GetDisplayString(DISPID id, BSTR* text) final;
+  HRESULT MapPropertyToPage(DISPID, CLSID*) final { return E_NOTIMPL; }
   HRESULT GetPredefinedStrings(DISPID id, OdArray<BSTR>* texts, OdArray<LONG>* cookies) override;
   HRESULT GetPredefinedValue(DISPID id, LONG cookie, VARIANT* value) override;
+};
 
+class IOPMPropertyToolTipsImpl : public virtual IOPMPropertyToolTips, protected virtual KyOpmTableOwner {
+ public:
+  HRESULT GetToolTip(DISPID id, BSTR* text) final;
+};
+
+class IKyPiPropertyDisplayImpl : public virtual IKyPiPropertyDisplay, protected virtual KyOpmTableOwner {
+ public:
+  HRESULT GetCustomPropertyCtrl(const VARIANT&, LCID, BSTR*) final { return E_NOTIMPL; }
+  HRESULT GetPropertyIcon(const VARIANT&, ComPtr<IUnknown>*) final { return E_NOTIMPL; }
   HRESULT GetPropTextColor(const VARIANT& property, ULONG* color) final;
+  HRESULT IsFullView(const VARIANT&, bool*, ULONG*) final { return E_NOTIMPL; }
   HRESULT GetPropertyWeight(const VARIANT& property, LONG* weight) final;
+};
 
+class IKyPiCategorizePropertiesImpl : public virtual IKyPiCategorizeProperties,
+                                      protected virtual KyOpmTableOwner {
+ public:
   HRESULT MapPropertyToCategory(DISPID id, PROPCAT* category) final;
   HRESULT GetCategoryName(PROPCAT category, LCID locale, BSTR* name) final;
   HRESULT GetCategoryDescription(PROPCAT category, LCID locale, BSTR* description) final;
   HRESULT GetCategoryWeight(PROPCAT category, LONG* weight) final;
   HRESULT GetParentCategory(PROPCAT category, PROPCAT* parent) final;
-
-  // The palette has none of these things.
-  HRESULT MapPropertyToPage(DISPID, CLSID*) final { return E_NOTIMPL; }
-  HRESULT GetCustomPropertyCtrl(const VARIANT&, LCID, BSTR*) final { return E_NOTIMPL; }
-  HRESULT GetPropertyIcon(const VARIANT&, ComPtr<IUnknown>*) final { return E_NOTIMPL; }
-  HRESULT IsFullView(const VARIANT&, bool*, ULONG*) final { return E_NOTIMPL; }
   HRESULT GetUniqueID(BSTR*) final { return E_NOTIMPL; }
   HRESULT GetCommandButtons(PROPCAT, VARIANT*) final { return E_NOTIMPL; }
-
- protected:
-  // The tables must outlive the object.
-  explicit IOPMPropertyExtensionImpl(const KyOpmTables& tables) : tables_(tables) {}
-
-  static bool isPaletteInterface(const IID& iid);
-
-  // The library that has the texts.
-  virtual HINSTANCE GetResourceInstance() const = 0;
-
- private:
-  const KyOpmTables& tables_;
 };

@@ -90,7 +90,7 @@ TEST_F(WrapperFramework, TheServerMakes33OfThe40ClassesAndStaysWhileOneLives) {
 }
 
 TEST_F(WrapperFramework, AnIdIsBoundOnceAndItsClassIsTested) {
-  const auto wrapper = create(L"LinearParameter");
+  const auto wrapper = create(L"KyvoBlockLinearParameterEntity");
   const auto linear = wrapper.as<ILinear>();
   double distance = -1;
   BSTR name;
@@ -121,7 +121,7 @@ TEST_F(WrapperFramework, AnIdIsBoundOnceAndItsClassIsTested) {
 }
 
 TEST_F(WrapperFramework, AHeldEntityIsServedUntilItIsAddedToTheDrawing) {
-  const auto wrapper = create(L"LinearParameter");
+  const auto wrapper = create(L"KyvoBlockLinearParameterEntity");
   const auto linear = wrapper.as<ILinear>();
   const auto sink = makeComObject<Sink>();
   sink->connectTo(*wrapper);
@@ -151,7 +151,7 @@ TEST_F(WrapperFramework, AHeldEntityIsServedUntilItIsAddedToTheDrawing) {
 
 TEST_F(WrapperFramework, SinksHearOfChangesToAHeldGripAndToAnElementOfTheDrawing) {
   const auto sink = makeComObject<Sink>();
-  const auto grip = create(L"Grip");
+  const auto grip = create(L"KyvoBlockGripEntity");
   grip->SetObject(makeObject<KyDbBlockXYGripEntity>());
   sink->connectTo(*grip);
   grip.as<IKyvoBlockGripEntity>()->put_OffsetY(2);

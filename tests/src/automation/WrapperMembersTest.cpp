@@ -236,16 +236,16 @@ TEST_F(WrapperMembers, APutChangesNoMemberButItsOwn) {
 }
 
 TEST_F(WrapperMembers, TheClassesThatNoElementNamesAnswerForAnyOfTheirFamily) {
-  for (const auto& [kind, object] : OdArray<std::pair<OdString, std::string>>{
-           {L"Element", "MOVEACTIONENTITY#1"},
-           {L"Action", "FLIPACTIONENTITY#1"},
-           {L"Parameter", "@XY"},
-           {L"OnePointParameter", "@Point"},
-           {L"TwoPointParameter", "@Linear"},
-           {L"Grip", "FLIPGRIPENTITY#1"},
-           {L"PropertiesTableGrip", "LINEARGRIPENTITY#1"},
+  for (const auto& [className, object] : OdArray<std::pair<OdString, std::string>>{
+           {L"KyvoBlockElementEntity", "MOVEACTIONENTITY#1"},
+           {L"KyvoBlockActionEntity", "FLIPACTIONENTITY#1"},
+           {L"KyvoBlockParameterEntity", "@XY"},
+           {L"KyvoBlockOnePointParameterEntity", "@Point"},
+           {L"KyvoBlockTwoPointParameterEntity", "@Linear"},
+           {L"KyvoBlockGripEntity", "FLIPGRIPENTITY#1"},
+           {L"KyvoBlockPropertiesTableGripEntity", "LINEARGRIPENTITY#1"},
        }) {
-    const auto wrapper = create(kind);
+    const auto wrapper = create(className);
     wrapper->SetObjectId(id(object));
     const auto dispatch = wrapper.as<IDispatch>();
     auto expected = valuesOf(object);

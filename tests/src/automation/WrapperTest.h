@@ -37,12 +37,11 @@ class WrapperTest : public AuthoringTest {
     return automationObjectOf(id(name)).as<Interface>();
   }
 
-  // An unbound wrapper of the class KyvoBlock<kind>Entity.
-  static ComPtr<IKyvoBaseObject2> create(const OdString& kind) {
+  // An unbound wrapper; null for a class that is only declared.
+  static ComPtr<IKyvoBaseObject2> create(std::wstring_view className) {
     ComPtr<IUnknown> wrapper;
     for (const ClassInfo& info : varipartTypeLibrary().classes) {
-      if (info.name == L"KyvoBlock" + kind + L"Entity")
-        CoCreateInstance(info.id, nullptr, IUnknown::kIid, &wrapper);
+      if (info.name == className) CoCreateInstance(info.id, nullptr, IUnknown::kIid, &wrapper);
     }
     return wrapper.as<IKyvoBaseObject2>();
   }

@@ -89,27 +89,30 @@ TEST_F(ElementPaletteTest, EveryClassShowsNamedRowsInItsCategories) {
 }
 
 TEST_F(ElementPaletteTest, EveryMemberOfEveryWrapperHasAToolTip) {
-  const auto toolTip = [](const OdString& kind, DISPID id) {
+  const auto toolTip = [](const OdString& className, DISPID id) {
     BSTR text;
-    create(kind).as<IOPMPropertyToolTips>()->GetToolTip(id, &text);
+    create(className).as<IOPMPropertyToolTips>()->GetToolTip(id, &text);
     return text;
   };
   int wrappers = 0;
   for (const ClassInfo& info : varipartTypeLibrary().classes) {
-    const OdString kind = info.name.substr(9, info.name.size() - 15);  // KyvoBlock…Entity
-    if (!create(kind)) continue;
+    if (!create(info.name)) continue;
     ++wrappers;
     for (auto* level = info.defaultInterface; level->id != IKyvoEntity::kIid; level = level->base) {
-      for (const MemberInfo& member : level->members) EXPECT_NE(toolTip(kind, member.id), L"") << member.name;
+      for (const MemberInfo& member : level->members)
+        EXPECT_NE(toolTip(info.name, member.id), L"") << member.name;
     }
   }
   EXPECT_EQ(wrappers, 33);
 
   const HMODULE texts = GetModuleHandleW(L"varipartres");
-  EXPECT_EQ(toolTip(L"MoveAction", 8), LoadStringW(texts, 60510));
-  EXPECT_EQ(toolTip(L"PolarParameter", 24), LoadStringW(texts, 60447));
-  EXPECT_EQ(toolTip(L"XYGrip", 1), LoadStringW(texts, 60490));
-  EXPECT_EQ(toolTip(L"PointParameter", 7), L"");
+  EXPECT_EQ(toolTip(L"KyvoBlockMoveActionEntity", 8), LoadStringW(texts, 60510));
+  EXPECT_EQ(toolTip(L"KyvoBlockPolarParameterEntity", 24), LoadStringW(texts, 60447));
+  EXPECT_EQ(toolTip(L"KyvoBlockXYGripEntity", 1), LoadStringW(texts, 60490));
+  EXPECT_EQ(toolTip(L"KyvoBlockPointParameterEntity", 7), L"");
+
+  EXPECT_THAT(run("TOOLTIP @Linear 端点Y"), HasSubstr("端点Y: 参数的端点\n"));
+  EXPECT_THAT(run("TOOLTIP @Polar 最大距离"), HasSubstr("最大距离: 允许的最大距离，留空则不限\n"));
 }
 
 TEST_F(ElementPaletteTest, RowsComeAndGo) {
