@@ -57,7 +57,8 @@ void pressButton(const PaletteRow& row, OdDbObjectId id) {
 void enterValue(const PaletteRow& row, const OdString& text) {
   const std::optional<VARIANT> value = row.parse(text);
   if (!value) {
-    const OdString expected = row.choices.empty() ? L"a number" : L"one of " + choicesText(row);
+    const OdString number = row.value.type() == VT_R8 ? L"a number" : L"a whole number";
+    const OdString expected = row.choices.empty() ? number : L"one of " + choicesText(row);
     fail(formatText(L"%s takes %s, not \"%s\"", row.name, expected, text));
   }
   // What a row that could not be read has left is not about this call.

@@ -256,6 +256,21 @@ TEST_F(DynamicReferenceTest, ResetblockAndUndoTakeValuesBack) {
   EXPECT_EQ(shape(), "0,0 10,0");
 }
 
+TEST_F(DynamicReferenceTest, APropertyThatIsKeptFollowsItsReference) {
+  author(kBar);
+  const auto width = property(L"Width");
+  for (const auto& [command, expected] : OdArray<std::pair<const char*, double>>{
+           {"PROPERTY INSERT#1 Width 25", 25},
+           {"PROPERTY INSERT#1 Width 30", 30},
+           {"U", 25},
+           {"REDO", 30},
+           {"RESETBLOCK INSERT#1 \"\"", 10},
+       }) {
+    run(command);
+    EXPECT_EQ(width.value(), Value{expected}) << command;
+  }
+}
+
 TEST_F(DynamicReferenceTest, CopiesShareARepresentationUntilTheirValuesPart) {
   author(kBar);
   set(L"Width", {25.0});

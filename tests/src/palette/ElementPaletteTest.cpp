@@ -195,6 +195,13 @@ TEST_F(ElementPaletteTest, ElementsRefuseWhatIsNoCoordinate) {
   }
 }
 
+TEST_F(ElementPaletteTest, AnEmptyFrameHasOneCornerThatCannotBeSetOrNone) {
+  run(R"(SET STRETCHACTIONENTITY#1 Coordinates "" SET POLARSTRETCHACTIONENTITY#1 Coordinates "")");
+  EXPECT_EQ(row("STRETCHACTIONENTITY#1", "顶点X"), "0.0000");
+  EXPECT_THAT(runFailing("PROPERTY STRETCHACTIONENTITY#1 顶点X 1"), HasSubstr("0x8007139F"));
+  EXPECT_THAT(outline("POLARSTRETCHACTIONENTITY#1"), testing::Not(HasSubstr("顶点")));
+}
+
 TEST_F(ElementPaletteTest, AMaximumMayBeAbsentOrVeryLong) {
   EXPECT_EQ(row("@Polar", "最大距离"), "");
   run("PROPERTY @Polar 最大距离 1e100");
