@@ -29,8 +29,9 @@ double processorMilliseconds() {
   for (const auto who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
     rusage usage{};
     getrusage(who, &usage);
-    for (const timeval& time : {usage.ru_utime, usage.ru_stime})
+    for (const timeval& time : {usage.ru_utime, usage.ru_stime}) {
       total += time.tv_sec * 1e3 + time.tv_usec / 1e3;
+    }
   }
   return total;
 }
@@ -161,8 +162,9 @@ bool reportStartUp() {
 
 int main() {
   bool succeeded = true;
-  for (const int lines : {10'000, 100'000})
+  for (const int lines : {10'000, 100'000}) {
     succeeded &= report(L"A drawing of %d lines", plainDrawing, lines);
+  }
   for (const int lines : {10'000, 100'000}) {
     succeeded &= report(L"A block of %d lines, 20 parameters and actions, 5 states", dynamicBlock, lines);
   }

@@ -129,8 +129,9 @@ void Host::reportPalettes() {
 
 const VisibilityList& Host::visibilityList() {
   const AcquireVisibilityFunction acquire = visibilityHooks().acquire;
-  if (VisibilityList fresh; !acquire || acquire(fresh.names, fresh.current))
+  if (VisibilityList fresh; !acquire || acquire(fresh.names, fresh.current)) {
     visibilityList_ = std::move(fresh);
+  }
   return visibilityList_;
 }
 

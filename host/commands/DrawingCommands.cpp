@@ -41,7 +41,9 @@ Chain askChain() {
 void line(Host& host) {
   auto [points, closed] = askChain();
   if (closed) points.push_back(points.front());
-  for (std::size_t i = 1; i < points.size(); ++i) append(host, makeObject<OdDbLine>(points[i - 1], points[i]));
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    append(host, makeObject<OdDbLine>(points[i - 1], points[i]));
+  }
 }
 
 void polyline(Host& host) {
@@ -85,7 +87,8 @@ OdDbObjectId askInsertableBlock(const OdDbDatabase& database) {
   if (blockId.isNull()) fail(formatText(L"there is no block \"%s\"", name));
   const OdDbObjectId editedId = database.getBEDITBLOCK();
   if (editedId.isNull()) return blockId;
-  if (blockId == editedId || showsBlock(blockId.safeOpenObject<OdDbBlockTableRecord>()->entityIds(), editedId)) {
+  if (blockId == editedId ||
+      showsBlock(blockId.safeOpenObject<OdDbBlockTableRecord>()->entityIds(), editedId)) {
     fail(formatText(L"inserting \"%s\" would make the edited block contain itself", name));
   }
   return blockId;

@@ -33,8 +33,9 @@ void edit(Host& host, OdDbObjectId id, Change change) {
   OdDbEntityPtr entity;
   OdResult result = id.open(entity, OdDb::kForWrite);
   if (result == eOk) result = change(*entity);
-  if (result == eOk && !std::ranges::all_of(gripPointsOf(id), &OdGePoint3d::isFinite))
+  if (result == eOk && !std::ranges::all_of(gripPointsOf(id), &OdGePoint3d::isFinite)) {
     result = eValueOutOfRange;
+  }
   if (result == eOk) return;
   fail(formatText(L"cannot change %s: %s", host.names().nameOf(id), fromUtf8(describe(result))));
 }

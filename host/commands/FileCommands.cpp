@@ -28,8 +28,9 @@ void open(Host& host) {
 void save(Host& host) {
   const OdString path = askPath();
   if (endsWithIgnoreCase(path, L".dxf")) return host.database().writeFile(path, OdDb::kDxf);
-  if (!endsWithIgnoreCase(path, L".kyd"))
+  if (!endsWithIgnoreCase(path, L".kyd")) {
     fail(formatText(L"cannot save %s: the name must end in .kyd or .dxf", path));
+  }
   // The editor has the user's model space set aside, and the file must have it in its place.
   if (!host.withEditorClosed([&] { host.database().writeFile(path, OdDb::kKyd); })) {
     fail(formatText(L"cannot save %s: the block editor has unsaved changes; BSAVE or BCLOSE first", path));

@@ -31,14 +31,17 @@ void tool(Host& host) {
 void listVisibilityStates(Host& host) {
   const auto& [names, current] = host.visibilityList();
   if (names.empty()) host.console().printLine(L"There are no visibility states.");
-  for (int i = 0; i < countOf(names); ++i) host.console().printLine((i == current ? L"* " : L"  ") + names[i]);
+  for (int i = 0; i < countOf(names); ++i) {
+    host.console().printLine((i == current ? L"* " : L"  ") + names[i]);
+  }
 }
 
 void visibility(Host& host) {
   const OdString name = askText(L"Visibility state, or Enter to list them");
   if (name.empty()) return listVisibilityStates(host);
   const OdArray<OdString>& names = host.visibilityList().names;
-  const auto found = std::ranges::find_if(names, [&](const OdString& state) { return equalsIgnoreCase(state, name); });
+  const auto found =
+      std::ranges::find_if(names, [&](const OdString& state) { return equalsIgnoreCase(state, name); });
   const SetVisibilityFunction makeCurrent = visibilityHooks().set;
   if (found == names.end() || !makeCurrent || !makeCurrent(static_cast<int>(found - names.begin()))) {
     fail(formatText(L"there is no visibility state \"%s\"", name));
@@ -60,7 +63,8 @@ void help(Host& host) {
   }
   console.printLine(L"Commands of the module:");
   for (const OdEdCommand& command : odedRegCmds().commands()) console.printLine(L"  " + command.localName);
-  console.printLine(L"A point is 3,4; an object is a point on it, LINE#2 or @Name; \"\" is Enter; ^C cancels.");
+  console.printLine(
+      L"A point is 3,4; an object is a point on it, LINE#2 or @Name; \"\" is Enter; ^C cancels.");
   console.printLine(L"A selection (sel) is objects, _All, _Window p q or _Crossing p q, ended by Enter.");
 }
 

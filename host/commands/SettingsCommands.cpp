@@ -64,15 +64,17 @@ void setVariable(Host&) {
   const auto [name, current] = askVariable();
   const OdString text = askText(L"New value");
   const std::optional<OdResBuf> value = parseValue(text, current);
-  if (!value || kyedSetVar(name, *value) != RTNORM)
+  if (!value || kyedSetVar(name, *value) != RTNORM) {
     fail(formatText(L"%s cannot be set to \"%s\"", name, text));
+  }
 }
 
 OdDbObjectId findOrAddLayer(const OdDbDatabase& database, const OdString& name) {
   const auto layers = database.getLayerTableId().safeOpenObject<OdDbSymbolTable>(OdDb::kForWrite);
   if (layers->has(name)) return layers->getAt(name);
-  if (name.find_first_of(kNotInLayerNames) != name.npos)
+  if (name.find_first_of(kNotInLayerNames) != name.npos) {
     fail(formatText(L"a layer's name cannot hold any of %s", kNotInLayerNames));
+  }
   const auto layer = makeObject<OdDbLayerTableRecord>();
   layer->setName(name);
   return layers->add(*layer);

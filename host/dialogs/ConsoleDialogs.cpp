@@ -34,8 +34,9 @@ bool ConsoleDialogs::isPassedOver(const std::function<bool(std::wstring_view)>& 
 
 void ConsoleDialogs::runModal(CKyUiDialog& dialog) {
   console_.printLine(textForm(dialog));
-  if (isPassedOver(isGesture))
+  if (isPassedOver(isGesture)) {
     return console_.printLine(L"Cancelled: dialogs are off and no gesture follows.");
+  }
   const ScopedValue opened(openDialogs_, openDialogs_ + 1);
   while (!dialog.hasEnded()) {
     const auto words = console_.askLine(formatText(L"\n%s> ", dialog.caption()));

@@ -53,8 +53,9 @@ template <class Control = CKyUiControl>
 Control& usableControl(const GestureTarget& target, const OdString& name) {
   auto* const control = dynamic_cast<Control*>(&anyControl(target, name));
   if (!control) refuse(L"control %s does not take this gesture", name);
-  if (!control->acceptsInput())
+  if (!control->acceptsInput()) {
     refuse(L"control %s is %s", name, control->isEnabled() ? L"read-only" : L"disabled");
+  }
   return *control;
 }
 
@@ -264,8 +265,9 @@ constexpr std::pair<std::wstring_view, Gesture> kGestures[] = {
 
 void performGesture(const GestureTarget& target, const OdArray<OdString>& words) {
   const Gesture* const gesture = findNamed(kGestures, words.front());
-  if (!gesture)
+  if (!gesture) {
     refuse(L"unknown gesture \"%s\"; a dialog is open, and \"help\" lists what it takes", words.front());
+  }
   const Words rest = Words(words).subspan(1);
   if (countOf(rest) < gesture->fewestWords || countOf(rest) > gesture->mostWords) {
     refuse(L"usage: %s", trimmed(formatText(L"%s %s", words.front(), gesture->usage)));

@@ -89,8 +89,9 @@ Lines gridLines(const CKyUiGrid& grid) {
   }
   Lines lines = layOut(table);
   for (int column = 1; column < grid.columnCount(); ++column) {
-    if (choices[column])
+    if (choices[column]) {
       lines.push_back(formatText(L"column %d offers: %s", column, join(*choices[column], L", ")));
+    }
   }
   lines.insert(lines.end(), notes.begin(), notes.end());
   return lines;

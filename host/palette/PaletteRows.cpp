@@ -22,8 +22,9 @@ void place(PaletteRow& row, const ComPtr<IUnknown>& describer, DISPID id) {
     categories->MapPropertyToCategory(id, &row.category);
     categories->GetCategoryName(row.category, kDefaultLocale, &row.categoryName);
   }
-  if (const PredefinedCategory* predefined = findPredefinedCategory(row.category))
+  if (const PredefinedCategory* predefined = findPredefinedCategory(row.category)) {
     row.categoryName = predefined->name;
+  }
   if (const auto display = describer.as<IKyPiPropertyDisplay>()) display->GetPropertyWeight(id, &row.weight);
 }
 
@@ -33,8 +34,9 @@ Choices predefinedChoices(const ComPtr<IPerPropertyBrowsing>& browsing, DISPID i
   if (!browsing || FAILED(browsing->GetPredefinedStrings(id, &texts, &cookies))) return {};
   Choices choices;
   for (std::size_t i = 0; i < std::min(texts.size(), cookies.size()); ++i) {
-    if (VARIANT value; SUCCEEDED(browsing->GetPredefinedValue(id, cookies[i], &value)))
+    if (VARIANT value; SUCCEEDED(browsing->GetPredefinedValue(id, cookies[i], &value))) {
       choices.push_back({texts[i], value});
+    }
   }
   return choices;
 }
@@ -73,8 +75,9 @@ void addMemberRow(OdArray<PaletteRow>& rows, const ComPtr<IDispatch>& object,
   if (const auto toolTips = describer.as<IOPMPropertyToolTips>()) toolTips->GetToolTip(id, &row.toolTip);
   if (addElementRows(rows, row, describer.as<IOPMPropertyExpander>(), id)) return;
   if (FAILED(describer->GetDisplayName(id, &row.name))) return;
-  if (FAILED(object->Invoke(id, DISPATCH_PROPERTYGET, {}, &row.value)) || row.value.getIf<SAFEARRAY>())
+  if (FAILED(object->Invoke(id, DISPATCH_PROPERTYGET, {}, &row.value)) || row.value.getIf<SAFEARRAY>()) {
     return;
+  }
   row.isAngle = member.alias == &kyvoTypeLibrary().angle;
   row.choices = predefinedChoices(describer.as<IPerPropertyBrowsing>(), id);
   row.set = [=](const VARIANT& value) { return object->Invoke(id, DISPATCH_PROPERTYPUT, {value}, nullptr); };
@@ -110,8 +113,9 @@ void addPropertyRow(OdArray<PaletteRow>& rows, const ComPtr<IDynamicProperty>& p
   bool enabled = false;
   if (FAILED(property->IsPropertyEnabled(objectId, &enabled)) || !enabled) return;
   if (FAILED(property->GetDisplayName(&row.name)) ||
-      FAILED(property->GetCurrentValueData(objectId, &row.value)))
+      FAILED(property->GetCurrentValueData(objectId, &row.value))) {
     return;
+  }
   row.isDynamic = true;
   property->GetDescription(&row.toolTip);
   property->IsPropertyReadOnly(&row.readOnly);

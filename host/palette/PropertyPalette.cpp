@@ -49,8 +49,9 @@ LONG categoryWeight(const ComPtr<IKyPiCategorizeProperties>& categories, PROPCAT
 PropertyPalette::PropertyPalette(const ComPtr<IDispatch>& object,
                                  const OPMDynamicPropertyMapEntry* moduleEntry) {
   const OdRxClass& objectClass = *objectIdOf(object.get()).safeOpenObject()->isA();
-  if (const auto extension = object.as<IOPMPropertyExtension>())
+  if (const auto extension = object.as<IOPMPropertyExtension>()) {
     extension->GetDisplayName(kObjectNameDispId, &typeName_);
+  }
 
   addMemberRows(rows_, object, propertyExtensionOf(&objectClass).GetPropertyManager());
   addMemberRows(rows_, object, object);

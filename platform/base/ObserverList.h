@@ -10,7 +10,6 @@ class ObserverList {
     if (observer && !contains(observers_, observer)) observers_.push_back(observer);
   }
   void remove(Observer* observer) { std::erase(observers_, observer); }
-  bool empty() const { return observers_.empty(); }
 
   // Calls `tell(observer)` for each observer that is listed now and still is when its turn comes.
   template <class Tell>

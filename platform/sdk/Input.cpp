@@ -47,9 +47,13 @@ int kyedGetAngle(const BasePoint& base, std::wstring_view prompt, double& angle)
   return Question::prepared(prompt).askAngle(base, angle);
 }
 
-int kyedGetReal(std::wstring_view prompt, double& number) { return Question::prepared(prompt).askReal(number); }
+int kyedGetReal(std::wstring_view prompt, double& number) {
+  return Question::prepared(prompt).askReal(number);
+}
 
-int kyedGetInt(std::wstring_view prompt, int& number) { return Question::prepared(prompt).askInteger(number); }
+int kyedGetInt(std::wstring_view prompt, int& number) {
+  return Question::prepared(prompt).askInteger(number);
+}
 
 int kyedGetString(std::wstring_view prompt, OdString& text) {
   const int result = Question::prepared(prompt).askText(text);

@@ -14,7 +14,6 @@ constexpr int RTNONE = 5000;    // Enter
 constexpr int RTNORM = 5100;    // a value; success
 constexpr int RTERROR = -5001;  // nothing picked; failure
 constexpr int RTCAN = -5002;    // cancelled, or the input is exhausted
-constexpr int RTREJ = -5003;    // the request is not valid
 constexpr int RTFAIL = -5004;   // the input failed
 constexpr int RTKWORD = -5005;  // a keyword or other text: see kyedGetInput
 

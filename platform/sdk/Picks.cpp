@@ -48,8 +48,9 @@ OdDbObjectId Picker::pick(const OdString& answer) {
   const std::optional<OdGePoint3d> point = parsePoint(answer);
   const OdDbObjectId id =
       point ? nearestObject(kydbUcs2Wcs(*point)) : sdkState().console->objectNamed(answer);
-  if (id.isNull())
+  if (id.isNull()) {
     refuseAnswer(formatText(point ? L"there is no object at %s" : L"\"%s\" names no object", answer));
+  }
   return id;
 }
 

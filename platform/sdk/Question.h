@@ -38,7 +38,8 @@ class Question {
   using Measure = std::function<double(const OdGeVector3d&)>;
 
   int ask(std::wstring_view expected, const std::function<bool()>& takeTyped);
-  int askMeasure(std::wstring_view expected, BasePoint base, double unit, const Measure& measure, double& value);
+  int askMeasure(std::wstring_view expected, BasePoint base, double unit, const Measure& measure,
+                 double& value);
   bool allows(double number) const;
   OdString describe(std::wstring_view expected) const;
 

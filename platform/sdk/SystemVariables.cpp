@@ -27,7 +27,9 @@ HeaderVariable number(const wchar_t* name, int initial, double minimum, double m
   return {name, OdResBuf::ofShort(initial), minimum, maximum};
 }
 
-HeaderVariable text(const wchar_t* name, const wchar_t* initial) { return {name, OdResBuf::ofString(initial)}; }
+HeaderVariable text(const wchar_t* name, const wchar_t* initial) {
+  return {name, OdResBuf::ofString(initial)};
+}
 
 template <auto owner, auto field>
 ApplicationVariable inField(HeaderVariable form) {
@@ -142,7 +144,9 @@ int kyedSetVar(std::wstring_view name, const OdResBuf& value) {
 int kyedSetVarEx(std::wstring_view name, const OdResBuf& value) {
   const ApplicationVariable* variable = findApplicationVariable(name);
   // The document passes a header variable's change on to the editor reactors.
-  if (!variable) return workingDatabase() && workingDatabase()->setSysVar(name, value) == eOk ? RTNORM : RTERROR;
+  if (!variable) {
+    return workingDatabase() && workingDatabase()->setSysVar(name, value) == eOk ? RTNORM : RTERROR;
+  }
   if (!store(*variable, value)) return RTERROR;
   odedEditor().fireSysVarChanged(variable->form.name);
   return RTNORM;

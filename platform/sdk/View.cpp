@@ -3,7 +3,9 @@
 #include "kit/db/OdDbHostAppServices.h"
 #include "sdk/SdkState.h"
 
-OdDbObjectId kydbGetCurVportTableRecordId(const OdDbDatabase& database) { return database.activeViewportId(); }
+OdDbObjectId kydbGetCurVportTableRecordId(const OdDbDatabase& database) {
+  return database.activeViewportId();
+}
 
 OdSmartPtr<OdDbViewportTableRecord> openWorkingViewport(OdDb::OpenMode mode) {
   const OdDbDatabase* database = workingDatabase();

@@ -76,8 +76,9 @@ void CVnUiListCtrl::typeLabel(OdString text) {
 
 void CVnUiListCtrl::endLabelEdit() {
   // The handler may refill the list or move the focus, so the edit is taken out of its reach first.
-  if (const auto edit = std::exchange(labelEdit_, std::nullopt))
+  if (const auto edit = std::exchange(labelEdit_, std::nullopt)) {
     notify(onEndLabelEdit, edit->index, edit->text);
+  }
 }
 
 void CVnUiListCtrl::rightClick(int index) {

@@ -210,8 +210,9 @@ class BasePointActionImpl : public SelectionSetActionImpl, public virtual Action
   // An independent base shows its point, and a dependent one its offset from the parameter.
   HRESULT ShowProperty(DISPID id, bool* shown) override {
     if (isMember(id, L"BasePoint")) return hasBaseType(Based::BaseType::kIndependent, shown);
-    if (isMember(id, L"BaseOffsetX") || isMember(id, L"BaseOffsetY"))
+    if (isMember(id, L"BaseOffsetX") || isMember(id, L"BaseOffsetY")) {
       return hasBaseType(Based::BaseType::kDependent, shown);
+    }
     if (isMember(id, L"ScaleType")) return own<Action>().read(shown, followsXYParameter);
     return CBlockWrapper::ShowProperty(id, shown);
   }

@@ -17,8 +17,9 @@ OdGePoint3d secondGripPosition(const GripParameter& parameter) {
 }
 
 void moveSecondGrip(GripParameter& parameter, const OdGePoint3d& position) {
-  if (const auto grip = parameter.getAssociatedGrip(OdDb::kForWrite, kSecondGrip))
+  if (const auto grip = parameter.getAssociatedGrip(OdDb::kForWrite, kSecondGrip)) {
     grip->setPosition(position);
+  }
 }
 
 bool isGripParameterEntity(const OdDbEntity& entity) { return dynamic_cast<const GripParameter*>(&entity); }
@@ -115,8 +116,9 @@ HRESULT CBlockTwoPointParameterEntityImpl::put_EndPoint(const VARIANT& point) {
 }
 
 std::optional<PointElements> CBlockTwoPointParameterEntityImpl::pointElements(DISPID id) const {
-  if (isMember(id, L"EndPoint"))
+  if (isMember(id, L"EndPoint")) {
     return PointElements(shared<GripParameter>(), secondGripPosition, moveSecondGrip);
+  }
   if (!isMember(id, L"BasePoint")) return std::nullopt;
   return PointElements(shared<GripParameter>(), &Parameter::getPosition, &Parameter::setPosition);
 }

@@ -72,8 +72,9 @@ class CBlockLinearParameterEntity final : public DistanceParameterImpl,
   using DistanceParameterImpl::DistanceParameterImpl;
 
   HRESULT put_Distance(double value) override {
-    if (std::isfinite(value) && value < kSmallestDistance)
+    if (std::isfinite(value) && value < kSmallestDistance) {
       return RaiseArxException(interfaceId(), eValueTooSmall);
+    }
     return own<Linear>().write(&Linear::setDistance, value);
   }
   HRESULT get_Angle(double* angle) override { return own<Linear>().read(angle, &Linear::getAngle); }

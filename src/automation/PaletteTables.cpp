@@ -326,8 +326,9 @@ WrapperPalette makePalette(const ClassPalette& source, const InterfaceInfo& info
   KyOpmTables& tables = palette.tables;
   tables.typeNameId = source.typeName;
   addToolTips(tables, info);
-  for (const Category& category : source.categories)
+  for (const Category& category : source.categories) {
     tables.categories.push_back({category.id, category.weight});
+  }
   for (const Row& row : source.rows) {
     const DISPID id = info.findMember(row.member)->id;
     tables.map.push_back({id, row.name, row.category.id, row.category.name, row.elementNames, row.choiceTexts,

@@ -75,8 +75,9 @@ class CBlockFlipParameterEntity final : public CBlockTwoPointParameterEntityImpl
 
  private:
   std::optional<PointElements> pointElements(DISPID id) const override {
-    if (isMember(id, L"EndPoint"))
+    if (isMember(id, L"EndPoint")) {
       return PointElements(own<Flip>(), &Flip::getEndPoint, &Flip::setEndPoint, kSpaceAxes);
+    }
     if (!isMember(id, L"LabelPosition")) return CBlockTwoPointParameterEntityImpl::pointElements(id);
     return PointElements(own<Flip>(), &Flip::getLabelPosition, &Flip::setLabelPosition, kSpaceAxes);
   }

@@ -79,8 +79,9 @@ OdDbObjectIdArray addArrayActionCopies(OdDbDatabase& database, const OdDbObjectI
     total += plan.copyCount();
     if (plan.copyCount() > 0) plans.push_back(std::move(plan));
   }
-  if (!(total <= OdDbBlockArrayAction::kMaxCopies))
+  if (!(total <= OdDbBlockArrayAction::kMaxCopies)) {
     throw OdError(eTooManyObjects, L"阵列动作生成的副本超过一百万个。");
+  }
 
   OdDbObjectIdArray copies;
   for (const ArrayPlan& plan : plans) copyArrayForParameter(database, plan, copies);

@@ -14,8 +14,9 @@ namespace {
 OdArray<AttDefEntry> attributeDefinitionsAmong(const OdDbObjectIdArray& ids) {
   OdArray<AttDefEntry> entries;
   for (const OdDbObjectId id : ids) {
-    if (const auto definition = id.openObject<OdDbAttributeDefinition>())
+    if (const auto definition = id.openObject<OdDbAttributeDefinition>()) {
       entries.push_back({definition->tagConst(), id});
+    }
   }
   return entries;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/PickFirst.h"
+#include "common/Prompts.h"
 #include "kit/db/OdDbBlockTableRecord.h"
 #include "kit/db/OdDbDatabase.h"
 #include "kit/db/OdDbHostAppServices.h"
@@ -54,9 +55,8 @@ bool canBeEdited(const OdString& name) {
 // The answer without blanks at its ends; nothing after a cancel.
 std::optional<OdString> promptBlockName() {
   constexpr CTzResString kAskName{4402, L"\n输入块名或 [?]:"};
-  OdString answer;
   kyedInitGet(0);
-  return kyedGetString(kAskName.load(), answer) == RTNORM ? std::optional(trimmed(answer)) : std::nullopt;
+  return askName(kAskName);
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ std::optional<OdString> askBlockName(const OdString& defaultName) {
   constexpr CTzResString kEmptyName{4107, L"\n块名无效。"};
   if (!defaultName.empty() && canBeEdited(defaultName)) return defaultName;
 
-  while (const auto name = promptBlockName()) {
+  while (auto name = promptBlockName()) {
     if (name == L"?") {
       listBlockNames();
       break;

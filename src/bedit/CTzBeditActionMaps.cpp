@@ -9,8 +9,9 @@ void CTzBeditActionMaps::clear() { *this = {}; }
 void CTzBeditActionMaps::objectErased(OdDbObjectId objectId) const {
   for (const Table table : {kObjectTable, kRotateTable}) {
     for (const OdDbObjectId id : find(table, objectId)) {
-      if (const auto action = id.openObject<KyDbBlockActionEntity>(OdDb::kForWrite))
+      if (const auto action = id.openObject<KyDbBlockActionEntity>(OdDb::kForWrite)) {
         action->noteObjectErased();
+      }
     }
   }
 }

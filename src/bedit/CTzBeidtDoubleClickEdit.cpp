@@ -54,8 +54,9 @@ void CTzBeidtDoubleClickEdit::finishEdit() {
 }
 
 void attachDoubleClickEdit(CTzBeidtDoubleClickEdit& handler) {
-  for (const ElementClass& element : elementClasses())
+  for (const ElementClass& element : elementClasses()) {
     element.desc()->addX(KyDbDoubleClickEdit::desc(), handler);
+  }
 }
 
 void detachDoubleClickEdit() {

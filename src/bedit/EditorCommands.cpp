@@ -8,6 +8,7 @@
 #include "bedit/dialogs/CTzBeditDialog.h"
 #include "bedit/dialogs/CTzBsaveasDialog.h"
 #include "bedit/dialogs/SaveToFile.h"
+#include "common/Prompts.h"
 #include "common/Texts.h"
 #include "sdk/Documents.h"
 #include "ui/KyUiMessageBox.h"
@@ -68,20 +69,16 @@ std::optional<Changes> askAboutChangesAtPrompt(const CTzBeditData& data) {
   constexpr CTzResString kAsk{4443, L"输入选项 [保存修改(S)/放弃修改(D)] <保存修改>:"};
   constexpr CTzResString kKeywords{46040, L"Save Discard _Save Discard"};
   if (!data.modified) return Changes::kDiscard;
-  OdString keyword;
-  kyedInitGet(0, kKeywords.loadKeyword());
-  const int status = kyedGetKword(kAsk.load(), keyword);
-  if (status != RTNORM && status != RTNONE) return std::nullopt;
-  return status == RTNORM && keyword == L"Discard" ? Changes::kDiscard : Changes::kSave;
+  const auto keyword = askKeyword(kAsk.load(), kKeywords);
+  if (!keyword) return std::nullopt;
+  return keyword == L"Discard" ? Changes::kDiscard : Changes::kSave;
 }
 
 bool confirmRedefinition() {
   constexpr CTzResString kKeywords{10001, L"Yes No _Yes No"};
   const OdString question = formatText(L"%s[%s/%s]<%s>", texts::kRedefineBlock.load(),
                                        texts::kYesOption.load(), texts::kNoOption.load(), texts::kNo.load());
-  OdString keyword;
-  kyedInitGet(0, kKeywords.loadKeyword());
-  return kyedGetKword(question, keyword) == RTNORM && keyword == L"Yes";
+  return askKeyword(question, kKeywords) == L"Yes";
 }
 
 std::optional<OdString> askTargetAtPrompt(const OdDbDatabase& database) {

@@ -72,8 +72,9 @@ void restoreModelSpace(CTzBeditData& data) {
 OdGeMatrix3d computeBaseMatrix(const CTzBeditData& data, BaseSource source) {
   OdGePoint3d basePoint;
   if (source == BaseSource::kGraph) {
-    if (const auto graph = OdDbEvalGraph::ofBlock(data.database().getBEDITBLOCK()))
+    if (const auto graph = OdDbEvalGraph::ofBlock(data.database().getBEDITBLOCK())) {
       basePoint = graph->basePoint();
+    }
   } else if (const auto parameter = data.basePointParamId.openObject<KyDbBlockElementEntity>()) {
     basePoint = parameter->getPosition();
   }

@@ -14,8 +14,9 @@ constexpr const wchar_t* kBlocksLocked = L"\n%d 个块位于锁定的图层上�
 void cmdResetblock() {
   const SelectionOptions references{.filter = {{RTDXF0, L"INSERT"}}};
   SelectionSet selection;
-  if (kyedSSGet(L"I", selection, references) != RTNORM && kyedSSGet({}, selection, references) != RTNORM)
+  if (kyedSSGet(L"I", selection, references) != RTNORM && kyedSSGet({}, selection, references) != RTNORM) {
     return;
+  }
 
   int locked = 0;
   for (const OdDbObjectId id : selection) {

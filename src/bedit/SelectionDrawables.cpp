@@ -38,8 +38,9 @@ class Associates {
   void addOf(const KyDbBlockActionEntity& action) {
     if (oddbHostApplicationServices().dependencyHighlight != 0) {
       add(action.getActionObjectIds());
-      if (const auto* polar = KyDbBlockPolarStretchActionEntity::cast(&action))
+      if (const auto* polar = KyDbBlockPolarStretchActionEntity::cast(&action)) {
         add(polar->getRotateObjectIds());
+      }
     }
     for (const OdDbObjectId id : action.getParameterIdArray()) {
       add(id);

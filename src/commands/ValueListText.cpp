@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "base/Text.h"
-#include "common/Tolerance.h"
-#include "kit/ge/Geometry.h"
 
 namespace {
 
@@ -32,9 +30,4 @@ std::optional<double> readListNumber(std::wstring_view text, std::size_t& positi
     if (const auto number = readField(text.substr(start, position - start))) return number;
   }
   return std::nullopt;
-}
-
-double normalizeListAngle(double angle) {
-  const double direction = withinOneTurn(angle);
-  return equalWithTol(direction, kTwoPi) ? 0 : direction;
 }

@@ -23,6 +23,7 @@ constexpr CTzResString kPoint{4127, L"点"};
 constexpr CTzResString kBasePoint{4200, L"基点"};
 
 constexpr CTzResString kVisibilityState{4134, L"可见性状态"};
+constexpr CTzResString kParameterName{4137, L"参数名"};
 constexpr CTzResString kCustom{4371, L"自定义"};
 
 constexpr CTzResString kYes{4399, L"是"};

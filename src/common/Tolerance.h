@@ -13,3 +13,6 @@ int compareWithTol(double a, double b, double tolerance = kTolerance);
 
 inline bool exceeds(double a, double b) { return compareWithTol(a, b) > 0; }
 inline bool liesBelow(double a, double b) { return compareWithTol(a, b) < 0; }
+
+// The same direction in [0, 2π), where an angle that misses a whole turn only by rounding is 0.
+double reducedAngle(double angle);

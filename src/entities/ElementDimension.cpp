@@ -103,7 +103,9 @@ class DistanceMarks {
     const auto low = readSysVar<OdGePoint3d>(L"VSMIN");
     const auto high = readSysVar<OdGePoint3d>(L"VSMAX");
     if (!low || !high) return first - increment;
-    const auto steps = [&](double side) { return stepsToRectEdge(at(first, side), along_ * increment, *low, *high); };
+    const auto steps = [&](double side) {
+      return stepsToRectEdge(at(first, side), along_ * increment, *low, *high);
+    };
     return first + increment * std::max(steps(kInnerEnd), steps(kOuterEnd));
   }
 
@@ -203,7 +205,8 @@ double DistanceDimension::offsetChange(const OdGeVector3d& displacement) const {
 
 bool drawDim(OdGiWorldDraw& worldDraw, const DistanceDimension& dimension, const OdString& label, double unit,
              const ValueSet& valueSet, bool signedList) {
-  withMarkTraits(worldDraw, [&] { DistanceMarks(worldDraw.geometry(), dimension, unit).draw(valueSet, signedList); });
+  withMarkTraits(worldDraw,
+                 [&] { DistanceMarks(worldDraw.geometry(), dimension, unit).draw(valueSet, signedList); });
 
   OdDbAlignedDimension aligned;
   if (readSysVar<std::int16_t>(L"BPTEXTHORIZONTAL").value_or(0) == 0) {

@@ -55,8 +55,12 @@ constexpr OdGePoint2d kBevel[] = {{kNear, kFar}, {kNear, 1.173333}, {2.066667, k
 constexpr OdGePoint2d kHighlight[] = {{kNear, kFar}, {kNear, 1.44}, {1.76, kFar}};
 constexpr OdGePoint2d kShade[] = {{kFar, kNear}, {1.186667, kNear}, {kFar, 2.146667}};
 constexpr OdGePoint2d kDarkShade[] = {{kFar, kNear}, {1.52, kNear}, {kFar, 1.746667}};
-constexpr OdGePoint2d kStroke[] = {{1.586667, 1.506667}, {1.733333, 1.506667}, {1.866667, 2.026667}, {1.866667, 2.133333}, {1.76, 2.24}, {1.56, 2.24}, {1.453333, 2.133333}, {1.453333, 2.026667}};
-constexpr OdGePoint2d kDot[] = {{1.586667, 1.08}, {1.733333, 1.08}, {1.826667, 1.173333}, {1.826667, 1.32}, {1.733333, 1.413333}, {1.586667, 1.413333}, {1.493333, 1.32}, {1.493333, 1.173333}};
+constexpr OdGePoint2d kStroke[] = {{1.586667, 1.506667}, {1.733333, 1.506667}, {1.866667, 2.026667},
+                                   {1.866667, 2.133333}, {1.76, 2.24},         {1.56, 2.24},
+                                   {1.453333, 2.133333}, {1.453333, 2.026667}};
+constexpr OdGePoint2d kDot[] = {{1.586667, 1.08}, {1.733333, 1.08},     {1.826667, 1.173333},
+                                {1.826667, 1.32}, {1.733333, 1.413333}, {1.586667, 1.413333},
+                                {1.493333, 1.32}, {1.493333, 1.173333}};
 
 struct IconFace {
   std::span<const OdGePoint2d> corners;
@@ -93,7 +97,9 @@ void setWorldDrawColor(OdGiWorldDraw& worldDraw, std::wstring_view colorVariable
 
 void setThinLines(OdGiWorldDraw& worldDraw) {
   OdGiSubEntityTraits& traits = worldDraw.subEntityTraits();
-  if (const OdDbDatabase* database = workingDatabase()) traits.setLineType(database->getLinetypeContinuousId());
+  if (const OdDbDatabase* database = workingDatabase()) {
+    traits.setLineType(database->getLinetypeContinuousId());
+  }
   traits.setLineWeight(OdDb::kLnWt000);
 }
 

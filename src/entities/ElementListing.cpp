@@ -19,7 +19,6 @@
 namespace {
 
 constexpr CTzResString kType{4136, L"类型"};
-constexpr CTzResString kParameterName{4137, L"参数名"};
 constexpr CTzResString kActionName{4138, L"动作名称"};
 constexpr CTzResString kBasePoint{4139, L"基点"};
 constexpr CTzResString kBaseType{4140, L"基准类型"};
@@ -76,16 +75,21 @@ constexpr ValueSetCaptions kValueSetCaptions[] = {
     {{4180, L"垂直值集合的类型"}, {4183, L"垂直最小值"}, {4186, L"垂直最大值"}},
 };
 
-void listText(const CTzResString& caption, const OdString& text) { kyutPrintf(L"\n%s:%s", caption.load(), text); }
+void listText(const CTzResString& caption, const OdString& text) {
+  kyutPrintf(L"\n%s:%s", caption.load(), text);
+}
 
-void listNumber(const CTzResString& caption, const OdString& number) { kyutPrintf(L"\n%s: %s", caption.load(), number); }
+void listNumber(const CTzResString& caption, const OdString& number) {
+  kyutPrintf(L"\n%s: %s", caption.load(), number);
+}
 
 void listDistance(const CTzResString& caption, double distance) { listNumber(caption, kydbRToS(distance)); }
 
 void listAngle(const CTzResString& caption, double angle) { listNumber(caption, kydbAngToS(angle)); }
 
 void listPoint(const CTzResString& caption, const OdGePoint3d& point) {
-  kyutPrintf(L"\n%s:X = %s, Y = %s, Z = %s", caption.load(), kydbRToS(point.x), kydbRToS(point.y), kydbRToS(point.z));
+  kyutPrintf(L"\n%s:X = %s, Y = %s, Z = %s", caption.load(), kydbRToS(point.x), kydbRToS(point.y),
+             kydbRToS(point.z));
 }
 
 // A maximum that would read as no angle at all is the full circle.
@@ -111,7 +115,9 @@ void listValueSet(Quantity quantity, const ValueSet& set) {
 }
 
 void listValueSets(const KyDbBlockPropParameterEntity& parameter) {
-  for (const Quantity quantity : parameter.quantities()) listValueSet(quantity, parameter.valueSet(quantity).stored());
+  for (const Quantity quantity : parameter.quantities()) {
+    listValueSet(quantity, parameter.valueSet(quantity).stored());
+  }
 }
 
 void listMeasures(const KyDbBlockLinearParameterEntity& parameter) {
@@ -128,7 +134,7 @@ void listMeasures(const KyDbBlockLinearParameterEntity& parameter) {
 void KyDbBlockParameterEntity::listHead(const CTzResString& typeWord) const {
   OdDbEntity::subList();
   listText(kType, typeWord.load());
-  if (isNamedElement()) listText(kParameterName, getName());
+  if (isNamedElement()) listText(texts::kParameterName, getName());
 }
 
 void KyDbBlockPointParameterEntity::subList() const {

@@ -36,8 +36,9 @@ std::optional<Endings> takenEndings(const OdString& beginning, Visit visit) {
   for (const OdDbObjectId id : modelSpace->entityList()) {
     // Most of a large block is geometry, which need not be opened.
     if (!isElementClass(id.objectClass())) continue;
-    if (const OdDbObjectPtr element = id.openObject())
+    if (const OdDbObjectPtr element = id.openObject()) {
       visit(static_cast<KyDbBlockElementEntity&>(*element), note);
+    }
   }
   return endings;
 }
@@ -60,8 +61,9 @@ OdString firstFreeNumbered(const OdString& base, const Endings& endings) {
   const auto isDigit = [](wchar_t c) { return c >= L'0' && c <= L'9'; };
   for (const OdString& ending : endings) {
     if (ending.starts_with(L'0') || !std::all_of(ending.begin(), ending.end(), isDigit)) continue;
-    if (const std::int64_t index = parseInteger(ending).value_or(0) - 1; isIndexOf(taken, index))
+    if (const std::int64_t index = parseInteger(ending).value_or(0) - 1; isIndexOf(taken, index)) {
       taken[index] = true;
+    }
   }
   return formatText(L"%s%d", base, indexOf(taken, false) + 1);
 }

@@ -104,7 +104,8 @@ void registerPropertySources() {
 
 void unregisterPropertySources() {
   bool complete = true;
-  for (const Registration& registration : std::exchange(registrations, {}))
+  for (const Registration& registration : std::exchange(registrations, {})) {
     complete &= withdraw(registration);
+  }
   require(complete);
 }

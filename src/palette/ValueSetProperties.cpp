@@ -40,8 +40,9 @@ HRESULT CValueSetProperty::GetCategoryName(PROPCAT category, LCID locale, BSTR* 
 
 PROPCAT CValueSetProperty::getCategoryId() const {
   PROPCAT category = kValueSetCategory;
-  if (const auto categories = wrapper_.as<ICategorizeProperties>())
+  if (const auto categories = wrapper_.as<ICategorizeProperties>()) {
     categories->MapPropertyToCategory(member_, &category);
+  }
   return category;
 }
 

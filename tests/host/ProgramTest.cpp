@@ -21,7 +21,8 @@ class Program : public Test {
   int start(const std::string& arguments, std::string_view input = {}) {
     setFileContents(folder_.path("in"), input);
     const std::string program = toUtf8(applicationFolder()) + "/varipart-host";
-    const std::string command = "cd '" + folder_.path() + "' && '" + program + "' " + arguments + " <in >out 2>err";
+    const std::string command =
+        "cd '" + folder_.path() + "' && '" + program + "' " + arguments + " <in >out 2>err";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }

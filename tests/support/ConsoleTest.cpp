@@ -39,7 +39,8 @@ std::string ConsoleTest::run(std::string_view script) {
   const std::string errors = console_->run(script, false);
   const std::string& output = lastOutput();
   if (!errors.empty()) {
-    ADD_FAILURE() << errors << "after:\n" << output.substr(output.size() - std::min(output.size(), kShownOutput));
+    ADD_FAILURE() << errors << "after:\n"
+                  << output.substr(output.size() - std::min(output.size(), kShownOutput));
   }
   return output;
 }
@@ -71,7 +72,8 @@ OdDbObjectId ConsoleTest::existingId(std::string_view name) {
 int ConsoleTest::count(std::string_view dxfName) {
   const OdString wanted = fromUtf8(dxfName);
   int matches = 0;
-  for (const OdDbObjectId entityId : database().getModelSpaceId().safeOpenObject<OdDbBlockTableRecord>()->entityIds()) {
+  for (const OdDbObjectId entityId :
+       database().getModelSpaceId().safeOpenObject<OdDbBlockTableRecord>()->entityIds()) {
     if (wanted.empty() || entityId.objectClass()->dxfName() == wanted) ++matches;
   }
   return matches;

@@ -3,10 +3,8 @@
 
 #include "base/Types.h"
 
-// Values of LUNITS and AUNITS.
+// The values of LUNITS and AUNITS that stand for other than decimal numbers and degrees.
 constexpr int kScientificUnits = 1;
-constexpr int kDecimalUnits = 2;
-constexpr int kDegreeUnits = 0;
 constexpr int kRadianUnits = 3;
 
 struct NumberFormat {

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::wstring_view kSortentsKey = L"ACAD_SORTENTS";
+constexpr std::wstring_view kSortentsKey = L"DRAW_ORDER";
 
 bool liesInLiveBlock(const OdDbBlockReference* reference) {
   return !reference->isErased() && reference->ownerId().isLive();

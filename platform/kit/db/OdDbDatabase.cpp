@@ -205,8 +205,9 @@ OdResult OdDbDatabase::setSysVar(std::wstring_view name, const OdResBuf& value) 
 void OdDbDatabase::storeSysVar(int index, const OdResBuf& value) {
   if (header_[index] == value) return;
   const OdResBuf former = std::exchange(header_[index], value);
-  if (!OdGiDrawable::isDrawing())
+  if (!OdGiDrawable::isDrawing()) {
     undoLog_->recordChange([this, index, former] { storeSysVar(index, former); });
+  }
   notify([this, index] {
     const OdString name = headerVariables()[index].name;
     reactors_.notify([&](OdDbDatabaseReactor& reactor) { reactor.headerSysVarChanged(*this, name); });

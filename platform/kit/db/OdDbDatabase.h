@@ -55,7 +55,6 @@ class OdDbDatabase : public OdRxObject {
   OdDbObjectId getLayerTableId() const { return roots_.layerTable; }
   OdDbObjectId getLinetypeTableId() const { return roots_.linetypeTable; }
   OdDbObjectId getViewportTableId() const { return roots_.viewportTable; }
-  OdDbObjectId getRegAppTableId() const { return roots_.regAppTable; }
   OdDbObjectId getModelSpaceId() const { return roots_.modelSpace; }
   OdDbObjectId currentSpaceId() const { return roots_.modelSpace; }
   OdDbObjectId getLayerZeroId() const { return roots_.layerZero; }

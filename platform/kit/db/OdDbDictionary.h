@@ -14,7 +14,6 @@ class OdDbDictionary : public OdDbObject {
  public:
   // Null when absent.
   OdDbObjectId getAt(std::wstring_view key) const;
-  bool has(std::wstring_view key) const { return !getAt(key).isNull(); }
   OdArray<OdString> keys() const;
 
   // Becomes the owner of the object, adding it to the database if need be, and erases the one it replaces.

@@ -98,8 +98,9 @@ void OdDbObject::setOwnerId(OdDbObjectId owner) {
 
 void OdDbObject::changeOwner(OdDbObjectId owner) {
   const OdDbObjectId former = std::exchange(ownerId_, owner);
-  if (database_ && former != owner)
+  if (database_ && former != owner) {
     database_->undoLog().recordChange([this, former] { changeOwner(former); });
+  }
 }
 
 void OdDbObject::swapIdWith(OdDbObjectId otherId) {
@@ -137,14 +138,16 @@ bool OdDbObject::hasXData(std::wstring_view appName) const {
 
 void OdDbObject::setXData(OdResBufList section) {
   const OdString* appName = section.empty() ? nullptr : applicationName(section.front());
-  if (!appName || std::any_of(section.begin() + 1, section.end(), applicationName))
+  if (!appName || std::any_of(section.begin() + 1, section.end(), applicationName)) {
     throw OdError(eInvalidInput);
+  }
   OdResBufList all = unpack(packedXData_);
   const auto old = findSection(all, *appName);
   const auto first = all.begin() + (old.data() - all.data());
   const auto place = all.erase(first, first + countOf(old));
-  if (section.size() > 1)
+  if (section.size() > 1) {
     all.insert(place, std::move_iterator(section.begin()), std::move_iterator(section.end()));
+  }
   writeField(packedXData_, pack(all));
 }
 
@@ -203,7 +206,8 @@ void oddbAssumeOwnershipOfExtDict(OdDbObject& newOwner, OdDbObjectId dictionaryI
     handed->setOwnerId(newOwner.objectId());
     return;
   }
-  for (const OdString& key : handed->keys())
+  for (const OdString& key : handed->keys()) {
     own->setAt(key, *handed->remove(key).safeOpenObject(OdDb::kForWrite));
+  }
   handed->erase();
 }

@@ -14,7 +14,6 @@ constexpr int RTSHORT = 5003;
 constexpr int RTSTR = 5005;
 constexpr int RTENAME = 5006;
 constexpr int RT3DPOINT = 5009;
-constexpr int RTLONG = 5010;
 constexpr int RTDXF0 = 5020;  // an entity's DXF name
 
 // Tags of extended data.

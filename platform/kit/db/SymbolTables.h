@@ -97,7 +97,7 @@ struct OdDbView {
   bool operator==(const OdDbView&) const = default;
 };
 
-enum class VisualStyle : std::int32_t { kFlat = 0, k2dWireframe = 4, k3dWireframe = 5, kHidden = 6 };
+enum class VisualStyle : std::int32_t { k2dWireframe = 4, kHidden = 6 };
 
 class OdDbViewportTableRecord : public OdDbSymbolTableRecord {
   KY_RX_CLASS(OdDbViewportTableRecord)

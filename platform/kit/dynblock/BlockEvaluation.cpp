@@ -81,8 +81,9 @@ BlockEvaluation::BlockEvaluation(const OdDbEvalGraph& graph, const PropertyValue
     }
     const auto parameter = element.node.as<OdDbBlockParameter>();
     for (const ParameterProperty& property : propertiesOf(parameter)) {
-      if (const auto set = values.find(property.key()); set != values.end())
+      if (const auto set = values.find(property.key()); set != values.end()) {
         element.now.take(property, set->second);
+      }
     }
     if (const auto visibility = parameter.as<OdDbBlockVisibilityParameter>()) {
       applyVisibility(*visibility, element.now.visibilityState);

@@ -36,8 +36,9 @@ LookupColumn::LookupColumn(const OdDbEvalGraph& graph, const OdDbBlockParameter&
       table_ = table;
       column_ = column;
     } else if (const auto quantity = quantityOf(info.connection); quantity && !info.isLookup) {
-      if (auto property = findProperty(graph, {info.nodeId, *quantity}))
+      if (auto property = findProperty(graph, {info.nodeId, *quantity})) {
         inputs_.push_back({column, std::move(*property)});
+      }
     }
   }
 }

@@ -7,7 +7,6 @@ class OdDbBlockRepresentationData : public OdDbObject {
   KY_RX_CLASS(OdDbBlockRepresentationData)
 
  public:
-  OdDbObjectId block() const { return readField(blockId_); }
   void setBlock(OdDbObjectId blockId) { writeField(blockId_, blockId); }
 
   OdResult dwgInFields(OdDbDwgFiler& filer) override;

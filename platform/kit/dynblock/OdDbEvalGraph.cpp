@@ -53,8 +53,9 @@ OdDbObjectId OdDbEvalGraph::objectIdOf(OdDbEvalNodeId nodeId) const {
 
 OdGePoint3d OdDbEvalGraph::basePoint() const {
   for (const auto& [nodeId, id] : readField(nodes_)) {
-    if (const auto parameter = id.openObject<OdDbBlockBasepointParameter>())
+    if (const auto parameter = id.openObject<OdDbBlockBasepointParameter>()) {
       return parameter->definitionPoint;
+    }
   }
   return OdGePoint3d::kOrigin;
 }

@@ -32,11 +32,6 @@ struct OdDbEvalVariant {
 
   bool operator==(const OdDbEvalVariant&) const = default;
 
-  OdDb::DwgDataType getType() const {
-    // The other alternatives stand at the numbers of their types.
-    return getIf<std::int64_t>() ? OdDb::kDwgInt64 : static_cast<OdDb::DwgDataType>(value.index());
-  }
-
   // Null when the value is of another type.
   template <class T>
   const T* getIf() const {

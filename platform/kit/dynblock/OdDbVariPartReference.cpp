@@ -83,8 +83,9 @@ void eraseUnusedAmong(OdDbObjectIdArray blockIds) {
     if (block->hasBlockReferences()) continue;
     // It may hold the last references to other representations.
     for (const OdDbObjectId id : block->entityIds()) {
-      if (const auto nested = id.openObject<OdDbBlockReference>())
+      if (const auto nested = id.openObject<OdDbBlockReference>()) {
         blockIds.push_back(nested->blockTableRecord());
+      }
     }
     block->erase();
   }
@@ -94,8 +95,9 @@ void eraseUnusedAmong(OdDbObjectIdArray blockIds) {
 void reshape(OdDbBlockReference& reference, const PropertyValues& values) {
   const OdDbObjectId formerBlockId = reference.blockTableRecord();
   OdDbObjectId blockId = definitionOf(reference);
-  if (!values.empty())
+  if (!values.empty()) {
     blockId = addRepresentation(blockId, BlockEvaluation(*OdDbEvalGraph::ofBlock(blockId), values));
+  }
   writeReferenceValues(reference, values);
   if (blockId == formerBlockId) return;
   reference.setBlockTableRecord(blockId);
@@ -257,8 +259,9 @@ void eraseUnusedRepresentations(OdDbDatabase& database) {
 void eraseRepresentationsOf(const OdDbObjectIdArray& erasedIds) {
   OdDbObjectIdSet blockIds;
   for (const OdDbObjectId id : erasedIds) {
-    if (const auto reference = id.openObject<OdDbBlockReference>(OdDb::kForRead, OdDb::kWithErased))
+    if (const auto reference = id.openObject<OdDbBlockReference>(OdDb::kForRead, OdDb::kWithErased)) {
       blockIds.insert(reference->blockTableRecord());
+    }
   }
   eraseUnusedAmong({blockIds.begin(), blockIds.end()});
 }

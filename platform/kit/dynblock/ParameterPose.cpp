@@ -31,8 +31,9 @@ void takeDistance(ParameterPose& pose, const OdDbBlock2PtParameter& parameter, d
       pose.span().isZeroLength() ? pose.frame * (parameter.definitionEndPoint - parameter.definitionBasePoint)
                                  : pose.span();
   const OdGeVector3d span = direction.normal() * distance;
-  if (parameter.baseLocation == OdDbBlock2PtParameter::kMidPoint)
+  if (parameter.baseLocation == OdDbBlock2PtParameter::kMidPoint) {
     pose.base = midpoint(pose.base, pose.end) - span / 2;
+  }
   pose.end = pose.base + span;
 }
 

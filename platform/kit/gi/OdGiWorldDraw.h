@@ -28,9 +28,7 @@ class OdGiSubEntityTraits {
 
   OdGiFillType fillType() const { return fillType_; }
   void setFillType(OdGiFillType fillType) { fillType_ = fillType; }
-  OdDbObjectId lineType() const { return lineType_; }
   void setLineType(OdDbObjectId lineType) { lineType_ = lineType; }
-  OdDb::LineWeight lineWeight() const { return lineWeight_; }
   void setLineWeight(OdDb::LineWeight lineWeight) { lineWeight_ = lineWeight; }
   bool isFaded() const { return faded_; }
   void setFaded(bool faded) { faded_ = faded; }

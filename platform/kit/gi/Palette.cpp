@@ -17,7 +17,8 @@ constexpr std::uint8_t kGreys[] = {51, 91, 132, 173, 214, 255};
 RgbColor hueColor(int place) {
   constexpr double kHuesPerSextant = 4;
   const int hue = place / 10;
-  const double brightest = kShades[place % 10 / 2];
+  const int shade = place % 10 / 2;
+  const double brightest = kShades[shade];
   const double saturation = place % 2 == 0 ? 1 : 0.5;
   const auto channel = [&](int phase) {
     const double sextant = std::fmod(phase + hue / kHuesPerSextant, 6);

@@ -38,8 +38,9 @@ class ShapeProbe : public OdGiCollector {
   explicit ShapeProbe(const OdDbEntity& entity) : OdGiCollector(databaseOf(entity)) {}
 
   bool polyline(Points points) final {
-    for (std::size_t i = 1; i < points.size(); ++i)
+    for (std::size_t i = 1; i < points.size(); ++i) {
       stroke(points[i - 1], planVector(points[i - 1], points[i]), 1);
+    }
     return true;
   }
   bool polygon(Points points) final { return closedShape(points, isFilling()); }

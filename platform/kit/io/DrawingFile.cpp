@@ -181,8 +181,9 @@ class DrawingReader final : OdDbDwgFiler {
     OdArray<const OdRxClass*> classes;
     for (const OdString& name : next<OdArray<OdString>>()) {
       classes.push_back(OdRxClass::find(name));
-      if (!classes.back())
+      if (!classes.back()) {
         throw OdError(eClassNotRegistered, L"the drawing file holds objects of an unknown class");
+      }
     }
     OdDbHandle lastHandle = 0;
     for (const auto& [handle, classIndex] : next<OdArray<ObjectEntry>>()) {

@@ -43,8 +43,9 @@ class FileTask {
 
   // Reading a device or a pipe might never end, and renaming over one would destroy it.
   void requireRegular(const struct stat& status) const {
-    if (!S_ISREG(status.st_mode))
+    if (!S_ISREG(status.st_mode)) {
       fail(S_ISDIR(status.st_mode) ? L"it is a folder" : L"it is no regular file");
+    }
   }
 
  private:

@@ -81,8 +81,9 @@ class Picture {
   OdGeExtents3d mirroredAboutCentre(OdGeExtents3d box) const {
     if (!box.isValid()) return box;
     const OdGePoint3d centre = to3d(view_.center);
-    for (const OdGePoint3d corner : {box.minPoint(), box.maxPoint()})
+    for (const OdGePoint3d corner : {box.minPoint(), box.maxPoint()}) {
       box.addPoint(centre - (corner - centre));
+    }
     return box;
   }
 

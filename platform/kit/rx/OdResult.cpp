@@ -6,7 +6,6 @@ const char* describe(OdResult code) {
   // clang-format off
   switch (code) {
     case eOk:                     return "no error";
-    case eNotImplemented:         return "not implemented";
     case eNotApplicable:          return "not applicable";
     case eInvalidInput:           return "invalid input";
     case eNullObjectPointer:      return "no object";

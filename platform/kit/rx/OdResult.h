@@ -8,7 +8,6 @@
 // The numbers are an interface: they appear in messages and in automation errors.
 enum OdResult : std::int32_t {
   eOk = 0,
-  eNotImplemented = 2,
   eNotApplicable = 3,
   eInvalidInput = 5,
   eNullObjectPointer = 20,

@@ -54,11 +54,10 @@ OdRxObject* OdRxClass::queryX(const OdRxClass* protocol) const {
   return parent_ ? parent_->queryX(protocol) : nullptr;
 }
 
-void newOdRxClass(OdRxClass*& slot, OdRxClassInfo info, const OdRxClass* parent,
+void newOdRxClass(OdRxClass*& slot, const OdRxClassInfo& info, const OdRxClass* parent,
                   OdRxClass::PseudoConstructor constructor) {
   if (slot || OdRxClass::find(info.name)) throw OdError(eClassAlreadyRegistered);
-  const OdString name = info.name;
-  slot = &registeredClasses().try_emplace(name, std::move(info), parent, constructor).first->second;
+  slot = &registeredClasses().try_emplace(info.name, info, parent, constructor).first->second;
 }
 
 void deleteOdRxClass(OdRxClass*& slot) {

@@ -79,7 +79,7 @@ class OdRxClass {
 };
 
 // Registers a class and stores it in `slot`; throws eClassAlreadyRegistered.
-void newOdRxClass(OdRxClass*& slot, OdRxClassInfo info, const OdRxClass* parent,
+void newOdRxClass(OdRxClass*& slot, const OdRxClassInfo& info, const OdRxClass* parent,
                   OdRxClass::PseudoConstructor constructor);
 // Throws eClassNotRegistered.
 void deleteOdRxClass(OdRxClass*& slot);
@@ -92,7 +92,7 @@ OdRxObjectPtr pseudoConstructor() {
 template <class T>
 OdSmartPtr<T> createRxObject() {
   if (!T::desc()) throw OdError(eClassNotRegistered);
-  const OdSmartPtr<T> object = T::cast(T::desc()->create());
+  OdSmartPtr<T> object = T::cast(T::desc()->create());
   if (!object) throw OdError(eNotThatKindOfClass);
   return object;
 }

@@ -112,8 +112,9 @@ void KyAxSafeSetIUnknow(OdDbObjectId id, IKyvoBaseObject* object) {
 }
 
 HRESULT KyAxGetIUnknownOfObject(ComPtr<IDispatch>* object, OdDbObjectId id, IDispatch* application) {
-  if (IKyvoBaseObject* linked = linkManager.GetIUnknown(id))
+  if (IKyvoBaseObject* linked = linkManager.GetIUnknown(id)) {
     return answer(object, queryInterface<IDispatch>(linked));
+  }
 
   OdDbObjectPtr opened;
   if (const OdResult status = id.open(opened, OdDb::kForRead); status != eOk) {

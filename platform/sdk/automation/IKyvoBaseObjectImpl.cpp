@@ -67,8 +67,9 @@ HRESULT IKyvoBaseObjectImpl::InterfaceSupportsErrorInfo(const IID&) { return E_N
 
 // Another object may have been bound to the same id, and be the one that is linked.
 void IKyvoBaseObjectImpl::unlink() {
-  if (KyAxGetOleLinkManager().GetIUnknown(ref_.objectId()) == this)
+  if (KyAxGetOleLinkManager().GetIUnknown(ref_.objectId()) == this) {
     KyAxSafeSetIUnknow(ref_.objectId(), nullptr);
+  }
 }
 
 bool IKyvoBaseObject2Impl::implements(const IID& iid) const {

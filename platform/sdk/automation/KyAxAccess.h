@@ -68,7 +68,7 @@ std::optional<Value> accept(const std::optional<Value>& value) {
 template <class T>
 class KyAxAccess {
  public:
-  explicit KyAxAccess(KyAxTarget target) : target_(std::move(target)) {}
+  explicit KyAxAccess(KyAxTarget target) : target_(target) {}
 
   // Hands out `get(object)`. The output is left alone on a failure.
   template <class Out, class Get>

@@ -3,8 +3,9 @@
 #include "sdk/automation/KyvoInterfaces.h"
 
 HRESULT IOPMPropertyExtensionImpl::GetDisplayName(DISPID id, BSTR* name) {
-  if (id == kObjectNameDispId && SUCCEEDED(KyOpmLoadText(GetResourceInstance(), tables().typeNameId, name)))
+  if (id == kObjectNameDispId && SUCCEEDED(KyOpmLoadText(GetResourceInstance(), tables().typeNameId, name))) {
     return S_OK;
+  }
   return KyOpmGetDisplayName(GetResourceInstance(), tables().map, id, name);
 }
 
@@ -41,8 +42,10 @@ HRESULT IOPMPropertyExtensionImpl::GetPredefinedValue(DISPID id, LONG cookie, VA
 HRESULT IOPMPropertyToolTipsImpl::GetToolTip(DISPID id, BSTR* text) {
   if (!text) return E_POINTER;
   const auto own = tables().toolTipIds.find(id);
-  if (own != tables().toolTipIds.end() && SUCCEEDED(KyOpmLoadText(GetResourceInstance(), own->second, text)))
+  if (own != tables().toolTipIds.end() &&
+      SUCCEEDED(KyOpmLoadText(GetResourceInstance(), own->second, text))) {
     return S_OK;
+  }
   return SUCCEEDED(KyOpmGetToolTip(id, text)) ? S_OK : E_NOTIMPL;
 }
 

@@ -116,8 +116,9 @@ HRESULT KyOpmGetCategoryName(HINSTANCE resources, KyOpmMap map, PROPCAT category
 }
 
 HRESULT KyOpmGetCategoryName(HINSTANCE resources, KyOpmCategories categories, PROPCAT category, BSTR* name) {
-  if (const PredefinedCategory* predefined = findPredefinedCategory(category))
+  if (const PredefinedCategory* predefined = findPredefinedCategory(category)) {
     return answer(name, predefined->name);
+  }
   const auto* row = findRow(categories, category);
   return row ? KyOpmLoadText(resources, row->nameId, name) : E_INVALIDARG;
 }

@@ -52,8 +52,9 @@ void CTzBeditDialog::OnInitDialog() {
 
 void CTzBeditDialog::setLayoutRules() {
   constexpr int kFully = LayoutRule::kFully;
-  for (const int id : {IDC_PREVIEW_FRAME, IDC_PREVIEW, IDC_DESCRIPTION_FRAME, IDC_DESCRIPTION})
+  for (const int id : {IDC_PREVIEW_FRAME, IDC_PREVIEW, IDC_DESCRIPTION_FRAME, IDC_DESCRIPTION}) {
     MoveControlX(id, kFully);
+  }
   for (const int id : {IDC_DESCRIPTION_FRAME, IDC_DESCRIPTION}) StretchControlY(id, kFully);
   for (const int id : {IDC_OK, IDC_CANCEL, IDC_HELP}) MoveControlXY(id, kFully, kFully);
   StretchControlX(IDC_BLOCK_NAME, kFully);

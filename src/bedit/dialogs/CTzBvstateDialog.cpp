@@ -29,15 +29,12 @@ constexpr CTzResString kNotRenamed{4352, L"可见性状态 %s 已经存在。未
 constexpr CTzResString kListTip{
     4501,
     L"Lists the available visibility states for the current dynamic block definition. "
-    L"The order of this list is reflected in the dynamic block reference when the grip is clicked to display "
-    L"the list of visibility states. "
+    L"The order of this list is reflected in the dynamic block reference when the grip is clicked to display the list of visibility states. "
     L"The state at the top of the list is the default state for the block reference."};
 constexpr CTzResString kSetCurrentTip{
     4502,
     L"Sets the selected visibility state as the current state to display in the Block Editor. "
-    L"Does not change the default visibility state that is displayed when the block is inserted in a "
-    L"drawing, nor does ti change the displayed visibility state for block references already inserted and "
-    L"edited in the drawing."};
+    L"Does not change the default visibility state that is displayed when the block is inserted in a drawing, nor does ti change the displayed visibility state for block references already inserted and edited in the drawing."};
 
 }  // namespace
 
@@ -88,8 +85,9 @@ CTzBvstateDialog::CTzBvstateDialog(VisibilityStateList& states)
 void CTzBvstateDialog::OnInitDialog() {
   fillList(states_.current());
   list_.setToolTip(kListTip.load());
-  for (const Operation& operation : kOperations)
+  for (const Operation& operation : kOperations) {
     control(operation.button).setToolTip(operation.toolTip.load());
+  }
 }
 
 bool CTzBvstateDialog::PreTranslateMessage(Key key) {
@@ -111,8 +109,9 @@ void CTzBvstateDialog::fillList(int selected) {
 }
 
 void CTzBvstateDialog::updateButtons() {
-  for (const Operation& operation : kOperations)
+  for (const Operation& operation : kOperations) {
     control(operation.button).enable((this->*operation.isPossible)());
+  }
 }
 
 void CTzBvstateDialog::showMenu() {

@@ -39,8 +39,9 @@ struct ActionValues {
 
   void save(const KyDbBlockStretchActionEntity& element, OdDbBlockFramedAction& node) const {
     save(element, static_cast<OdDbBlockDisplacementAction&>(node));
-    for (const OdGePoint3d& corner : element.getStretchFrame())
+    for (const OdGePoint3d& corner : element.getStretchFrame()) {
       node.frame.push_back(to2d(corner - basePoint));
+    }
   }
 
   void load(const OdDbBlockFramedAction& node, KyDbBlockStretchActionEntity& element) const {
@@ -109,7 +110,7 @@ using ActionKinds = Conversion<ActionValues, KyDbBlockActionEntity, OdDbBlockAct
 
 OdSmartPtr<OdDbBlockAction> makeActionNode(const KyDbBlockActionEntity& action,
                                            const OdGeVector3d& basePoint) {
-  const OdSmartPtr<OdDbBlockAction> node = ActionKinds::toNode(action, {basePoint});
+  OdSmartPtr<OdDbBlockAction> node = ActionKinds::toNode(action, {basePoint});
   if (!node) return nullptr;
   node->position = action.getPosition();
   node->alert = !action.isObjectAss() || !action.isParameterAss();
@@ -121,7 +122,7 @@ OdSmartPtr<OdDbBlockAction> makeActionNode(const KyDbBlockActionEntity& action,
 
 OdSmartPtr<KyDbBlockActionEntity> makeActionElement(const OdDbBlockAction& node,
                                                     const OdGeVector3d& basePoint) {
-  const OdSmartPtr<KyDbBlockActionEntity> action = ActionKinds::toElement(node, {basePoint});
+  OdSmartPtr<KyDbBlockActionEntity> action = ActionKinds::toElement(node, {basePoint});
   if (!action) return nullptr;
   action->setPosition(node.position);
   for (int index = 0; index < countOf(node.connections); ++index) {

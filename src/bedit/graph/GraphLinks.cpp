@@ -27,8 +27,9 @@ void connectGrip(OdDbEvalNodeId gripId, PropertyInfo& x, PropertyInfo& y) {
 
 void setGrips(OdDbBlock1PtParameter& node, const GripNodeIds& gripIds) {
   node.gripId = gripIds[0];
-  if (OdDbBlockPointParameter::cast(&node))
+  if (OdDbBlockPointParameter::cast(&node)) {
     connectGrip(gripIds[0], node.propertyInfos[0], node.propertyInfos[1]);
+  }
 }
 
 void setGrips(OdDbBlock2PtParameter& node, const GripNodeIds& gripIds) {
@@ -39,8 +40,9 @@ void setGrips(OdDbBlock2PtParameter& node, const GripNodeIds& gripIds) {
     if (flip && gripIds[0] != 0) flip->flipConnection = {gripIds[0], kUpdatedFlip};
     return;
   }
-  for (int index = 0; index < countOf(gripIds); ++index)
+  for (int index = 0; index < countOf(gripIds); ++index) {
     node.gripIds[swappedGripIndex(index)] = gripIds[index];
+  }
   auto& [baseX, baseY, endX, endY] = node.propertyInfos;
   connectGrip(gripIds[0], endX, endY);
   connectGrip(gripIds[1], baseX, baseY);
@@ -144,8 +146,9 @@ void GraphWriter::linkParameterNode(const KyDbBlockGripParameterEntity& paramete
 // The grip drives the parameter, which drives the grip's expressions.
 void GraphWriter::linkGripNode(const OdDbBlockGrip& grip, OdDbEvalNodeId parameterNodeId) {
   OdArray<OdDbEvalNodeId> expressionIds = {grip.xExpressionId, grip.yExpressionId};
-  if (const auto* flipGrip = OdDbBlockFlipGrip::cast(&grip))
+  if (const auto* flipGrip = OdDbBlockFlipGrip::cast(&grip)) {
     expressionIds.push_back(flipGrip->flipExpressionId);
+  }
   for (const OdDbEvalNodeId expressionId : expressionIds) {
     graph_.getNode<OdDbBlockGripExpr>(expressionId, OdDb::kForWrite)->connection.nodeId = parameterNodeId;
     graph_.addEdge(parameterNodeId, expressionId);
@@ -211,15 +214,17 @@ void GraphWriter::collectElementStretchPoints(const KyDbBlockActionEntity& actio
                                               OdDbBlockFramedAction& node) const {
   const FrameTest frame(node.frame);
   for (const OdDbObjectId id : action.getActionObjectIds()) {
-    if (const auto element = nodeOf(id))
+    if (const auto element = nodeOf(id)) {
       frame.addHeldPoints(node.elementPoints, element->nodeId(), stretchPointsOf(*element));
+    }
   }
 }
 
 OdGePoint3dArray GraphWriter::stretchPointsOf(const OdDbBlockElement& node) const {
   if (const auto* action = OdDbBlockAction::cast(&node)) return {action->position - basePoint_};
-  if (const auto* base = OdDbBlockBasepointParameter::cast(&node))
+  if (const auto* base = OdDbBlockBasepointParameter::cast(&node)) {
     return {base->definitionPoint - basePoint_};
+  }
   if (const auto* onePoint = OdDbBlock1PtParameter::cast(&node)) return {onePoint->definitionPoint};
   const auto* twoPoint = OdDbBlock2PtParameter::cast(&node);
   if (!twoPoint) return {};

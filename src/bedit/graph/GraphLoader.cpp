@@ -18,8 +18,9 @@ OdArray<OdDbEvalNodeId> gripNodeIds(const OdDbBlockParameter& node,
   const auto& listed = OdDbBlock2PtParameter::cast(&node)->gripIds;
   if (parameter.getGripLimit() < 2) return {listed[0] != 0 ? listed[0] : listed[1]};
   OdArray<OdDbEvalNodeId> nodeIds;
-  for (int index = 0; index < parameter.getGripLimit(); ++index)
+  for (int index = 0; index < parameter.getGripLimit(); ++index) {
     nodeIds.push_back(listed[swappedGripIndex(index)]);
+  }
   return nodeIds;
 }
 
@@ -169,8 +170,9 @@ class GraphLoader {
       OdArray<KyVisState> states;
       for (const OdDbBlockVisibilityParameter::State& state : node->states) {
         OdDbObjectIdArray hidden = withoutIds(node->controlledObjects, state.visibleObjects);
-        for (const OdDbObjectId nodeId : withoutIds(convertedNodes_, state.visibleNodes))
+        for (const OdDbObjectId nodeId : withoutIds(convertedNodes_, state.visibleNodes)) {
           hidden.push_back(nodeId);
+        }
         states.push_back({state.name, withoutIds(mapped(hidden), alwaysShown)});
       }
       parameter->setVisStates(std::move(states));

@@ -75,8 +75,9 @@ void GraphWriter::saveGripNode(const KyDbBlockGripEntity& grip) {
     expression->connection.name = name;
     return graph_.addNode(*expression);
   };
-  if (const auto flipGrip = node.as<OdDbBlockFlipGrip>())
+  if (const auto flipGrip = node.as<OdDbBlockFlipGrip>()) {
     flipGrip->flipExpressionId = addExpression(kUpdatedFlip);
+  }
   const auto [x, y] = gripExpressionNames(grip);
   node->xExpressionId = addExpression(x);
   node->yExpressionId = addExpression(y);

@@ -55,12 +55,6 @@ void savePoints(OdDbBlock2PtParameter& node, const OdGePoint3d& base, const OdGe
   node.definitionEndPoint = end - basePoint;
 }
 
-// Rounding must not turn no angle into a whole turn.
-double angleBetween(const OdGeVector3d& from, const OdGeVector3d& to) {
-  const double angle = from.angleTo(to);
-  return equalWithTol(angle, kTwoPi) ? 0 : angle;
-}
-
 struct ParameterValues {
   OdGeVector3d basePoint;
 
@@ -157,8 +151,8 @@ struct ParameterValues {
     const OdGeVector3d toBase = node.baseAnglePoint - node.definitionBasePoint;
     element.setPosition(node.definitionBasePoint + basePoint);
     element.setRadius(toBase.length());
-    element.setBaseAngle(angleBetween(OdGeVector3d::kXAxis, toBase));
-    element.setAngle(angleBetween(toBase, node.definitionEndPoint - node.definitionBasePoint));
+    element.setBaseAngle(reducedAngle(OdGeVector3d::kXAxis.angleTo(toBase)));
+    element.setAngle(reducedAngle(toBase.angleTo(node.definitionEndPoint - node.definitionBasePoint)));
     element.setLabelOffset(node.labelOffset);
     element.valueSet(Quantity::kAngle).restore(loadedValueSet(node.valueSet));
   }
@@ -203,7 +197,7 @@ using ParameterKinds = Conversion<
 
 OdSmartPtr<OdDbBlockParameter> makeParameterNode(const KyDbBlockParameterEntity& parameter,
                                                  const OdGeVector3d& basePoint) {
-  const OdSmartPtr<OdDbBlockParameter> node = ParameterKinds::toNode(parameter, {basePoint});
+  OdSmartPtr<OdDbBlockParameter> node = ParameterKinds::toNode(parameter, {basePoint});
   if (!node) return nullptr;
   if (const auto* gripped = dynamic_cast<const KyDbBlockGripParameterEntity*>(&parameter)) {
     node->alert = gripped->getNoActGrip() != KyDbBlockGripParameterEntity::kNoAlert;
@@ -219,7 +213,7 @@ OdSmartPtr<OdDbBlockParameter> makeParameterNode(const KyDbBlockParameterEntity&
 
 OdSmartPtr<KyDbBlockParameterEntity> makeParameterElement(const OdDbBlockParameter& node,
                                                           const OdGeVector3d& basePoint) {
-  const OdSmartPtr<KyDbBlockParameterEntity> parameter = ParameterKinds::toElement(node, {basePoint});
+  OdSmartPtr<KyDbBlockParameterEntity> parameter = ParameterKinds::toElement(node, {basePoint});
   if (const auto labelled = parameter.as<KyDbBlockPropParameterEntity>()) {
     labelled->restoreLabel(node.label);
     labelled->setDescription(node.description);

@@ -16,8 +16,9 @@ bool isOnEdge(const OdGePoint2d& point, const OdGePoint2d& from, const OdGePoint
 // 1 or -1, by its direction, for an edge that passes above the point.
 int crossingAbove(const OdGePoint2d& point, const OdGePoint2d& from, const OdGePoint2d& to) {
   const double dx = to.x - from.x;
-  if (std::abs(dx) < kTolerance || point.x < std::min(from.x, to.x) || point.x >= std::max(from.x, to.x))
+  if (std::abs(dx) < kTolerance || point.x < std::min(from.x, to.x) || point.x >= std::max(from.x, to.x)) {
     return 0;
+  }
   const double y = from.y + (to.y - from.y) * (point.x - from.x) / dx;
   if (y < point.y) return 0;
   return dx > 0 ? 1 : -1;

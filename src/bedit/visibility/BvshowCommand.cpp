@@ -4,6 +4,7 @@
 #include "bedit/Guards.h"
 #include "bedit/visibility/VisibilityDisplay.h"
 #include "common/CTzResString.h"
+#include "common/Prompts.h"
 #include "entities/parameters/KyDbBlockVisibilityParameterEntity.h"
 #include "kit/db/OdDbDatabase.h"
 #include "kit/db/OdDbHostAppServices.h"
@@ -71,11 +72,9 @@ class BvshowState {
 
   bool askScope() {
     constexpr CTzResString kScopes{46010, L"Current All _Current All"};
-    OdString keyword;
-    kyedInitGet(0, kScopes.loadKeyword());
-    const int status = kyedGetKword(variant_.scopePrompt.load(), keyword);
-    allStates_ = status == RTNORM && keyword == L"All";
-    return status == RTNORM || status == RTNONE;
+    const auto keyword = askKeyword(variant_.scopePrompt.load(), kScopes);
+    allStates_ = keyword == L"All";
+    return keyword.has_value();
   }
 
   void apply(KyDbBlockVisibilityParameterEntity& parameter) const {

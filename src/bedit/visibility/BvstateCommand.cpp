@@ -6,6 +6,7 @@
 #include "bedit/Guards.h"
 #include "bedit/dialogs/CTzBvstateDialog.h"
 #include "bedit/visibility/VisibilityDisplay.h"
+#include "common/Prompts.h"
 #include "sdk/Selection.h"
 #include "sdk/View.h"
 
@@ -23,19 +24,6 @@ constexpr CTzResString kDeletePrompt{4354, L"\n输入要删除的可见性状态
 constexpr CTzResString kNoSuchState{4350, L"\n无效的可见性状态。"};
 constexpr CTzResString kCurrentStays{4355, L"\n无法删除当前的可见性状态。"};
 
-// Enter gives the empty text, a cancel nothing.
-std::optional<OdString> askKeyword(const CTzResString& prompt, const CTzResString& keywords) {
-  kyedInitGet(0, keywords.loadKeyword());
-  OdString keyword;
-  const int result = kyedGetKword(prompt.load(), keyword);
-  return result == RTNORM || result == RTNONE ? std::optional(keyword) : std::nullopt;
-}
-
-std::optional<OdString> askName(const CTzResString& prompt) {
-  OdString name;
-  return kyedGetString(prompt.load(), name) == RTNORM ? std::optional(trimmed(name)) : std::nullopt;
-}
-
 // Each question answers whether the list is to be written back.
 class CTzCmdBvstate {
  public:
@@ -48,7 +36,7 @@ class CTzCmdBvstate {
  private:
   bool askOption() {
     kyutPrintf(kCurrentState.load(), list_.states().empty() ? L"" : list_.states()[list_.current()].name);
-    const auto option = askKeyword(kOptionPrompt, kOptionKeywords);
+    const auto option = askKeyword(kOptionPrompt.load(), kOptionKeywords);
     if (!option) return false;
     if (equalsIgnoreCase(*option, L"Set")) return askSetState();
     if (equalsIgnoreCase(*option, L"Delete")) return askDeleteState();
@@ -69,7 +57,7 @@ class CTzCmdBvstate {
   }
 
   bool askNewVisibility(const OdString& newName) {
-    const auto keyword = askKeyword(kVisibilityPrompt, kVisibilityKeywords);
+    const auto keyword = askKeyword(kVisibilityPrompt.load(), kVisibilityKeywords);
     if (!keyword) return false;
     list_.add(newName, equalsIgnoreCase(*keyword, L"Hide")   ? NewStateChoice::kHideAll
                        : equalsIgnoreCase(*keyword, L"Show") ? NewStateChoice::kShowAll

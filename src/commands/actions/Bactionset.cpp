@@ -7,6 +7,7 @@
 #include "commands/ObjectPicks.h"
 #include "commands/actions/ObjectSets.h"
 #include "commands/actions/StretchFrameInput.h"
+#include "common/Prompts.h"
 #include "entities/actions/KyDbBlockPolarStretchActionEntity.h"
 #include "sdk/Selection.h"
 #include "sdk/SystemVariables.h"
@@ -150,11 +151,9 @@ CTzCmdBactionset::Step CTzCmdBactionset::chooseSetMode() {
 CTzCmdBactionset::Step CTzCmdBactionset::askSetMode() const {
   const auto objectsShown = highlightWhileAsking(objects_);
   const auto rotateObjectsShown = highlightWhileAsking(rotateObjects_);
-  kyedInitGet(0, kSetModeKeywords.loadKeyword());
-  OdString answer;
-  const int result = kyedGetKword(kAskSetMode.load(), answer);
-  if (result != RTNORM && result != RTNONE) return Step::kCancel;
-  return equalsIgnoreCase(answer, L"Modify") ? Step::kModifyObjects : Step::kNewObjects;
+  const auto answer = askKeyword(kAskSetMode.load(), kSetModeKeywords);
+  if (!answer) return Step::kCancel;
+  return equalsIgnoreCase(*answer, L"Modify") ? Step::kModifyObjects : Step::kNewObjects;
 }
 
 CTzCmdBactionset::Step CTzCmdBactionset::afterObjects(Step rotateStep) const {

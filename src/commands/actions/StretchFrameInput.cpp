@@ -53,7 +53,8 @@ std::optional<Frame> getStretchFrame() {
   OdGePoint3d first, opposite;
   const int result = kyedGetPoint({}, kAskFirstCorner.load(), first);
   if (result == RTKWORD) return getCrossingPolygon();
-  if (result != RTNORM || kyedGetCorner(first, kAskOppositeCorner.load(), opposite) != RTNORM)
+  if (result != RTNORM || kyedGetCorner(first, kAskOppositeCorner.load(), opposite) != RTNORM) {
     return std::nullopt;
+  }
   return ucsToDisplay2d({first, opposite});
 }

@@ -1,6 +1,7 @@
 #include "commands/lookup/CVariAddProDlg.h"
 
 #include "common/CTzResString.h"
+#include "common/Texts.h"
 
 namespace {
 
@@ -9,7 +10,6 @@ constexpr int IDC_INPUT_SIDE = 4061;
 constexpr int IDC_LOOKUP_SIDE = 4062;
 constexpr int IDC_PROPERTIES = 4080;
 
-constexpr CTzResString kParameterName{4137, L"参数名"};
 constexpr CTzResString kPropertyName{4374, L"特性名"};
 
 }  // namespace
@@ -39,7 +39,9 @@ void CVariAddProDlg::OnInitDialog() {
   fillList();
 }
 
-void CVariAddProDlg::insertColumns() { list_.setHeadings({kParameterName.load(), kPropertyName.load()}); }
+void CVariAddProDlg::insertColumns() {
+  list_.setHeadings({texts::kParameterName.load(), kPropertyName.load()});
+}
 
 void CVariAddProDlg::OnSideChanged(LookupSide side) {
   side_ = side;

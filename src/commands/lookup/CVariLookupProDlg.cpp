@@ -261,8 +261,9 @@ OdArray<OdString> CVariLookupProDlg::collectCells() const {
   for (int row = 1; row < blankRow(); ++row) {
     if (isRowEmpty(row)) continue;
     for (const PropertyGrid* grid : {&input_, &lookup_}) {
-      for (int column = 1; column < grid->columnCount(); ++column)
+      for (int column = 1; column < grid->columnCount(); ++column) {
         cells.push_back(grid->storedText(row, column));
+      }
     }
   }
   return cells;

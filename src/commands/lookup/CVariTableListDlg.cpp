@@ -170,7 +170,7 @@ void CVariTableListDlg::fillList() {
 }
 
 double CVariTableListDlg::normalized(double value) const {
-  return quantity_ == Quantity::kAngle ? normalizeListAngle(value) : value;
+  return quantity_ == Quantity::kAngle ? reducedAngle(value) : value;
 }
 
 bool CVariTableListDlg::isDuplicate(double value) const {

@@ -59,8 +59,9 @@ LookupProperty freeProperty(OdString name, Quantity quantity) {
 
 OdArray<LookupProperty::Value> formatValueList(const OdArray<double>& numbers, Quantity quantity) {
   OdArray<LookupProperty::Value> values;
-  for (const double number : numbers)
+  for (const double number : numbers) {
     values.push_back({formatQuantity(number, quantity), formatNumber(number)});
+  }
   return values;
 }
 
@@ -87,8 +88,9 @@ LookupProperty flipProperty(const KyDbBlockFlipParameterEntity& flip) {
 LookupProperty visibilityProperty(const KyDbBlockVisibilityParameterEntity& visibility) {
   LookupProperty property =
       makeProperty(visibility.getLabel(), kVisibilityState, LookupValueKind::kVisibility, kTextType);
-  for (const KyVisState& state : visibility.getVisStates())
+  for (const KyVisState& state : visibility.getVisStates()) {
     property.values.push_back({state.name, state.name});
+  }
   return property;
 }
 
@@ -130,8 +132,9 @@ std::optional<LookupProperty> columnToProperty(const ColumnInfo& column) {
   LookupProperty found{.parameterName = parameter->getName()};
   const OdArray<LookupProperty> offered = collectParameterProperties(*parameter);
   for (const LookupProperty& property : offered) {
-    if (offered.size() == 1 || equalsIgnoreCase(property.column.connection, column.connection))
+    if (offered.size() == 1 || equalsIgnoreCase(property.column.connection, column.connection)) {
       found = property;
+    }
   }
   found.column = column;
   return found;
@@ -187,8 +190,9 @@ OdArray<LookupProperty> collectAvailableProperties(const OdArray<LookupProperty>
     if (!parameter) continue;
     for (LookupProperty& property : collectParameterProperties(*parameter)) {
       const bool hasItsAction = property.column.isLookup && !parameter->getActionObjIds().empty();
-      if (!hasItsAction && usedNames.insert(property.propertyName).second)
+      if (!hasItsAction && usedNames.insert(property.propertyName).second) {
         available.push_back(std::move(property));
+      }
     }
   }
   return available;

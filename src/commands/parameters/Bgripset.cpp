@@ -4,6 +4,7 @@
 #include "commands/AuthoringCommands.h"
 #include "commands/CommandTexts.h"
 #include "commands/ObjectPicks.h"
+#include "common/Prompts.h"
 #include "entities/grips/KyDbBlockGripEntity.h"
 #include "entities/parameters/KyDbBlockGripParameterEntity.h"
 #include "sdk/Input.h"
@@ -62,11 +63,8 @@ std::optional<GripParameter> selectGripParameter() {
 // The keyword that the user chose: a number, or "Reposition".
 std::optional<OdString> chooseGripCount(const GripQuestion& question) {
   for (;;) {
-    kyedInitGet(0, question.keywords.loadKeyword());
-    OdString answer;
-    const int result = kyedGetKword(question.prompt.load(), answer);
-    if (result == RTNORM) return answer;
-    if (result != RTNONE) return std::nullopt;
+    auto answer = askKeyword(question.prompt.load(), question.keywords);
+    if (!answer || !answer->empty()) return answer;
   }
 }
 
@@ -107,6 +105,7 @@ void cmdBgripset() {
   std::optional<GripParameter> parameter = pickFirstGripParameter();
   if (!parameter) parameter = selectGripParameter();
   if (!parameter) return;
-  if (const auto choice = chooseGripCount(gripQuestion(parameter->maximum)))
+  if (const auto choice = chooseGripCount(gripQuestion(parameter->maximum))) {
     commitGripSet(parameter->id, *choice);
+  }
 }

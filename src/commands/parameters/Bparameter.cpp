@@ -6,6 +6,7 @@
 #include "commands/AuthoringCommands.h"
 #include "commands/parameters/ParameterChains.h"
 #include "common/CTzResString.h"
+#include "common/Prompts.h"
 
 namespace {
 
@@ -37,11 +38,8 @@ ParameterKind kindOfKeyword(const OdString& answer) {
 
 // kNone when the user cancels.
 ParameterKind askParameterKind() {
-  while (kyedInitGet(0, kKindKeywords.loadKeyword()) == RTNORM) {
-    OdString answer;
-    const int result = kyedGetKword(kAskKind.load(), answer);
-    if (result == RTNORM) return kindOfKeyword(answer);
-    if (result != RTNONE) break;
+  while (const auto answer = askKeyword(kAskKind.load(), kKindKeywords)) {
+    if (!answer->empty()) return kindOfKeyword(*answer);
     kyedPrompt(kInvalidKeyword.load());
   }
   return ParameterKind::kNone;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "commands/ValueListText.h"
+#include "common/Prompts.h"
 #include "common/Tolerance.h"
 #include "entities/KyDbBlockElementEntity.h"
 
@@ -11,18 +12,11 @@ namespace {
 constexpr CTzResString kNameTaken{4230, L"已经存在同样的名称"};
 constexpr CTzResString kLabelTaken{4231, L"已经存在同样的标签"};
 
-std::optional<OdString> askText(const OdString& prompt) {
-  OdString text;
-  const int result = kyedGetString(prompt, text);
-  if (result != RTNORM && result != RTNONE) return std::nullopt;
-  return text;
-}
-
 OdArray<double> readValueList(const OdString& text, bool inDegrees) {
   OdArray<double> values;
   std::size_t position = 0;
   while (const std::optional<double> number = readListNumber(text, position)) {
-    values.push_back(inDegrees ? normalizeListAngle(toRadians(*number)) : *number);
+    values.push_back(inDegrees ? reducedAngle(toRadians(*number)) : *number);
   }
   // Angles that are whole turns apart come out equal only up to rounding.
   std::sort(values.begin(), values.end());

@@ -4,7 +4,10 @@
 #include "common/Texts.h"
 #include "entities/ElementDrawing.h"
 
-KyDbBlockBasepointParameterEntity::KyDbBlockBasepointParameterEntity() : KyDbBlockParameterEntity(ParameterKind::kBasePoint) { name_ = texts::kBasePoint.load(); }
+KyDbBlockBasepointParameterEntity::KyDbBlockBasepointParameterEntity()
+    : KyDbBlockParameterEntity(ParameterKind::kBasePoint) {
+  name_ = texts::kBasePoint.load();
+}
 
 void KyDbBlockBasepointParameterEntity::erased(bool erasing) {
   if (CTzBeditData* editor = getBeditData(database())) followErasure(editor->basePointParamId, erasing);

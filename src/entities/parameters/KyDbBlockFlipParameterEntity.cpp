@@ -14,11 +14,16 @@ constexpr int kLabelGripPoint = ParameterAxis::kMirror + 1;
 
 }  // namespace
 
-KyDbBlockFlipParameterEntity::KyDbBlockFlipParameterEntity() : KyDbBlockPropParameterEntity(ParameterKind::kFlip), baseStateText_(kNotFlipped.load()), flippedStateText_(kFlipped.load()) {}
+KyDbBlockFlipParameterEntity::KyDbBlockFlipParameterEntity()
+    : KyDbBlockPropParameterEntity(ParameterKind::kFlip),
+      baseStateText_(kNotFlipped.load()),
+      flippedStateText_(kFlipped.load()) {}
 
 void KyDbBlockFlipParameterEntity::initParam() { initNames(texts::kFlip.load(), kFlipLabel.load()); }
 
-OdSmartPtr<KyDbBlockGripEntity> KyDbBlockFlipParameterEntity::createGrip() const { return makeObject<KyDbBlockFlipGripEntity>(); }
+OdSmartPtr<KyDbBlockGripEntity> KyDbBlockFlipParameterEntity::createGrip() const {
+  return makeObject<KyDbBlockFlipGripEntity>();
+}
 
 void KyDbBlockFlipParameterEntity::setPosition(const OdGePoint3d& position) {
   writeField(end_, position + (end_ - position_));

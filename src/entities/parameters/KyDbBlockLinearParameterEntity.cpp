@@ -14,7 +14,9 @@ enum GripPoint { kStart, kEnd, kLabel };
 
 void KyDbBlockLinearParameterEntity::initParam() { initNames(texts::kLinear.load(), kDistanceLabel.load()); }
 
-OdSmartPtr<KyDbBlockGripEntity> KyDbBlockLinearParameterEntity::createGrip() const { return makeObject<KyDbBlockLinearGripEntity>(); }
+OdSmartPtr<KyDbBlockGripEntity> KyDbBlockLinearParameterEntity::createGrip() const {
+  return makeObject<KyDbBlockLinearGripEntity>();
+}
 
 void KyDbBlockLinearParameterEntity::setPosition(const OdGePoint3d& start) {
   assertWriteEnabled();
@@ -39,7 +41,8 @@ void KyDbBlockLinearParameterEntity::setDistance(double distance) {
   assertWriteEnabled();
   if (!exceeds(distance, kLeastDistance)) return;
   // A transformation or a file may have left it without a direction.
-  const OdGeVector3d direction = end_.isEqualTo(position_) ? OdGeVector3d::kXAxis : (end_ - position_).normal();
+  const OdGeVector3d direction =
+      end_.isEqualTo(position_) ? OdGeVector3d::kXAxis : (end_ - position_).normal();
   end_ = position_ + direction * distance;
 }
 
@@ -56,7 +59,9 @@ void KyDbBlockLinearParameterEntity::setLabelPosition(const OdGePoint3d& point) 
   setLabelOffset(labelOffset_ + dimension().offsetChange(point - dimension().labelPoint()));
 }
 
-DistanceDimension KyDbBlockLinearParameterEntity::dimension() const { return {getPosition(), end_, labelOffset_}; }
+DistanceDimension KyDbBlockLinearParameterEntity::dimension() const {
+  return {getPosition(), end_, labelOffset_};
+}
 
 OdResult KyDbBlockLinearParameterEntity::dwgInFields(OdDbDwgFiler& filer) {
   KyDbBlockPropParameterEntity::dwgInFields(filer);
@@ -102,5 +107,6 @@ bool KyDbBlockLinearParameterEntity::drawGlyphs(OdGiWorldDraw& worldDraw) const 
   const bool centred = baseLocation_ == ParameterBaseLocation::kMidpoint;
   return drawFurcate(worldDraw, centred ? midpoint(position_, end_) : position_, size) &&
          drawCross(worldDraw, end_, size) &&
-         drawDim(worldDraw, dimension(), getLabel(), size, storedSet(Quantity::kDistance), /*signedList=*/true);
+         drawDim(worldDraw, dimension(), getLabel(), size, storedSet(Quantity::kDistance),
+                 /*signedList=*/true);
 }

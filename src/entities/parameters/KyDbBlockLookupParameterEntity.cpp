@@ -6,7 +6,9 @@
 
 void KyDbBlockLookupParameterEntity::initParam() { initNames(texts::kLookup.load(), texts::kLookup.load()); }
 
-OdSmartPtr<KyDbBlockGripEntity> KyDbBlockLookupParameterEntity::createGrip() const { return makeObject<KyDbBlockLookupGripEntity>(); }
+OdSmartPtr<KyDbBlockGripEntity> KyDbBlockLookupParameterEntity::createGrip() const {
+  return makeObject<KyDbBlockLookupGripEntity>();
+}
 
 // Like any element with a single point, it passes over the indices that it lacks.
 bool KyDbBlockLookupParameterEntity::moveGripPoint(int index, const OdGeVector3d& offset) {
@@ -16,5 +18,6 @@ bool KyDbBlockLookupParameterEntity::moveGripPoint(int index, const OdGeVector3d
 
 bool KyDbBlockLookupParameterEntity::drawGlyphs(OdGiWorldDraw& worldDraw) const {
   const double height = getLabelHeight();
-  return drawLabel(worldDraw, getLabel(), position_ + OdGeVector3d{height, 0}, height) && drawPoint(worldDraw, position_);
+  return drawLabel(worldDraw, getLabel(), position_ + OdGeVector3d{height, 0}, height) &&
+         drawPoint(worldDraw, position_);
 }

@@ -13,11 +13,15 @@ enum GripPoint { kPosition, kLabel };
 
 }  // namespace
 
-KyDbBlockPointParameterEntity::KyDbBlockPointParameterEntity() : KyDbBlockPropParameterEntity(ParameterKind::kPoint), labelPosition_(asPoint(OdGeVector3d{12, 4} * getParameterSize())) {}
+KyDbBlockPointParameterEntity::KyDbBlockPointParameterEntity()
+    : KyDbBlockPropParameterEntity(ParameterKind::kPoint),
+      labelPosition_(asPoint(OdGeVector3d{12, 4} * getParameterSize())) {}
 
 void KyDbBlockPointParameterEntity::initParam() { initNames(texts::kPoint.load(), kPositionLabel.load()); }
 
-OdSmartPtr<KyDbBlockGripEntity> KyDbBlockPointParameterEntity::createGrip() const { return makeObject<KyDbBlockXYGripEntity>(); }
+OdSmartPtr<KyDbBlockGripEntity> KyDbBlockPointParameterEntity::createGrip() const {
+  return makeObject<KyDbBlockXYGripEntity>();
+}
 
 OdResult KyDbBlockPointParameterEntity::dwgInFields(OdDbDwgFiler& filer) {
   KyDbBlockPropParameterEntity::dwgInFields(filer);
@@ -36,12 +40,14 @@ KyDbBlockPointParameterEntity::Leader KyDbBlockPointParameterEntity::getGeomInfo
   const bool horizontal = exceeds(std::abs(apart.x), std::abs(apart.y));
   const double distance = horizontal ? apart.x : apart.y;
   const bool forward = exceeds(distance, 0);
-  const OdGeVector3d towardLabel = (horizontal ? OdGeVector3d::kXAxis : OdGeVector3d::kYAxis) * (forward ? 1 : -1);
+  const OdGeVector3d towardLabel =
+      (horizontal ? OdGeVector3d::kXAxis : OdGeVector3d::kYAxis) * (forward ? 1 : -1);
   const double stub = 4 * getParameterSize();
   const double firstLeg = std::max(stub, std::abs(distance) - 2 * stub);
-  return {{position_, position_ + towardLabel * firstLeg, labelPosition_ - towardLabel * stub, labelPosition_},
-          horizontal ? 0 : kHalfPi,
-          forward ? OdDb::kTextLeft : OdDb::kTextRight};
+  return {
+      {position_, position_ + towardLabel * firstLeg, labelPosition_ - towardLabel * stub, labelPosition_},
+      horizontal ? 0 : kHalfPi,
+      forward ? OdDb::kTextLeft : OdDb::kTextRight};
 }
 
 OdResult KyDbBlockPointParameterEntity::subGetGripPoints(OdGePoint3dArray& points) const {

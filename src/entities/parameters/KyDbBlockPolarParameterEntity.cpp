@@ -3,14 +3,17 @@
 #include "common/Texts.h"
 #include "entities/grips/KyDbBlockPolarGripEntity.h"
 
-KyDbBlockPolarParameterEntity::KyDbBlockPolarParameterEntity() : KyDbBlockLinearParameterEntity(ParameterKind::kPolar, {Quantity::kDistance, Quantity::kAngle}) {}
+KyDbBlockPolarParameterEntity::KyDbBlockPolarParameterEntity()
+    : KyDbBlockLinearParameterEntity(ParameterKind::kPolar, {Quantity::kDistance, Quantity::kAngle}) {}
 
 void KyDbBlockPolarParameterEntity::initParam() {
   initNames(texts::kPolar.load(), kDistanceLabel.load());
   angleLabel_ = getSequenceLabel(kAngleLabel.load());
 }
 
-OdSmartPtr<KyDbBlockGripEntity> KyDbBlockPolarParameterEntity::createGrip() const { return makeObject<KyDbBlockPolarGripEntity>(); }
+OdSmartPtr<KyDbBlockGripEntity> KyDbBlockPolarParameterEntity::createGrip() const {
+  return makeObject<KyDbBlockPolarGripEntity>();
+}
 
 double KyDbBlockPolarParameterEntity::valueOf(Quantity quantity) const {
   return quantity == Quantity::kAngle ? getAngle() : KyDbBlockLinearParameterEntity::valueOf(quantity);

@@ -17,7 +17,8 @@ bool anyAction(const OdDbObjectIdArray& actionIds, Test test) {
 
 }  // namespace
 
-KyDbBlockPropParameterEntity::KyDbBlockPropParameterEntity(ParameterKind kind, std::initializer_list<Quantity> quantities)
+KyDbBlockPropParameterEntity::KyDbBlockPropParameterEntity(ParameterKind kind,
+                                                           std::initializer_list<Quantity> quantities)
     : KyDbBlockGripParameterEntity(kind) {
   const ValueSet fullCircle{.hasMaximum = true, .maximum = kTwoPi};
   for (const Quantity quantity : quantities) {

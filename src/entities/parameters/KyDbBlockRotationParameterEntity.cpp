@@ -12,38 +12,47 @@ namespace {
 
 enum GripPoint { kCentre, kBasePoint, kArcEnd };
 
-// A whole turn that rounding has left a hair short counts too.
-double withoutWholeTurns(double angle) {
-  const double rest = angle > 0 ? std::fmod(angle, kTwoPi) : angle;
-  return equalWithTol(rest, kTwoPi) ? 0 : rest;
-}
+// A negative angle stays as it is.
+double withoutWholeTurns(double angle) { return angle > 0 ? reducedAngle(angle) : angle; }
 
 }  // namespace
 
 void KyDbBlockRotationParameterEntity::initParam() { initNames(texts::kRotation.load(), kAngleLabel.load()); }
 
-OdSmartPtr<KyDbBlockGripEntity> KyDbBlockRotationParameterEntity::createGrip() const { return makeObject<KyDbBlockRotationGripEntity>(); }
+OdSmartPtr<KyDbBlockGripEntity> KyDbBlockRotationParameterEntity::createGrip() const {
+  return makeObject<KyDbBlockRotationGripEntity>();
+}
 
 void KyDbBlockRotationParameterEntity::setRadius(double radius) {
   if (radius < -kTolerance) setBaseAngle(baseAngle_ + kPi);
   writeField(radius_, std::abs(radius));
 }
 
-void KyDbBlockRotationParameterEntity::setBaseAngle(double angle) { writeField(baseAngle_, withoutWholeTurns(angle)); }
+void KyDbBlockRotationParameterEntity::setBaseAngle(double angle) {
+  writeField(baseAngle_, withoutWholeTurns(angle));
+}
 
-void KyDbBlockRotationParameterEntity::setAngle(double angle) { writeField(angle_, withoutWholeTurns(angle)); }
+void KyDbBlockRotationParameterEntity::setAngle(double angle) {
+  writeField(angle_, withoutWholeTurns(angle));
+}
 
 double KyDbBlockRotationParameterEntity::valueOf(Quantity quantity) const {
   return quantity == Quantity::kAngle ? getAngle() : KyDbBlockPropParameterEntity::valueOf(quantity);
 }
 
-AngleDimension KyDbBlockRotationParameterEntity::dimension() const { return {getPosition(), radius_, baseAngle_, angle_, labelOffset_}; }
+AngleDimension KyDbBlockRotationParameterEntity::dimension() const {
+  return {getPosition(), radius_, baseAngle_, angle_, labelOffset_};
+}
 
 OdGePoint3d KyDbBlockRotationParameterEntity::getBasePoint() const { return dimension().pointAt(0, radius_); }
 
-OdGePoint3d KyDbBlockRotationParameterEntity::getLabelPoint() const { return dimension().pointAt(angle_, radius_); }
+OdGePoint3d KyDbBlockRotationParameterEntity::getLabelPoint() const {
+  return dimension().pointAt(angle_, radius_);
+}
 
-OdGePoint3d KyDbBlockRotationParameterEntity::arcEnd() const { return dimension().pointAt(angle_, radius_ + labelOffset_); }
+OdGePoint3d KyDbBlockRotationParameterEntity::arcEnd() const {
+  return dimension().pointAt(angle_, radius_ + labelOffset_);
+}
 
 void KyDbBlockRotationParameterEntity::setBasePoint(const OdGePoint3d& point) {
   assertWriteEnabled();
@@ -83,7 +92,9 @@ OdResult KyDbBlockRotationParameterEntity::subGetGripPoints(OdGePoint3dArray& po
   return eOk;
 }
 
-OdGePoint3dArray KyDbBlockRotationParameterEntity::nodePoints() const { return {position_, getBasePoint(), arcEnd(), getLabelPoint()}; }
+OdGePoint3dArray KyDbBlockRotationParameterEntity::nodePoints() const {
+  return {position_, getBasePoint(), arcEnd(), getLabelPoint()};
+}
 
 bool KyDbBlockRotationParameterEntity::moveGripPoint(int index, const OdGeVector3d& offset) {
   switch (index) {
@@ -113,7 +124,8 @@ OdResult KyDbBlockRotationParameterEntity::subTransformBy(const OdGeMatrix3d& ma
 bool KyDbBlockRotationParameterEntity::drawDottedCircle(OdGiWorldDraw& worldDraw) const {
   constexpr int kFewestDots = 4;
   const double gaps = kTwoPi * std::abs(radius_) / dotSpacing();
-  const int count = gaps >= 0 && liesBelow(gaps, kMostDots) ? std::max(kFewestDots, 1 + static_cast<int>(gaps)) : kMostDots;
+  const int count =
+      gaps >= 0 && liesBelow(gaps, kMostDots) ? std::max(kFewestDots, 1 + static_cast<int>(gaps)) : kMostDots;
   for (int k = 0; k < count; ++k) {
     if (!drawPoint(worldDraw, position_ + OdGeVector3d::polar(radius_, k * kTwoPi / count))) return false;
   }

@@ -21,7 +21,9 @@ void KyDbBlockXYParameterEntity::initParam() {
   verticalLabel_ = getSequenceLabel(L"Y " + kDistanceLabel.load());
 }
 
-OdSmartPtr<KyDbBlockGripEntity> KyDbBlockXYParameterEntity::createGrip() const { return makeObject<KyDbBlockXYGripEntity>(); }
+OdSmartPtr<KyDbBlockGripEntity> KyDbBlockXYParameterEntity::createGrip() const {
+  return makeObject<KyDbBlockXYGripEntity>();
+}
 
 void KyDbBlockXYParameterEntity::appended() {
   for (const Quantity distance : quantities()) raiseMaximumToValue(distance);
@@ -32,7 +34,8 @@ bool KyDbBlockXYParameterEntity::setGripNumber(int count) {
 }
 
 void KyDbBlockXYParameterEntity::eraseGrip(int index, OdDbObjectId gripId, bool erasing) {
-  KyDbBlockPropParameterEntity::eraseGrip(erasing && index == kEndXBaseY ? kBaseXEndY : index, gripId, erasing);
+  KyDbBlockPropParameterEntity::eraseGrip(erasing && index == kEndXBaseY ? kBaseXEndY : index, gripId,
+                                          erasing);
 }
 
 void KyDbBlockXYParameterEntity::setPosition(const OdGePoint3d& base) {
@@ -55,9 +58,13 @@ void KyDbBlockXYParameterEntity::restorePoints(const OdGePoint3d& base, const Od
   position_ = base;
 }
 
-void KyDbBlockXYParameterEntity::setXDistance(double distance) { writeField(end_.x, endAtDistance(position_.x, end_.x, distance)); }
+void KyDbBlockXYParameterEntity::setXDistance(double distance) {
+  writeField(end_.x, endAtDistance(position_.x, end_.x, distance));
+}
 
-void KyDbBlockXYParameterEntity::setYDistance(double distance) { writeField(end_.y, endAtDistance(position_.y, end_.y, distance)); }
+void KyDbBlockXYParameterEntity::setYDistance(double distance) {
+  writeField(end_.y, endAtDistance(position_.y, end_.y, distance));
+}
 
 double KyDbBlockXYParameterEntity::valueOf(Quantity quantity) const {
   if (quantity == Quantity::kXDistance) return getXDistance();
@@ -73,19 +80,25 @@ double KyDbBlockXYParameterEntity::outwardSign() const {
   return compareWithTol(end_.x, position_.x) * compareWithTol(end_.y, position_.y) > 0 ? -1 : 1;
 }
 
-DistanceDimension KyDbBlockXYParameterEntity::horizontalDimension() const { return {position_, knee(), outwardSign() * xLabelOffset_}; }
+DistanceDimension KyDbBlockXYParameterEntity::horizontalDimension() const {
+  return {position_, knee(), outwardSign() * xLabelOffset_};
+}
 
-DistanceDimension KyDbBlockXYParameterEntity::verticalDimension() const { return {knee(), end_, outwardSign() * yLabelOffset_}; }
+DistanceDimension KyDbBlockXYParameterEntity::verticalDimension() const {
+  return {knee(), end_, outwardSign() * yLabelOffset_};
+}
 
 OdResult KyDbBlockXYParameterEntity::dwgInFields(OdDbDwgFiler& filer) {
   KyDbBlockPropParameterEntity::dwgInFields(filer);
-  filer.read(end_, xLabelOffset_, yLabelOffset_, verticalLabel_, verticalDescription_, storedSet(Quantity::kXDistance), storedSet(Quantity::kYDistance));
+  filer.read(end_, xLabelOffset_, yLabelOffset_, verticalLabel_, verticalDescription_,
+             storedSet(Quantity::kXDistance), storedSet(Quantity::kYDistance));
   return filer.filerStatus();
 }
 
 void KyDbBlockXYParameterEntity::dwgOutFields(OdDbDwgFiler& filer) const {
   KyDbBlockPropParameterEntity::dwgOutFields(filer);
-  filer.write(end_, xLabelOffset_, yLabelOffset_, verticalLabel_, verticalDescription_, storedSet(Quantity::kXDistance), storedSet(Quantity::kYDistance));
+  filer.write(end_, xLabelOffset_, yLabelOffset_, verticalLabel_, verticalDescription_,
+              storedSet(Quantity::kXDistance), storedSet(Quantity::kYDistance));
 }
 
 OdResult KyDbBlockXYParameterEntity::subGetGripPoints(OdGePoint3dArray& points) const {

@@ -54,7 +54,6 @@ class KyDbBlockXYParameterEntity : public KyDbBlockPropParameterEntity {
   void setVSXDistanceType(ValSetType kind) { valueSet(Quantity::kXDistance).setType(kind); }
   const OdArray<double>& getVSXDistanceList() const { return valueSet(Quantity::kXDistance).getList(); }
   void setVSXDistanceList(const OdArray<double>& values) { valueSet(Quantity::kXDistance).setList(values); }
-  void addVSXDistanceListVal(double value) { valueSet(Quantity::kXDistance).addListVal(value); }
   double getVSXDistanceIncr() const { return valueSet(Quantity::kXDistance).getIncr(); }
   void setVSXDistanceIncr(double increment) { valueSet(Quantity::kXDistance).setIncr(increment); }
   double getVSXDistanceMin() const { return valueSet(Quantity::kXDistance).getMin(); }
@@ -71,7 +70,6 @@ class KyDbBlockXYParameterEntity : public KyDbBlockPropParameterEntity {
   void setVSYDistanceType(ValSetType kind) { valueSet(Quantity::kYDistance).setType(kind); }
   const OdArray<double>& getVSYDistanceList() const { return valueSet(Quantity::kYDistance).getList(); }
   void setVSYDistanceList(const OdArray<double>& values) { valueSet(Quantity::kYDistance).setList(values); }
-  void addVSYDistanceListVal(double value) { valueSet(Quantity::kYDistance).addListVal(value); }
   double getVSYDistanceIncr() const { return valueSet(Quantity::kYDistance).getIncr(); }
   void setVSYDistanceIncr(double increment) { valueSet(Quantity::kYDistance).setIncr(increment); }
   double getVSYDistanceMin() const { return valueSet(Quantity::kYDistance).getMin(); }

@@ -29,7 +29,9 @@ struct AngleRules {
 constexpr AngleRules kPolarRules{{.raisedBelow = 0}, {.slack = kTolerance}, {.keepsFullTurn = true}};
 constexpr AngleRules kRotationRules{{}, {}, {.slack = kTolerance, .keepsFullTurn = true}};
 
-bool isRotation(const KyDbBlockParameterEntity& parameter) { return parameter.kind() == ParameterKind::kRotation; }
+bool isRotation(const KyDbBlockParameterEntity& parameter) {
+  return parameter.kind() == ParameterKind::kRotation;
+}
 
 const AngleRules& angleRules(const KyDbBlockParameterEntity& parameter) {
   return isRotation(parameter) ? kRotationRules : kPolarRules;
@@ -61,13 +63,17 @@ void setAngleMaximum(ValueSet& set, double given, const TurnRule& rule, double a
 
 }  // namespace
 
-void ValueSet::dwgOut(OdDbDwgFiler& filer) const { filer.write(kind, increment, minimum, hasMaximum, maximum, list); }
+void ValueSet::dwgOut(OdDbDwgFiler& filer) const {
+  filer.write(kind, increment, minimum, hasMaximum, maximum, list);
+}
 
 void ValueSet::dwgIn(OdDbDwgFiler& filer) { filer.read(kind, increment, minimum, hasMaximum, maximum, list); }
 
 double ValueSetReader::currentValue() const { return parameter_.valueOf(quantity_); }
 
-double ValueSetReader::valueInRange() const { return isAngle() ? withinOneTurn(currentValue()) : currentValue(); }
+double ValueSetReader::valueInRange() const {
+  return isAngle() ? withinOneTurn(currentValue()) : currentValue();
+}
 
 const ValueSet& ValueSetReader::stored() const {
   parameter_.assertReadEnabled();
@@ -76,15 +82,17 @@ const ValueSet& ValueSetReader::stored() const {
 
 double ValueSetReader::getMin() const {
   const double value = valueInRange();
-  const bool leftOut = isAngle() ? KyDbBlockElementEntity::getAngleChange(value, set_.minimum, set_.maximum) < 0
-                                 : exceeds(set_.minimum, value);
+  const bool leftOut = isAngle()
+                           ? KyDbBlockElementEntity::getAngleChange(value, set_.minimum, set_.maximum) < 0
+                           : exceeds(set_.minimum, value);
   return leftOut ? value : set_.minimum;
 }
 
 double ValueSetReader::getMax() const {
   const double value = valueInRange();
-  const bool leftOut = isAngle() ? KyDbBlockElementEntity::getAngleChange(value, set_.minimum, set_.maximum) > 0
-                                 : liesBelow(set_.maximum, value);
+  const bool leftOut = isAngle()
+                           ? KyDbBlockElementEntity::getAngleChange(value, set_.minimum, set_.maximum) > 0
+                           : liesBelow(set_.maximum, value);
   return set_.hasMaximum && leftOut ? value : set_.maximum;
 }
 
@@ -102,7 +110,9 @@ void ValueSetHandle::setIncr(double increment) const {
 
 void ValueSetHandle::setMin(double minimum) const {
   if (isAngle()) {
-    if (std::isfinite(minimum)) setAngleMinimum(edit(), angleRules(owner_).minimum.apply(minimum), valueInRange());
+    if (std::isfinite(minimum)) {
+      setAngleMinimum(edit(), angleRules(owner_).minimum.apply(minimum), valueInRange());
+    }
     return;
   }
   if (!isValidBound(minimum)) return;

@@ -17,8 +17,9 @@ TEST(Text, Utf8SurvivesARoundTripAndMalformedBytesAreReplaced) {
 TEST(Text, NumbersAreWholeAndFinite) {
   EXPECT_EQ(parseDouble(L" +1.5e2 "), 150);
   EXPECT_EQ(parseDouble(L"-.5"), -0.5);
-  for (const wchar_t* text : {L"", L"1,5", L"1x", L"+-1", L"inf", L"nan", L"1e999"})
+  for (const wchar_t* text : {L"", L"1,5", L"1x", L"+-1", L"inf", L"nan", L"1e999"}) {
     EXPECT_FALSE(parseDouble(text));
+  }
   EXPECT_EQ(parseInteger(L"-12"), -12);
   EXPECT_FALSE(parseInteger(L"99999999999999999999"));
 }

@@ -34,8 +34,9 @@ TEST(ParamValueSetTest, ADistanceSnapsToTheNearestAllowedOne) {
       {range(0.1, 0.7, 0.2), 1, 0.7},
       {range(0, 20, 4), 1, 4},
   };
-  for (const auto& [set, given, snapped] : cases)
+  for (const auto& [set, given, snapped] : cases) {
     EXPECT_NEAR(set.snapDistance(given), snapped, 1e-12) << given;
+  }
 }
 
 TEST(ParamValueSetTest, AnAngleSnapsTheShorterWayRound) {

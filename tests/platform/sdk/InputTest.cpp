@@ -79,7 +79,8 @@ class Picking : public ConsoleTest {
     return picked;
   }
 
-  SelectionSet select(std::wstring_view mode, std::string_view answers, const SelectionOptions& options = {}) {
+  SelectionSet select(std::wstring_view mode, std::string_view answers,
+                      const SelectionOptions& options = {}) {
     SelectionSet selection;
     runAsCommand([&] { result_ = kyedSSGet(mode, selection, options); }, answers);
     return selection;
@@ -229,7 +230,8 @@ TEST_F(SdkServices, CloningIgnoresLocksAndFailsAsAWhole) {
   OdDbObjectIdArray copies;
   EXPECT_EQ(tzdbSmartCloneToDb(database(), originals, {.xAxis = {2, 0, 0}}, copies, space), RTERROR);
   EXPECT_EQ(count(), 2);
-  EXPECT_EQ(tzdbSmartCloneToDb(database(), originals, OdGeMatrix3d::translation({0, 5}), copies, space), RTNORM);
+  EXPECT_EQ(tzdbSmartCloneToDb(database(), originals, OdGeMatrix3d::translation({0, 5}), copies, space),
+            RTNORM);
   EXPECT_THAT(copies, ElementsAre(id("LINE#2"), id("CIRCLE#2")));
   EXPECT_THAT(open<OdDbLine>("LINE#2")->endPoint(), IsPoint(1, 5));
 }

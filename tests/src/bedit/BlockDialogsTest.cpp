@@ -3,7 +3,7 @@
 #include "bedit/dialogs/SaveToFile.h"
 #include "kit/db/OdDbBlockTableRecord.h"
 #include "kit/db/entities/OdDbProxyEntity.h"
-#include "support/ConsoleTest.h"
+#include "src/bedit/EditorTest.h"
 #include "ui/CKyUiDialog.h"
 #include "ui/Lists.h"
 
@@ -16,7 +16,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-class BlockDialogsTest : public ConsoleTest {
+class BlockDialogsTest : public EditorTest {
  protected:
   // Plate is a plain block of 40 by 10, and Door a dynamic one.
   BlockDialogsTest() {
@@ -30,21 +30,17 @@ class BlockDialogsTest : public ConsoleTest {
            DIALOGS _On)");
   }
 
-  OdDbBlockTableRecordPtr block(const OdString& name) {
-    return database().findBlock(name).safeOpenObject<OdDbBlockTableRecord>(OdDb::kForWrite);
-  }
-
   // Empty when the editor is closed.
   OdString editedBlock() {
-    if (!database().getBLOCKEDITOR()) return {};
+    if (!editing()) return {};
     return database().getBEDITBLOCK().safeOpenObject<OdDbBlockTableRecord>()->getName();
   }
 };
 
 TEST_F(BlockDialogsTest, BeditListsOrdinaryBlocksAndDescribesTheChosenOne) {
   for (const wchar_t* name : {L"*U", L"Site", L"Site|Tree"}) database().addBlock(name);
-  block(L"Site")->setPathName(L"site.kyd");
-  block(L"Plate")->setComments(L"Steel");
+  block(L"Site", OdDb::kForWrite)->setPathName(L"site.kyd");
+  block(L"Plate", OdDb::kForWrite)->setComments(L"Steel");
   EXPECT_THAT(run("BEDIT\nchoose 4003 Plate\nshow\npress Cancel"),
               AllOf(ContainsRegex("1 \\| <当前图形>.*2 \\| Door.*3 \\| Plate"), Not(HasSubstr("Site")),
                     Not(HasSubstr("*U")), HasSubstr("4002 edit \"Plate\""), HasSubstr("4007 edit \"Steel\""),
@@ -74,9 +70,9 @@ TEST_F(BlockDialogsTest, BeditRefusesBadNamesProxiesAndExternalReferences) {
     EXPECT_THAT(run("BEDIT\ntype 4002 " + name + "\npress OK\nOK\npress Cancel"), HasSubstr("无效字符"))
         << name;
   }
-  block(L"Plate")->appendOdDbEntity(*makeObject<OdDbProxyEntity>());
+  block(L"Plate", OdDb::kForWrite)->appendOdDbEntity(*makeObject<OdDbProxyEntity>());
   EXPECT_THAT(run("BEDIT\ndblclick 4003 Plate\nOK"), HasSubstr("块包含代理对象。"));
-  block(L"Door")->setPathName(L"door.kyd");
+  block(L"Door", OdDb::kForWrite)->setPathName(L"door.kyd");
   EXPECT_THAT(run("BEDIT\ntype 4002 Door\npress OK"), HasSubstr("无法对外部参照执行 BEDIT 命令"));
   EXPECT_EQ(editedBlock(), L"");
 }
@@ -86,12 +82,12 @@ TEST_F(BlockDialogsTest, BsaveasAsksBeforeRedefiningABlock) {
   EXPECT_THAT(run("BSAVEAS\ntype 4557 door\npress OK\nNo\ntype 4557 Copy\npress OK"),
               AllOf(HasSubstr("是否重新定义？"), Not(HasSubstr("<当前图形>"))));
   EXPECT_EQ(editedBlock(), L"Copy");
-  EXPECT_EQ(block(L"Door")->entityIds().size(), 1u);
+  EXPECT_EQ(entitiesOf(L"Door").size(), 1u);
 
   run("BSAVEAS\ndblclick 4558 Door\nYes\nBCLOSE");
-  EXPECT_EQ(block(L"Door")->entityIds().size(), 2u);
-  EXPECT_EQ(block(L"Copy")->entityIds().size(), 2u);
-  EXPECT_EQ(block(L"Plate")->entityIds().size(), 1u);
+  EXPECT_EQ(entitiesOf(L"Door").size(), 2u);
+  EXPECT_EQ(entitiesOf(L"Copy").size(), 2u);
+  EXPECT_EQ(entitiesOf(L"Plate").size(), 1u);
 }
 
 TEST_F(BlockDialogsTest, BsaveasWritesAFileInPlaceOfABlock) {

@@ -4,13 +4,13 @@
 #include "kit/db/OdDbBlockTableRecord.h"
 #include "kit/db/entities/OdDbAttribute.h"
 #include "kit/db/entities/OdDbBlockReference.h"
-#include "support/ConsoleTest.h"
+#include "src/bedit/EditorTest.h"
 
 namespace {
 
 using testing::HasSubstr;
 
-class Bvstate : public ConsoleTest {
+class Bvstate : public EditorTest {
  protected:
   Bvstate() {
     run(R"(-BEDIT Sign
@@ -19,15 +19,11 @@ class Bvstate : public ConsoleTest {
            BPARAMETER _Visibility _Label Look 0,9 1)");
   }
 
-  OdSmartPtr<KyDbBlockVisibilityParameterEntity> parameter(OdDb::OpenMode mode = OdDb::kForRead) {
-    return open<KyDbBlockVisibilityParameterEntity>("VISIBILITYPARAMETERENTITY#1", mode);
-  }
-
   // The names in order, the current one marked.
   std::string states() {
     OdArray<OdString> names;
-    for (const KyVisState& state : parameter()->getVisStates()) names.push_back(state.name);
-    names.at(parameter()->getCurrentState()) += L"*";
+    for (const KyVisState& state : visibility()->getVisStates()) names.push_back(state.name);
+    names.at(visibility()->getCurrentState()) += L"*";
     return toUtf8(join(names, L" "));
   }
 
@@ -78,8 +74,9 @@ TEST_F(Bvstate, TheCommandLineRefusesBadNamesAndNeverUsesOneAsAFormat) {
       {"_Set Other ^C", "无效的可见性状态。"},         {"_Set ? ^C", "可见性状态0\n%s%n\n"},
       {"_Delete %s%n", "无法删除当前的可见性状态。"},  {"_New Other ^C", "当前可见性状态: %s%n"},
   };
-  for (const auto& [answers, message] : cases)
+  for (const auto& [answers, message] : cases) {
     EXPECT_THAT(run(std::string("-BVSTATE ") + answers), HasSubstr(message));
+  }
   EXPECT_EQ(states(), "可见性状态0 %s%n*");
 }
 
@@ -119,11 +116,11 @@ TEST_F(Bvstate, ReorderingOrDeletingTheOldStateStillShowsItsObjectsAgain) {
 }
 
 TEST_F(Bvstate, AParameterWithoutStatesCanBeGivenOne) {
-  parameter(OdDb::kForWrite)->setVisStates({});
+  visibility(OdDb::kForWrite)->setVisStates({});
   run("-BVSTATE _Set ?\n-BVSTATE _New First _Current");
   EXPECT_EQ(states(), "First*");
 
-  parameter(OdDb::kForWrite)->setVisStates({});
+  visibility(OdDb::kForWrite)->setVisStates({});
   inDialog("press OK");
   inDialog("press 4022\npress 4034\npress OK\npress OK");
   EXPECT_EQ(states(), "可见性状态0*");
@@ -152,8 +149,9 @@ TEST_F(AttributeOrder, IsSavedWhileActionsAndStatesKeepTheirAttributes) {
   const auto tags = [](const OdDbObjectIdArray& ids) {
     OdString text;
     for (const OdDbObjectId entity : ids) {
-      if (const auto definition = entity.openObject<OdDbAttributeDefinition>())
+      if (const auto definition = entity.openObject<OdDbAttributeDefinition>()) {
         text += definition->tagConst();
+      }
     }
     return text;
   };
@@ -162,7 +160,7 @@ TEST_F(AttributeOrder, IsSavedWhileActionsAndStatesKeepTheirAttributes) {
     const auto action = open<KyDbBlockActionEntity>("MOVEACTIONENTITY#1");
     EXPECT_EQ(tags(action->getActionObjectIds()), L"A");
     EXPECT_TRUE(getBeditData()->actionMaps.hasAction(action->getActionObjectIds().at(0), action->objectId()));
-    EXPECT_EQ(tags(parameter()->getVisStates()[0].hiddenIds), L"B");
+    EXPECT_EQ(tags(visibility()->getVisStates()[0].hiddenIds), L"B");
   };
   expectOrder(database().getModelSpaceId(), L"CAB");
   run("U");

@@ -22,9 +22,9 @@ const Value kFlipped{std::int16_t{1}};
 class DynamicReferenceTest : public ConsoleTest {
  protected:
   void author(const std::string& script, const std::string& placement = "0,0 1 0") {
-    run("-BEDIT Part\n" + script + "\nBCLOSE _Save\nINSERT Part " + placement);
+    run("-BEDIT Plate\n" + script + "\nBCLOSE _Save\nINSERT Plate " + placement);
   }
-  void edit(const std::string& script) { run("-BEDIT Part\n" + script + "\nBCLOSE _Save"); }
+  void edit(const std::string& script) { run("-BEDIT Plate\n" + script + "\nBCLOSE _Save"); }
 
   OdDbVariPartReferenceProperty property(const OdString& name, std::string_view reference = "INSERT#1") {
     for (const auto& property : OdDbVariPartReference(id(reference)).getBlockProperties()) {
@@ -68,7 +68,7 @@ class DynamicReferenceTest : public ConsoleTest {
 
   template <class Node>
   OdSmartPtr<Node> editNode(OdDbEvalNodeId nodeId) {
-    return OdDbEvalGraph::ofBlock(database().findBlock(L"Part"))->getNode<Node>(nodeId, OdDb::kForWrite);
+    return OdDbEvalGraph::ofBlock(database().findBlock(L"Plate"))->getNode<Node>(nodeId, OdDb::kForWrite);
   }
 };
 
@@ -246,7 +246,7 @@ TEST_F(DynamicReferenceTest, ResetblockAndUndoTakeValuesBack) {
   EXPECT_EQ(shape(), "0,0 25,0");
 
   EXPECT_THAT(run("RESETBLOCK _All \"\""), HasSubstr("已重置 2 个块。"));
-  EXPECT_EQ(open<OdDbBlockReference>("INSERT#1")->blockTableRecord(), database().findBlock(L"Part"));
+  EXPECT_EQ(open<OdDbBlockReference>("INSERT#1")->blockTableRecord(), database().findBlock(L"Plate"));
   EXPECT_EQ(number(L"Width"), 10);
   EXPECT_EQ(representations(), 0);
   run("U");
@@ -297,7 +297,7 @@ TEST_F(DynamicReferenceTest, ALockedLayerRefusesChangesButFollowsItsBlock) {
   run("LAYER Fixed _Current");
   author(kBar);
   set(L"Width", {25.0});
-  run("LAYER 0 _Current\nINSERT Part 0,5 1 0\nLAYER Fixed _Lock");
+  run("LAYER 0 _Current\nINSERT Plate 0,5 1 0\nLAYER Fixed _Lock");
   EXPECT_EQ(property(L"Width").setValue({30.0}), eOnLockedLayer);
   EXPECT_THAT(run("RESETBLOCK INSERT#1 \"\""), testing::Not(HasSubstr("已重置")));
   // Only the block's own line lies on that layer.
@@ -310,7 +310,7 @@ TEST_F(DynamicReferenceTest, ALockedLayerRefusesChangesButFollowsItsBlock) {
 
 TEST_F(DynamicReferenceTest, ADiscardedChangeOfANestedReferenceLeavesItsBlockAlone) {
   author(kBar);
-  run("-BEDIT Outer\nINSERT Part 0,0 1 0");
+  run("-BEDIT Outer\nINSERT Plate 0,0 1 0");
   set(L"Width", {25.0});
   run("BSAVE");
   set(L"Width", {40.0});
@@ -390,8 +390,9 @@ BPARAMETER _Visibility _Label Look 20,0 0)");
       {L"At X", {1e308}, eValueOutOfRange},  {L"Hand", {std::int16_t{2}}, eInvalidInput},
       {L"Look", {L"None"}, eInvalidInput},
   };
-  for (const auto& [name, value, result] : cases)
+  for (const auto& [name, value, result] : cases) {
     EXPECT_EQ(property(name).setValue(value), result) << toUtf8(name);
+  }
   EXPECT_EQ(database().undoLog().revision(), revision);
   EXPECT_EQ(shape(), "0,0 25,0");
   EXPECT_EQ(representations(), 1);

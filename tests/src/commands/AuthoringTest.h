@@ -48,8 +48,9 @@ class AuthoringTest : public ConsoleTest {
   OdString connectionsOf(std::string_view name) {
     const auto action = open<KyDbBlockActionEntity>(name);
     OdArray<OdString> names;
-    for (int index = 0; index < action->connectionCount(); ++index)
+    for (int index = 0; index < action->connectionCount(); ++index) {
       names.push_back(action->getConnections(index));
+    }
     return join(names, L" ");
   }
 };

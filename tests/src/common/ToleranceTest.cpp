@@ -1,8 +1,8 @@
-#include "common/Tolerance.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "common/Tolerance.h"
 
 namespace {
 

@@ -45,8 +45,9 @@ TEST_F(ElementDrawingTest, ColoursComeFromTheirVariable) {
 
   RecordingWorldDraw recording;
   makeObject<Linear>()->worldDraw(recording);
-  for (const Primitive& primitive : recording.primitives)
+  for (const Primitive& primitive : recording.primitives) {
     EXPECT_EQ(primitive.traits.trueColor(), (RgbColor{10, 20, 30}));
+  }
 }
 
 TEST_F(ElementDrawingTest, FontCodesWrapPlainText) {

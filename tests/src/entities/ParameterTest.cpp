@@ -75,8 +75,9 @@ TEST_F(ParameterTest, SnapPoints) {
   for (const auto& [rxClass, nodes] : cases) {
     OdGePoint3dArray points;
     const auto parameter = rxClass->create().as<Parameter>();
-    for (const auto mode : {OdDb::kOsModeNode, OdDb::kOsModeEnd, OdDb::kOsModeIns})
+    for (const auto mode : {OdDb::kOsModeNode, OdDb::kOsModeEnd, OdDb::kOsModeIns}) {
       parameter->getOsnapPoints(mode, points);
+    }
     ASSERT_EQ(points.size(), nodes.size() + 1);
     for (std::size_t i = 0; i < nodes.size(); ++i) EXPECT_THAT(points[i], IsNear(nodes[i]));
     EXPECT_THAT(points.back(), IsPoint(0, 0));

@@ -79,8 +79,9 @@ std::string RandomUser::giveCommand() {
 std::string RandomUser::chooseCommand() {
   const bool inside = trial_.host.database().getBLOCKEDITOR();
   OdArray<const char*> lots;
-  for (const Habit& habit : kHabits)
+  for (const Habit& habit : kHabits) {
     lots.insert(lots.end(), inside ? habit.inside : habit.outside, habit.words);
+  }
   const std::string words = dice_.among(lots);
   if (!inside || reckless_ || !words.starts_with("COPY")) return words;
   return trial_.host.names().find(L"LINE#1").isNull() ? "LINE" : "COPY LINE#1 \"\"";
@@ -242,8 +243,9 @@ std::string RandomUser::paletteRow() {
   constexpr int kGeneralRows = 3;
   Words rows = splitAt(palette_, '\n');
   std::erase_if(rows, [](const std::string& row) { return !has(row, " = ") || has(row, "(read-only)"); });
-  if (countOf(rows) > kGeneralRows && dice_.percent(90))
+  if (countOf(rows) > kGeneralRows && dice_.percent(90)) {
     rows.erase(rows.begin(), rows.begin() + kGeneralRows);
+  }
   if (rows.empty()) return "^C";
 
   const std::string row = dice_.among(rows);

@@ -99,8 +99,9 @@ TEST_F(ElementPaletteTest, EveryMemberOfEveryWrapperHasAToolTip) {
     if (!create(info.name)) continue;
     ++wrappers;
     for (auto* level = info.defaultInterface; level->id != IKyvoEntity::kIid; level = level->base) {
-      for (const MemberInfo& member : level->members)
+      for (const MemberInfo& member : level->members) {
         EXPECT_NE(toolTip(info.name, member.id), L"") << member.name;
+      }
     }
   }
   EXPECT_EQ(wrappers, 33);

@@ -79,15 +79,19 @@ void describeParameter(const OdDbEntityPtr& entity, Line& line) {
     }
   }
   if (const auto p = entity.as<KyDbBlockLinearParameterEntity>()) line.add(L"base", p->getBaseLocation());
-  if (const auto p = entity.as<KyDbBlockPolarParameterEntity>())
+  if (const auto p = entity.as<KyDbBlockPolarParameterEntity>()) {
     line.add(L"angle", p->getAngleLabelDescription());
-  if (const auto p = entity.as<KyDbBlockXYParameterEntity>())
+  }
+  if (const auto p = entity.as<KyDbBlockXYParameterEntity>()) {
     line.add(L"vertical", p->getVertLabelDescription());
-  if (const auto p = entity.as<KyDbBlockRotationParameterEntity>())
+  }
+  if (const auto p = entity.as<KyDbBlockRotationParameterEntity>()) {
     line.add(L"base", turn(p->getBaseAngle()));
+  }
   if (const auto p = entity.as<KyDbBlockAlignmentParameterEntity>()) line.add(L"type", p->getAlignmentType());
-  if (const auto p = entity.as<KyDbBlockFlipParameterEntity>())
+  if (const auto p = entity.as<KyDbBlockFlipParameterEntity>()) {
     line.add(L"states", p->getStBase(), p->getStFlip());
+  }
   if (const auto p = entity.as<KyDbBlockVisibilityParameterEntity>()) {
     for (const KyVisState& state : p->getVisStates()) {
       OdDbObjectIdArray hidden = liveIds(state.hiddenIds);
@@ -118,10 +122,12 @@ void describeAction(const OdDbEntityPtr& entity, Line& line) {
     line.add(L"base", a->getBaseType(), a->getBasePosition(), a->getBaseOffset());
   }
   if (const auto a = entity.as<KyDbBlockScaleActionEntity>()) line.add(L"type", a->getDistanceType());
-  if (const auto a = entity.as<KyDbBlockPolarStretchActionEntity>())
+  if (const auto a = entity.as<KyDbBlockPolarStretchActionEntity>()) {
     line.add(L"turns", a->getRotateObjectIds());
-  if (const auto a = entity.as<KyDbBlockArrayActionEntity>())
+  }
+  if (const auto a = entity.as<KyDbBlockArrayActionEntity>()) {
     line.add(L"cell", a->getRowOffset(), a->getColOffset());
+  }
   if (const auto a = entity.as<KyDbBlockLookupActionEntity>()) {
     line.add(L"cells", a->numberOfRows(), a->getValue());
     for (const auto& c : a->getColumnInfo()) {

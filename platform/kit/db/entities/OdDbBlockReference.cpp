@@ -44,8 +44,9 @@ void OdDbBlockReference::updateAttributes() {
   assertWriteEnabled();
   // Equal tags keep their order.
   std::multimap<OdString, OdString, LessIgnoreCase> values;
-  for (const auto& old : std::exchange(attributes_, {}))
+  for (const auto& old : std::exchange(attributes_, {})) {
     values.emplace(old->tagConst(), old->textStringConst());
+  }
 
   for (const auto& definition : definitions) {
     const auto attribute = makeObject<OdDbAttribute>();

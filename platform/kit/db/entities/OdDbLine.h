@@ -11,7 +11,6 @@ class OdDbLine : public OdDbEntity {
   OdDbLine(const OdGePoint3d& start, const OdGePoint3d& end) : ends_{start, end} {}
 
   OdGePoint3d startPoint() const { return readField(ends_[0]); }
-  void setStartPoint(const OdGePoint3d& point) { writeField(ends_[0], point); }
   OdGePoint3d endPoint() const { return readField(ends_[1]); }
   void setEndPoint(const OdGePoint3d& point) { writeField(ends_[1], point); }
 

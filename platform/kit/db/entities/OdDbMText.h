@@ -12,7 +12,6 @@ class OdDbMText : public AnchoredText {
   KY_RX_CLASS(OdDbMText)
 
  public:
-  const OdString& contents() const { return layout().text; }
   void setContents(OdString contents) { setText(std::move(contents)); }
 
  protected:

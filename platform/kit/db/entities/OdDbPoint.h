@@ -11,7 +11,6 @@ class OdDbPoint : public OdDbEntity {
   explicit OdDbPoint(const OdGePoint3d& position) : position_(position) {}
 
   OdGePoint3d position() const { return readField(position_); }
-  void setPosition(const OdGePoint3d& position) { writeField(position_, position); }
 
   OdResult dwgInFields(OdDbDwgFiler& filer) override;
   void dwgOutFields(OdDbDwgFiler& filer) const override;

@@ -191,10 +191,12 @@ TEST_F(BlockGraphTest, ALoadedLookupTableHasACellForEveryRowAndColumn) {
 TEST(StretchFrameTest, HoldsItsInsideAndItsEdges) {
   const OdArray<OdGePoint2d> rectangle = stretchFramePolygon({{4, 1}, {0, 3}});
   const OdArray<OdGePoint2d> notched = {{0, 0}, {4, 0}, {4, 4}, {2, 1}, {0, 4}};
-  for (const OdGePoint2d point : {OdGePoint2d{2, 2}, {4, 2}, {0, 3}})
+  for (const OdGePoint2d point : {OdGePoint2d{2, 2}, {4, 2}, {0, 3}}) {
     EXPECT_TRUE(pointInPolygon(rectangle, point));
-  for (const OdGePoint2d point : {OdGePoint2d{2, 0}, {4.001, 2}, {0, 4}})
+  }
+  for (const OdGePoint2d point : {OdGePoint2d{2, 0}, {4.001, 2}, {0, 4}}) {
     EXPECT_FALSE(pointInPolygon(rectangle, point));
+  }
   EXPECT_TRUE(pointInPolygon(notched, {2, 0.5}));
   EXPECT_FALSE(pointInPolygon(notched, {2, 2}));
   EXPECT_FALSE(pointInPolygon(stretchFramePolygon({{1, 1}}), {1, 1}));

@@ -18,7 +18,7 @@ using Action = KyDbBlockLookupActionEntity;
 class LookupTableTest : public ConsoleTest {
  protected:
   LookupTableTest() {
-    run("-BEDIT Part\n"
+    run("-BEDIT Plate\n"
         "LINE 0,0 10,0 \"\"\n"
         "BPARAMETER _Linear _Name Span _Label Width 0,0 10,0 5,3 1\n"
         "BPARAMETER _Rotation _Name Turn _Label Tilt 0,0 5 45 6,2 1\n"
@@ -70,7 +70,7 @@ TEST_F(LookupTableTest, ChoosingARowOnAReferenceSetsDistanceFlipAndVisibility) {
   EXPECT_THAT(cells(), ElementsAre(L"可见性状态0", L"0", L"10.00000000000000", L"Small",  //
                                    L"Full", L"1", L"25.50000000000000", L"Large"));
 
-  run("BCLOSE _Save\nINSERT Part 0,0 1 0");
+  run("BCLOSE _Save\nINSERT Plate 0,0 1 0");
   const auto property = [&](std::wstring_view name) {
     for (const auto& found : OdDbVariPartReference(id("INSERT#1")).getBlockProperties()) {
       if (found.propertyName() == name) return found;
