@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "kit/db/OdDbBlockTableRecord.h"
+#include "kit/db/OdDbUndoLog.h"
 
 namespace host {
 
@@ -18,9 +18,9 @@ void RangeCheck::verify() {
   }
 }
 
-// A block changes with every append, and is a long list without a real number.
+// The other changes are those of long lists of ids, which would be filed again for every command.
 void RangeCheck::objectModified(OdDbDatabase&, OdDbObject& object) {
-  if (!OdDbBlockTableRecord::cast(&object)) changedIds_.push_back(object.objectId());
+  if (database_.undoLog().hasWrittenFields(object)) changedIds_.push_back(object.objectId());
 }
 
 }  // namespace host

@@ -86,6 +86,10 @@ bool OdDbUndoLog::redo() { return play(undone_, done_); }
 
 std::uint32_t OdDbUndoLog::revision() const { return done_.empty() ? 0 : done_.back().revision; }
 
+bool OdDbUndoLog::hasWrittenFields(const OdDbObject& object) const {
+  return !open_.empty() && object.snapshotStep_ >= open_.front().revision;
+}
+
 void OdDbUndoLog::recordState(StateCapture capture) {
   if (open_.empty()) return;
   Action restore = capture();

@@ -30,6 +30,9 @@ class OdDbUndoLog {
   bool isUndoing() const { return undoing_; }
   // Equal values mean that the history stands at the same point.
   std::uint32_t revision() const;
+  // Whether the current step has made the object or written its fields. A change that needs no snapshot of
+  // them, such as an append to a list, does not count.
+  bool hasWrittenFields(const OdDbObject& object) const;
 
   // Lets state that lives outside the database follow the current step; call it before changing that state.
   void recordState(StateCapture capture);
