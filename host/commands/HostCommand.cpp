@@ -1,7 +1,5 @@
 #include "commands/HostCommand.h"
 
-#include <algorithm>
-
 #include "base/Format.h"
 #include "base/Text.h"
 
@@ -24,9 +22,8 @@ const OdArray<HostCommand>& hostCommands() {
 }
 
 const HostCommand* findHostCommand(std::wstring_view name) {
-  const auto found = std::ranges::find_if(
-      hostCommands(), [&](const HostCommand& command) { return equalsIgnoreCase(command.name, name); });
-  return found == hostCommands().end() ? nullptr : &*found;
+  return findIf(hostCommands(),
+                [&](const HostCommand& command) { return equalsIgnoreCase(command.name, name); });
 }
 
 }  // namespace host

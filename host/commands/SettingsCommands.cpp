@@ -1,5 +1,4 @@
 // The commands for system variables, layers and the host's own switch.
-#include <algorithm>
 #include <utility>
 
 #include "Host.h"
@@ -99,8 +98,8 @@ void layer(Host& host) {
   const OdString name = askName(L"Layer name");
   const OdString option = askKeyword(L"Option", L"Current Lock Unlock ON OFf Freeze Thaw");
   const OdDbObjectId layerId = findOrAddLayer(host.database(), name);
-  const auto* change = std::ranges::find(kLayerSwitches, option, &LayerSwitch::keyword);
-  if (change == std::end(kLayerSwitches)) return host.database().setCLAYER(layerId);
+  const auto* change = findBy(kLayerSwitches, &LayerSwitch::keyword, option);
+  if (!change) return host.database().setCLAYER(layerId);
   std::invoke(change->set, *layerId.safeOpenObject<OdDbLayerTableRecord>(OdDb::kForWrite), change->value);
 }
 

@@ -1,7 +1,5 @@
 #include "palette/PaletteRow.h"
 
-#include <algorithm>
-
 #include "base/Text.h"
 #include "sdk/Units.h"
 
@@ -10,11 +8,6 @@ namespace {
 
 using Choice = PaletteRow::Choice;
 using Choices = OdArray<Choice>;
-
-const Choice* findChoice(const Choices& choices, const std::function<bool(const Choice&)>& matches) {
-  const auto found = std::ranges::find_if(choices, matches);
-  return found == choices.end() ? nullptr : &*found;
-}
 
 bool standsFor(const Choice& choice, const VARIANT& value) {
   VARIANT converted;
@@ -32,7 +25,7 @@ const Choice* typedChoice(const Choices& choices, const OdString& text) {
       },
   };
   for (const auto& matches : readings) {
-    if (const Choice* choice = findChoice(choices, matches)) return choice;
+    if (const Choice* choice = findIf(choices, matches)) return choice;
   }
   return nullptr;
 }
@@ -40,8 +33,7 @@ const Choice* typedChoice(const Choices& choices, const OdString& text) {
 }  // namespace
 
 OdString PaletteRow::shownValue() const {
-  if (const Choice* choice =
-          findChoice(choices, [&](const Choice& each) { return standsFor(each, value); })) {
+  if (const Choice* choice = findIf(choices, [&](const Choice& each) { return standsFor(each, value); })) {
     return choice->text;
   }
   if (const auto* real = value.getIf<double>()) return isAngle ? kydbRawAngToS(*real) : kydbRToS(*real);

@@ -27,7 +27,7 @@ bool take(std::wstring_view& text, wchar_t c) {
 
 int takeNumber(std::wstring_view& text) {
   int number = 0;
-  for (; !text.empty() && text.front() >= L'0' && text.front() <= L'9'; text.remove_prefix(1)) {
+  for (; !text.empty() && isDigit(text.front()); text.remove_prefix(1)) {
     number = std::min(number * 10 + (text.front() - L'0'), kLargestField);
   }
   return number;

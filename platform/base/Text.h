@@ -13,6 +13,8 @@ OdString fromUtf8(std::string_view bytes);
 wchar_t toUpper(wchar_t c);
 OdString toUpper(std::wstring_view text);
 
+constexpr bool isDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+
 bool equalsIgnoreCase(std::wstring_view a, std::wstring_view b);
 bool startsWithIgnoreCase(std::wstring_view text, std::wstring_view prefix);
 bool endsWithIgnoreCase(std::wstring_view text, std::wstring_view suffix);

@@ -37,3 +37,18 @@ template <class Container, class Value>
 bool contains(const Container& container, const Value& value) {
   return indexOf(container, value) >= 0;
 }
+
+// The first element that matches, or null.
+template <class Container, class Predicate>
+auto findIf(const Container& container, Predicate matches) -> decltype(std::data(container)) {
+  for (auto& element : container) {
+    if (matches(element)) return &element;
+  }
+  return nullptr;
+}
+
+// The first row whose field has the value, or null.
+template <class Table, class Field, class Value>
+auto findBy(const Table& table, Field field, const Value& value) {
+  return findIf(table, [&](const auto& row) { return row.*field == value; });
+}

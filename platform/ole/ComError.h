@@ -8,10 +8,5 @@
 
 class _com_error : public std::runtime_error {
  public:
-  explicit _com_error(HRESULT result) : runtime_error(toUtf8(describeFailure(result))), result_(result) {}
-
-  HRESULT Error() const { return result_; }
-
- private:
-  HRESULT result_;
+  explicit _com_error(HRESULT result) : runtime_error(toUtf8(describeFailure(result))) {}
 };

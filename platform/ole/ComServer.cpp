@@ -7,20 +7,15 @@ namespace {
 class CComClassFactory final : public CComObject, public virtual IClassFactory {
  public:
   CComClassFactory(CComModule& server, ObjectCreator create)
-      : CComObject(&server), server_(server), create_(std::move(create)) {}
+      : CComObject(&server), create_(std::move(create)) {}
 
   HRESULT CreateInstance(IUnknown* outer, const IID& iid, ComPtr<IUnknown>* object) override {
     return createInstance(create_, outer, iid, object);
-  }
-  HRESULT LockServer(bool lock) override {
-    lock ? server_.lock() : server_.unlock();
-    return S_OK;
   }
 
  private:
   bool implements(const IID& iid) const override { return isOneOf<IClassFactory>(iid); }
 
-  CComModule& server_;
   ObjectCreator create_;
 };
 

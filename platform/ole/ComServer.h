@@ -10,7 +10,6 @@ struct IClassFactory : virtual IUnknown {
 
   // With an outer object the new one is aggregated, and only IUnknown may be asked for.
   virtual HRESULT CreateInstance(IUnknown* outer, const IID& iid, ComPtr<IUnknown>* object) = 0;
-  virtual HRESULT LockServer(bool lock) = 0;
 };
 
 using ObjectCreator = std::function<std::unique_ptr<CComObject>()>;

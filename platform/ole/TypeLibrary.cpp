@@ -1,6 +1,5 @@
 #include "ole/TypeLibrary.h"
 
-#include <algorithm>
 #include <map>
 
 #include "base/Text.h"
@@ -25,8 +24,7 @@ const Registration* registrationOf(const CLSID& classId) {
 template <class Matches>
 const MemberInfo* findMemberIn(const InterfaceInfo* info, Matches matches) {
   for (; info; info = info->base) {
-    const auto found = std::ranges::find_if(info->members, matches);
-    if (found != info->members.end()) return &*found;
+    if (const auto* found = findIf(info->members, matches)) return found;
   }
   return nullptr;
 }
@@ -40,8 +38,7 @@ VARIANT asOneValue(OdArray<VARIANT> outputs) {
 }  // namespace
 
 const MemberOperation* MemberInfo::operation(DispatchKind kind) const {
-  const auto found = std::ranges::find(operations, kind, &MemberOperation::kind);
-  return found == operations.end() ? nullptr : &*found;
+  return findBy(operations, &MemberOperation::kind, kind);
 }
 
 bool InterfaceInfo::isOrExtends(const IID& iid) const {
@@ -58,8 +55,7 @@ const MemberInfo* InterfaceInfo::findMember(std::wstring_view memberName) const 
 }
 
 const ClassInfo* TypeLibrary::findClass(const CLSID& classId) const {
-  const auto found = std::ranges::find(classes, classId, &ClassInfo::id);
-  return found == classes.end() ? nullptr : &*found;
+  return findBy(classes, &ClassInfo::id, classId);
 }
 
 void RegisterTypeLibForUser(const TypeLibrary& library, HMODULE server) {

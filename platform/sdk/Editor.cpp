@@ -1,7 +1,5 @@
 #include "sdk/Editor.h"
 
-#include <algorithm>
-
 #include "sdk/SdkState.h"
 
 void OdEditor::firePickfirstModified() const {
@@ -32,10 +30,9 @@ void OdEdCommandStack::removeCmd(std::wstring_view groupName, std::wstring_view 
 const OdEdCommand* OdEdCommandStack::lookupCmd(std::wstring_view name) const {
   const bool global = name.starts_with(L'_');
   if (global) name.remove_prefix(1);
-  const auto found = std::ranges::find_if(commands_, [&](const OdEdCommand& command) {
+  return findIf(commands_, [&](const OdEdCommand& command) {
     return equalsIgnoreCase(global ? command.globalName : command.localName, name);
   });
-  return found == commands_.end() ? nullptr : &*found;
 }
 
 OdEdCommandStack& odedRegCmds() {

@@ -1,7 +1,5 @@
 #include "automation/CBlockWrapper.h"
 
-#include <algorithm>
-
 #include "automation/AutomationServer.h"
 #include "common/CTzResString.h"
 #include "common/ElementClasses.h"
@@ -16,8 +14,8 @@ constexpr DISPID kNotifiedDispId = 1;
 
 const OdRxClass* entityClassOf(const CLSID& classId) {
   const auto classes = elementClasses();
-  const auto found = std::ranges::find(classes, classId, &ElementClass::classId);
-  return found == classes.end() ? nullptr : found->desc();
+  const ElementClass* found = findBy(classes, &ElementClass::classId, classId);
+  return found ? found->desc() : nullptr;
 }
 
 bool hasName(const Element& element) { return isParameterEntity(&element) || isActionEntity(&element); }

@@ -307,8 +307,7 @@ constexpr ClassPalette kClasses[] = {
 
 // Null for the interfaces of the host, and for those that are only declared.
 const ClassPalette* findClass(const InterfaceInfo& info) {
-  const auto* found = std::ranges::find(kClasses, info.id, &ClassPalette::defaultInterface);
-  return found == std::end(kClasses) ? nullptr : found;
+  return findBy(kClasses, &ClassPalette::defaultInterface, info.id);
 }
 
 void addToolTips(KyOpmTables& tables, const InterfaceInfo& info) {

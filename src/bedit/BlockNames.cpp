@@ -25,10 +25,10 @@ OdString trueNameOf(const OdDbBlockTableRecord& block) {
 void listBlockNames() {
   constexpr CTzResString kAskPattern{4108, L"\n输入要列出的块 <*>: "};
   constexpr CTzResString kNoBlocks{4109, L"\n未找到块。"};
-  OdString pattern;
   kyedInitGet(0);
-  if (kyedGetString(kAskPattern.load(), pattern) != RTNORM) return;
-  if (pattern.empty()) pattern = L"*";
+  const auto answer = askText(kAskPattern.load());
+  if (!answer) return;
+  const OdString pattern = answer->empty() ? L"*" : *answer;
   const bool isPlainName = pattern.find_first_of(L"*?~,") == OdString::npos;
 
   bool found = false;

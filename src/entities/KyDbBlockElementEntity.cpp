@@ -58,7 +58,6 @@ std::optional<Endings> labelEndings(const OdString& beginning) {
 OdString firstFreeNumbered(const OdString& base, const Endings& endings) {
   // There are too few endings to take all of these numbers.
   OdArray<bool> taken(endings.size() + 1);
-  const auto isDigit = [](wchar_t c) { return c >= L'0' && c <= L'9'; };
   for (const OdString& ending : endings) {
     if (ending.starts_with(L'0') || !std::all_of(ending.begin(), ending.end(), isDigit)) continue;
     if (const std::int64_t index = parseInteger(ending).value_or(0) - 1; isIndexOf(taken, index)) {

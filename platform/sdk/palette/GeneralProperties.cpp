@@ -1,7 +1,5 @@
 #include "sdk/palette/GeneralProperties.h"
 
-#include <algorithm>
-
 #include "ole/ComObject.h"
 #include "sdk/automation/KyvoInterfaces.h"
 #include "sdk/palette/PaletteInterfaces.h"
@@ -30,8 +28,7 @@ constexpr GeneralRow kRows[] = {
 const GeneralRow* findRow(DISPID id) {
   const MemberInfo* member = kyvoTypeLibrary().entity.findMember(id);
   if (!member) return nullptr;
-  const auto* found = std::ranges::find(kRows, member->name, &GeneralRow::member);
-  return found == std::end(kRows) ? nullptr : found;
+  return findBy(kRows, &GeneralRow::member, member->name);
 }
 
 class GeneralProperties final : public CComObject,
@@ -66,8 +63,7 @@ class GeneralProperties final : public CComObject,
 }  // namespace
 
 const PredefinedCategory* findPredefinedCategory(PROPCAT id) {
-  const auto* found = std::ranges::find(kCategories, id, &PredefinedCategory::id);
-  return found == std::end(kCategories) ? nullptr : found;
+  return findBy(kCategories, &PredefinedCategory::id, id);
 }
 
 ComPtr<IUnknown> generalProperties() { return makeComObject<GeneralProperties>(); }

@@ -11,8 +11,7 @@ namespace {
 
 template <class Row>
 const Row* findRow(std::span<const Row> table, std::int32_t id) {
-  const auto found = std::ranges::find(table, id, &Row::id);
-  return found == table.end() ? nullptr : &*found;
+  return findBy(table, &Row::id, id);
 }
 
 const PER_PROP_DISP_ENTRY* findDisplayRow(KyOpmDisplay display, const VARIANT& property) {

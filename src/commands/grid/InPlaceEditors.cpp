@@ -9,7 +9,7 @@ namespace {
 // Only the start is examined; the rest may be in any unit format.
 bool isNumericText(std::wstring_view text) {
   if (text.starts_with(L'-') || text.starts_with(L'+')) text.remove_prefix(1);
-  return !text.empty() && text.front() >= L'0' && text.front() <= L'9';
+  return !text.empty() && isDigit(text.front());
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ constexpr CTzResString kBaseGrip{4366, L"基准夹点"};
 constexpr CTzResString kEndGrip{4367, L"端点夹点"};
 
 bool isPickedFirst(OdDbObjectId id) {
-  const KyApDocument* document = kyDocManagerPtr()->currentDocument();
+  const KyApDocument* document = currentDocument();
   return document && contains(document->pickfirstSelection(), id);
 }
 
