@@ -112,11 +112,12 @@ void checkLinks(const OdDbDatabase& database) {
   checkEditorTables(*getBeditData(&database));
 }
 
+// The editor clears up when it closes.
 void checkAnonymousBlocks(const OdDbDatabase& database) {
+  if (database.getBLOCKEDITOR()) return;
   for (const OdDbObjectId id : database.getBlockTableId().safeOpenObject<OdDbBlockTable>()->recordIds()) {
     const auto block = id.safeOpenObject<OdDbBlockTableRecord>();
-    const bool used = block->hasBlockReferences() || id == database.getBEDITANONYBLOCK();
-    EXPECT_TRUE(used || !block->isAnonymous()) << toUtf8(block->getName()) << " is leaked";
+    EXPECT_TRUE(block->hasBlockReferences() || !block->isAnonymous()) << toUtf8(block->getName()) << " is leaked";
   }
 }
 

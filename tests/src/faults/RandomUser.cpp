@@ -21,8 +21,8 @@ constexpr Habit kHabits[] = {
     {1, 10, "-BEDIT $block"}, {1, 4, "DIALOGS _On +BEDIT"}, {0, 2, "-BEDIT ?"}, {3, 0, "BCLOSE"}, {1, 0, "BSAVE"},
     {2, 0, "BSAVEAS"}, {12, 1, "BPARAMETER"}, {10, 0, "BACTION $PARAMETER"}, {2, 0, "BACTION"},
     {3, 0, "BACTIONTOOL"}, {6, 0, "BACTIONSET $ACTION"}, {4, 0, "BASSOCIATE $ACTION $PARAMETER"},
-    {4, 0, "BGRIPSET $PARAMETER"}, {4, 0, "BLOOKUPTABLE $LOOKUPACTION"}, {1, 0, "BATTORDER"},
-    {1, 0, "BVSTATE"}, {2, 0, "DBLCLICK $VISIBILITYPARAMETER"}, {3, 0, "-BVSTATE"},
+    {4, 0, "BGRIPSET $PARAMETER"}, {6, 0, "BLOOKUPTABLE $LOOKUPACTION"}, {1, 0, "BATTORDER"},
+    {1, 0, "BVSTATE"}, {3, 0, "DIALOGS _On +DBLCLICK $VISIBILITYPARAMETER"}, {3, 0, "-BVSTATE"},
     {1, 0, "-BVSTATE _Set $state"}, {1, 0, "-BVSTATE _Delete $state"}, {2, 0, "VISIBILITY $state"},
     {2, 0, "BVSHOW"}, {3, 0, "BVHIDE"}, {1, 0, "BAUTHORPALETTE"}, {1, 0, "BAUTHORPALETTECLOSE"},
     {3, 0, "TOOL $tool"}, {1, 2, "RESETBLOCK $INSERT"},
@@ -36,7 +36,9 @@ constexpr Habit kHabits[] = {
     {3, 2, "SELECT"}, {3, 1, "DBLCLICK"}, {1, 1, "LIST _All"}, {1, 1, "SVG trial.svg"},
     {1, 1, "SAVE trial.dxf"}, {3, 1, "SAVE trial.kyd"},
     {12, 1, "SET $object $member $value"}, {2, 0, "SET $ACTION SetSelectionSet $objects"},
-    {1, 1, "GET $object $member"}, {8, 1, "PROPERTIES $object +PROPERTY $same $row $value"},
+    {1, 1, "GET $object $member"}, {2, 0, "PROPERTY $ROTATIONPARAMETER 角度值列表 ..."},
+    {5, 0, "PROPERTIES $PARAMETER +PROPERTY $same $row $value"},
+    {4, 1, "PROPERTIES $object +PROPERTY $same $row $value"},
     {2, 12, "PROPERTIES $INSERT +PROPERTY $same $row $value"},
 };
 // clang-format on
@@ -134,8 +136,15 @@ std::string RandomUser::answer(const std::string& prompt) {
 
 // A line of the form begins with a control's id and kind.
 std::string RandomUser::gesture() {
-  if (dice_.percent(8)) return dice_.among({"press OK", "press OK", "press OK", "press Cancel", "^C"});
-  Words control = splitAt(dice_.among(splitAt(form_, '\n')), ' ');
+  if (dice_.percent(error_.empty() ? 10 : 2)) return dice_.among({"press OK", "press OK", "press Cancel", "^C"});
+  constexpr int kListWeight = 4;
+  Words lines;
+  for (const std::string& line : splitAt(form_, '\n')) {
+    const bool isList = has(line, " list") || has(line, " grid");
+    const bool isOther = has(line, " \"") && !has(line, " static") && !has(line, "(OK") && !has(line, "(Cancel");
+    lines.insert(lines.end(), isList ? kListWeight : isOther, line);
+  }
+  Words control = splitAt(dice_.among(lines), ' ');
   control.resize(2);
   const auto& [id, kind] = std::tie(control[0], control[1]);
   const auto on = [&](std::initializer_list<const char*> gestures) {
@@ -143,10 +152,10 @@ std::string RandomUser::gesture() {
     return expandAll(words.insert(words.find(' '), " " + id));
   };
   if (kind == "button" || kind == "radio" || kind == "check") return on({"press "});
-  if (kind == "edit") return on({"type $value", "type $block", "key Enter"});
+  if (kind == "edit") return on({"type $value", "type $number", "type $block"});
   if (kind == "listbox") return on({"choose $item", "dblclick $item"});
   if (kind == "list") {
-    return on({"choose $item", "choose $item $item", "dblclick $item", "label $item $value", "type $value",
+    return on({"choose $item", "choose $item", "choose $item $item", "dblclick $item", "label $item $value", "type $value",
                "key $key", "menu $digit 0 $listMenu"});
   }
   if (kind == "grid") {
@@ -170,7 +179,7 @@ std::string RandomUser::expand(const std::string& word) {
       {"$text", {"Span", "width", "Bare", "Large", "Left", "true", "门", "a,b", "%s%n", "\"\"", "\" \"", "..."}},
       {"$digit", {"0", "1", "1", "2", "2", "3", "4"}},
       {"$item", {"#1", "#2", "#3", "#4"}},
-      {"$key", {"Enter", "Escape", "Delete", "F2"}},
+      {"$key", {"Enter", "Escape", "Delete", "Delete", "Delete", "F2", "F2", "F2"}},
       {"$listMenu", {"4082", "4083", "4085", "4086", "4087", "4088"}},
       {"$gridMenu", {"4066", "4067", "4068", "4071", "4072"}},
       {"$block", {"Parts", "Parts", "Parts", "Frame", "Frame", "Spare"}},
@@ -248,7 +257,8 @@ std::string RandomUser::paletteRow() {
   }
   if (rows.empty()) return "^C";
 
-  const std::string row = dice_.among(rows);
+  const auto button = std::ranges::find_if(rows, [](const std::string& row) { return row.ends_with("[...]"); });
+  const std::string row = button != rows.end() && dice_.percent(40) ? *button : dice_.among(rows);
   if (row.ends_with(']') && dice_.percent(90)) {
     const std::size_t start = row.rfind('[') + 1;
     const std::string choice = dice_.among(splitAt(row.substr(start, row.size() - start - 1), '|'));

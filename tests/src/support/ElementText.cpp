@@ -129,7 +129,7 @@ void describeAction(const OdDbEntityPtr& entity, Line& line) {
     line.add(L"cell", a->getRowOffset(), a->getColOffset());
   }
   if (const auto a = entity.as<KyDbBlockLookupActionEntity>()) {
-    line.add(L"cells", a->numberOfRows(), a->getValue());
+    line.add(L"cells", a->numberOfColumns() > 0 ? a->numberOfRows() : 0, a->getValue());
     for (const auto& c : a->getColumnInfo()) {
       line.add(L"column", c.parameterId, c.connection, c.valueType, c.unitsType, c.isLookup, c.unmatchedText,
                c.allowsReverseLookup);
