@@ -150,6 +150,10 @@ TEST_F(ParameterTest, AnAxisMovesWholeAndTurnsItsGrip) {
     parameter.setAlignmentType(Alignment::AlignmentType::kTangent);
   });
   EXPECT_THAT(direction(alignment), IsVector(1, 0));
+  change<KyDbBlockGripEntity>(read(alignment)->getGripObjectId(0), [](KyDbBlockGripEntity& grip) {
+    grip.setOffset({0, -2});
+  });
+  EXPECT_THAT(direction(alignment), IsVector(3, 0));
 
   change<Flip>(flip, [](Flip& parameter) {
     parameter.setAngle(kPi);

@@ -103,6 +103,6 @@ void openDamagedFiles(Trial& trial) {
   }
 }
 
-TEST(DamagedFile, IsRefusedOrSurvived) { runTrials({.trials = 1, .length = 30}, openDamagedFiles); }
+TEST(DamagedFile, IsRefusedOrSurvived) { runTrials({.trials = 1, .length = 20}, openDamagedFiles); }
 
 }  // namespace

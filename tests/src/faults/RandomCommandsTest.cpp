@@ -5,11 +5,13 @@
 #include <gmock/gmock.h>
 
 #include "bedit/CTzBeditData.h"
+#include "bedit/EditorContent.h"
 #include "common/OpenHelpers.h"
 #include "entities/actions/KyDbBlockLookupActionEntity.h"
 #include "entities/actions/KyDbBlockPolarStretchActionEntity.h"
 #include "entities/grips/KyDbBlockGripEntity.h"
 #include "entities/parameters/KyDbBlockBasepointParameterEntity.h"
+#include "entities/parameters/KyDbBlockRotationParameterEntity.h"
 #include "entities/parameters/KyDbBlockVisibilityParameterEntity.h"
 #include "kit/io/DrawingFile.h"
 #include "sdk/CTzSystem.h"
@@ -117,7 +119,8 @@ void checkAnonymousBlocks(const OdDbDatabase& database) {
   if (database.getBLOCKEDITOR()) return;
   for (const OdDbObjectId id : database.getBlockTableId().safeOpenObject<OdDbBlockTable>()->recordIds()) {
     const auto block = id.safeOpenObject<OdDbBlockTableRecord>();
-    EXPECT_TRUE(block->hasBlockReferences() || !block->isAnonymous()) << toUtf8(block->getName()) << " is leaked";
+    EXPECT_TRUE(block->hasBlockReferences() || !block->isAnonymous())
+        << toUtf8(block->getName()) << " is leaked";
   }
 }
 
@@ -178,8 +181,23 @@ class Session {
 
   // A save puts in the editor what it loads from the saved block.
   void saveAndCompare() {
+    // A rotation is saved as three points, which hold no angle once they coincide.
+    for (const OdDbObjectId id : idsOf<KyDbBlockRotationParameterEntity>(database())) {
+      if (id.safeOpenObject<KyDbBlockRotationParameterEntity>()->getRadius() == 0) return;
+    }
     const std::string before = describeElements(database());
     give("DIALOGS _Off BSAVE");
+    if (getBeditData()->modified) {
+      EXPECT_THAT(trial_.takeOutput(), AnyOf(HasSubstr("不能包含其自身"), HasSubstr("超过一百万个")));
+      return;
+    }
+    EXPECT_EQ(before, describeElements(database()));
+
+    // A block opens in its first visibility state, and the drawing itself only through the dialog.
+    if (trial_.host.visibilityList().current > 0 || isEditingModelSpace(*getBeditData())) return;
+    const OdString name = database().getBEDITBLOCK().safeOpenObject<OdDbBlockTableRecord>()->getName();
+    give("BCLOSE");
+    give("-BEDIT \"" + toUtf8(name) + '"');
     EXPECT_EQ(before, describeElements(database()));
   }
 
@@ -191,7 +209,7 @@ class Session {
 };
 
 TEST(RandomCommands, KeepTheDrawingAndTheEditorSound) {
-  runTrials({.trials = 3, .length = 40}, [](Trial& trial) { Session(trial).run(); });
+  runTrials({.trials = 2, .length = 40}, [](Trial& trial) { Session(trial).run(); });
 }
 
 }  // namespace

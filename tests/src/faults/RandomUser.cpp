@@ -85,6 +85,7 @@ std::string RandomUser::chooseCommand() {
     lots.insert(lots.end(), inside ? habit.inside : habit.outside, habit.words);
   }
   const std::string words = dice_.among(lots);
+  // Only a reckless user copies elements.
   if (!inside || reckless_ || !words.starts_with("COPY")) return words;
   return trial_.host.names().find(L"LINE#1").isNull() ? "LINE" : "COPY LINE#1 \"\"";
 }
@@ -107,12 +108,9 @@ RandomUser::int_type RandomUser::underflow() {
   if (error_.empty()) scriptBeforeLine_ = trial_.script();
   const bool inDialog = prompt.ends_with("> ");
   line_ = inDialog ? gesture() : answer(prompt);
-  const bool opensLine = scriptBeforeLine_.ends_with('\n');
-  trial_.setScript(scriptBeforeLine_ +
-                   (opensLine  ? ""
-                    : inDialog ? "\n"
-                               : " ") +
-                   line_ + (inDialog ? "\n" : ""));
+  std::string script = scriptBeforeLine_;
+  if (!script.ends_with('\n')) script += inDialog ? '\n' : ' ';
+  trial_.setScript(script + line_ + (inDialog ? "\n" : ""));
   line_ += '\n';
   setg(line_.data(), line_.data(), line_.data() + line_.size());
   return traits_type::to_int_type(line_.front());
@@ -136,17 +134,19 @@ std::string RandomUser::answer(const std::string& prompt) {
 
 // A line of the form begins with a control's id and kind.
 std::string RandomUser::gesture() {
-  if (dice_.percent(error_.empty() ? 10 : 2)) return dice_.among({"press OK", "press OK", "press Cancel", "^C"});
+  if (dice_.percent(error_.empty() ? 10 : 2))
+    return dice_.among({"press OK", "press OK", "press Cancel", "^C"});
   constexpr int kListWeight = 4;
   Words lines;
   for (const std::string& line : splitAt(form_, '\n')) {
     const bool isList = has(line, " list") || has(line, " grid");
-    const bool isOther = has(line, " \"") && !has(line, " static") && !has(line, "(OK") && !has(line, "(Cancel");
+    const bool isOther =
+        has(line, " \"") && !has(line, " static") && !has(line, "(OK") && !has(line, "(Cancel");
     lines.insert(lines.end(), isList ? kListWeight : isOther, line);
   }
   Words control = splitAt(dice_.among(lines), ' ');
   control.resize(2);
-  const auto& [id, kind] = std::tie(control[0], control[1]);
+  const std::string id = control[0], kind = control[1];
   const auto on = [&](std::initializer_list<const char*> gestures) {
     std::string words = dice_.among(gestures);
     return expandAll(words.insert(words.find(' '), " " + id));
@@ -155,8 +155,8 @@ std::string RandomUser::gesture() {
   if (kind == "edit") return on({"type $value", "type $number", "type $block"});
   if (kind == "listbox") return on({"choose $item", "dblclick $item"});
   if (kind == "list") {
-    return on({"choose $item", "choose $item", "choose $item $item", "dblclick $item", "label $item $value", "type $value",
-               "key $key", "menu $digit 0 $listMenu"});
+    return on({"choose $item", "choose $item", "choose $item $item", "dblclick $item", "label $item $value",
+               "type $value", "key $key", "menu $digit 0 $listMenu"});
   }
   if (kind == "grid") {
     return on({"cell $digit $digit $value", "cell $digit $digit $item", "cell 1 1 $number",
@@ -257,7 +257,8 @@ std::string RandomUser::paletteRow() {
   }
   if (rows.empty()) return "^C";
 
-  const auto button = std::ranges::find_if(rows, [](const std::string& row) { return row.ends_with("[...]"); });
+  const auto button =
+      std::ranges::find_if(rows, [](const std::string& row) { return row.ends_with("[...]"); });
   const std::string row = button != rows.end() && dice_.percent(40) ? *button : dice_.among(rows);
   if (row.ends_with(']') && dice_.percent(90)) {
     const std::size_t start = row.rfind('[') + 1;
