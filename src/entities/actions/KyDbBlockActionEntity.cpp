@@ -150,6 +150,17 @@ void KyDbBlockActionEntity::moveLinks(const OdDbObjectIdArray& from, const OdDbO
   }
 }
 
+void KyDbBlockActionEntity::setMember(ActionObjectSet& set, OdDbObjectId id, bool member) {
+  OdDbObjectIdArray ids = set.committed();
+  if (member) {
+    ids.push_back(id);
+  } else {
+    std::erase(ids, id);
+  }
+  set.stage(std::move(ids));
+  updateObjectIds(true);
+}
+
 bool KyDbBlockActionEntity::updateObjectIds(bool force) {
   if (!force && isContainSelf()) {
     dropPendingObjects();

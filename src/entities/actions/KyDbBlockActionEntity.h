@@ -61,6 +61,9 @@ class KyDbBlockActionEntity : public KyDbBlockElementEntity {
   OdDbObjectIdArray getActionObjectIds() const { return readField(objects_).members(); }
   // For when one of its objects was erased or brought back, which counts as a change of the action.
   void noteObjectErased() { assertWriteEnabledWithoutSnapshot(); }
+  // These two commit at once, without the test for a cycle.
+  void addActionObject(OdDbObjectId id) { setMember(objects_, id, true); }
+  void removeActionObject(OdDbObjectId id) { setMember(objects_, id, false); }
   // Stages the set.
   void setActionObjectIds(OdDbObjectIdArray ids) { objects_.stage(std::move(ids)); }
   // Commits what is staged. Unless forced it refuses a cycle, and then drops what was staged.
@@ -92,6 +95,7 @@ class KyDbBlockActionEntity : public KyDbBlockElementEntity {
   void relinkAfterReading(const OdDbDwgFiler& filer, const OdDbObjectIdArray& former);
 
   const ActionObjectSet& objectSet() const { return objects_; }
+  void setMember(ActionObjectSet& set, OdDbObjectId id, bool member);
   virtual void appendPendingObjects(OdDbObjectIdArray& ids) const;
   virtual void commitPendingObjects() { objects_.commit(); }
   virtual void dropPendingObjects() { objects_.dropStaged(); }

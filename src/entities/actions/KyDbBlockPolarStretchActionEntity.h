@@ -15,6 +15,8 @@ class KyDbBlockPolarStretchActionEntity : public KyDbBlockStretchActionEntity {
 
   // Like the members of the object set. An object staged in both sets is committed only to that one.
   OdDbObjectIdArray getRotateObjectIds() const { return readField(rotated_).members(); }
+  void addRotateObject(OdDbObjectId id) { setMember(rotated_, id, true); }
+  void removeRotateObject(OdDbObjectId id) { setMember(rotated_, id, false); }
   void setRotateObjectIds(OdDbObjectIdArray ids) { rotated_.stage(std::move(ids)); }
 
   bool isObjectAss() const override;

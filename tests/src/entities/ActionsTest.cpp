@@ -116,6 +116,21 @@ TEST_F(Actions, UndoRestoresBothSetsOfAPolarStretchAndTheEditorsTables) {
   EXPECT_FALSE(maps.hasAction(second, actionId) || maps.hasRotateAction(first, actionId));
 }
 
+TEST_F(Actions, SingleObjectsJoinAndLeaveTheSetsAndTheEditorsTables) {
+  const auto action = add<PolarStretch>();
+  action->addRotateObject(first);
+  action->addRotateObject(second);
+  for (int twice = 0; twice < 2; ++twice) action->addActionObject(first);
+  EXPECT_THAT(action->getActionObjectIds(), ElementsAre(first));
+  EXPECT_THAT(action->getRotateObjectIds(), ElementsAre(second));
+  EXPECT_TRUE(getBeditData()->actionMaps.hasAction(first, action->objectId()));
+
+  action->removeActionObject(first);
+  action->removeRotateObject(second);
+  EXPECT_FALSE(action->isObjectAss());
+  EXPECT_FALSE(getBeditData()->actionMaps.hasRotateAction(second, action->objectId()));
+}
+
 TEST_F(Actions, ErasingALookupActionFreesEveryParameterThatListsIt) {
   const OdDbObjectId input = add<KyDbBlockPointParameterEntity>()->objectId();
   const OdDbObjectId left = add<KyDbBlockLookupParameterEntity>()->objectId();
