@@ -22,7 +22,7 @@ PROPERTIES INSERT#1
 PROPERTY INSERT#1 Reach 30
 PROPERTY INSERT#2 Gap 20
 PROPERTY INSERT#3 Size Large
--BEDIT Parts
+-BEDIT Panel
 LIST _All ""
 SVG damaged.svg
 BLOOKUPTABLE LOOKUPACTIONENTITY#1
@@ -36,7 +36,7 @@ BSAVE
 BCLOSE
 RESETBLOCK _All ""
 U U U U U REDO REDO REDO REDO REDO
--BEDIT Parts)";
+-BEDIT Panel)";
 constexpr int kRandomCommands = 8;
 
 template <class Number>

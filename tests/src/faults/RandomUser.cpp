@@ -134,8 +134,9 @@ std::string RandomUser::answer(const std::string& prompt) {
 
 // A line of the form begins with a control's id and kind.
 std::string RandomUser::gesture() {
-  if (dice_.percent(error_.empty() ? 10 : 2))
+  if (dice_.percent(error_.empty() ? 10 : 2)) {
     return dice_.among({"press OK", "press OK", "press Cancel", "^C"});
+  }
   constexpr int kListWeight = 4;
   Words lines;
   for (const std::string& line : splitAt(form_, '\n')) {
@@ -182,7 +183,7 @@ std::string RandomUser::expand(const std::string& word) {
       {"$key", {"Enter", "Escape", "Delete", "Delete", "Delete", "F2", "F2", "F2"}},
       {"$listMenu", {"4082", "4083", "4085", "4086", "4087", "4088"}},
       {"$gridMenu", {"4066", "4067", "4068", "4071", "4072"}},
-      {"$block", {"Parts", "Parts", "Parts", "Frame", "Frame", "Spare"}},
+      {"$block", {"Panel", "Panel", "Panel", "Frame", "Frame", "Spare"}},
       {"$layer", {"0", "Walls", "Walls"}},
       {"$layerOption", {"_Current", "_Lock", "_Lock", "_Unlock", "_Unlock", "_On", "_Off", "_Freeze", "_Thaw"}},
       {"$variable", {"VIEWSIZE", "BPARAMETERSIZE", "LUNITS", "LUPREC", "AUNITS", "DIMASZ", "TILEMODE"}},

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 constexpr const char* kScriptFile = "trial.scr";
 constexpr int kSecondsUntilHung = 60;
 
-constexpr const char* kSample = R"(-BEDIT Parts
+constexpr const char* kSample = R"(-BEDIT Panel
 BPARAMETER _Base 5,-5
 LINE 0,0 20,0 20,10 ""
 CIRCLE 30,30 5
@@ -54,18 +54,18 @@ cell 4064 1 1 Large
 press OK
 BCLOSE _Save
 -BEDIT Frame
-INSERT Parts 0,0 1 0
+INSERT Panel 0,0 1 0
 PROPERTY INSERT#1 Width 25
 BPARAMETER _Linear _Name Gap _Label Gap 0,0 10,0 5,-5 1
 BACTION @Gap _Move _Second INSERT#1 "" 10,-5
 BCLOSE _Save
-INSERT Parts 0,0 1 0
+INSERT Panel 0,0 1 0
 PROPERTY INSERT#1 Width 35
 PROPERTY INSERT#1 Side Left
 PROPERTY INSERT#1 Across 15
 INSERT Frame 50,0 2 90
 PROPERTY INSERT#2 Gap 15
-INSERT Parts 0,50 1 0
+INSERT Panel 0,50 1 0
 )";
 
 int setting(const char* variable, int usual) {

@@ -47,7 +47,7 @@ class Trial {
   std::string takeOutput() { return std::exchange(output_, {}).str(); }
   std::string takeErrors() { return std::exchange(errors_, {}).str(); }
 
-  // Block Parts has every kind of element, and Frame holds a reference to it. Both are inserted, with values.
+  // Block Panel has every kind of element, and Frame holds a reference to it. Both are inserted, with values.
   void drawSample();
 
  private:
