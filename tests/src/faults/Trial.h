@@ -7,6 +7,7 @@
 //   FAULT_LENGTH   how many steps a trial takes
 //
 // One that fails, crashes, hangs or leaks prints its script, for `./run --keep-going`, and keeps its files.
+// A minute for one command counts as a hang, which a huge array can also take in an unoptimised build.
 #pragma once
 
 #include <functional>
