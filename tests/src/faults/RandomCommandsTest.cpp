@@ -202,7 +202,8 @@ class Session {
   }
 
   Trial& trial_;
-  // A save tidies up what such a user has made: it rounds huge numbers, and drops copied grips.
+  // A save tidies up what such a user has made: it rounds huge numbers, flattens frames and drops copied
+  // grips.
   const bool reckless_ = trial_.seed % 2 == 0;
   RandomUser user_{trial_, reckless_};
   std::map<std::uint32_t, State> states_;

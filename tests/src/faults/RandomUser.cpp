@@ -222,7 +222,7 @@ std::string RandomUser::point() {
   };
   std::string text = coordinate();
   text.append(",").append(coordinate());
-  return dice_.percent(3) ? text + "," + coordinate() : text;
+  return reckless_ && dice_.percent(5) ? text + "," + coordinate() : text;
 }
 
 // One whose type has that in its name, if there is one.

@@ -8,7 +8,8 @@
 
 class RandomUser : private std::streambuf {
  public:
-  // A reckless one also copies elements, and types numbers at the limits of what can be held.
+  // A reckless one also copies elements, leaves the plane and types numbers at the limits of what can be
+  // held.
   RandomUser(Trial& trial, bool reckless) : trial_(trial), dice_(trial.dice), reckless_(reckless) {}
 
   // Gives the error line that ended the command, if one did.
