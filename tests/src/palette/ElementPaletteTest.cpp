@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "automation/AutomationServer.h"
 #include "common/ElementClasses.h"
 #include "palette/ActionProperties.h"
@@ -164,6 +166,10 @@ TEST_F(ElementPaletteTest, AnEditReachesTheElement) {
       {"@Point", "标签位置Y 9", "LabelPosition", "2,9"},
       {"@Lookup", "位置Y 8", "BasePoint", "7,8,0"},
       {"@Alignment", "对齐类型 相切", "AlignmentType", "0"},
+      {"@XY", "垂直值集类型 增量", "VertValueSetType", "1"},
+      {"MOVEACTIONENTITY#1", "距离类型 Y距离", "DistanceType", "2"},
+      {"SCALEACTIONENTITY#1", "比例类型 X比例", "ScaleType", "1"},
+      {"XYGRIPENTITY#1", "插入循环 否", "InsertionCycling", "false"},
       {"LOOKUPGRIPENTITY#1", "位置X 9", "OffsetX", "2"},
       {"STRETCHACTIONENTITY#1", "顶点X2 13", "Coordinates", "8,-2,13,2"},
       {"ROTATEACTIONENTITY#1", "位置Y 7", "BasePoint", "3,7"},
@@ -193,6 +199,30 @@ TEST_F(ElementPaletteTest, ElementsRefuseWhatIsNoCoordinate) {
     EXPECT_EQ(expander->SetElementValue(member, 0, std::nan("")), E_INVALIDARG);
     EXPECT_EQ(expander->GetElementValue(member, 0, nullptr), E_POINTER);
     EXPECT_EQ(expander->GetElementValue(1, 0, &value), E_NOTIMPL);
+  }
+}
+
+TEST_F(ElementPaletteTest, AChoiceIsGivenOnlyForACookieThatWasOffered) {
+  const std::pair<const char*, const wchar_t*> rows[] = {
+      {"@XY", L"Grips"},
+      {"@XY", L"HorzValueSetType"},
+      {"@Linear", L"ShowProperties"},
+      {"MOVEACTIONENTITY#1", L"DistanceType"},
+      {"XYGRIPENTITY#1", L"InsertionCycling"},
+  };
+  for (const auto& [object, member] : rows) {
+    SCOPED_TRACE(toUtf8(member));
+    const auto browsing = wrapperOf<IPerPropertyBrowsing>(object);
+    DISPID id = 0;
+    ASSERT_EQ(wrapperOf<IDispatch>(object)->GetIDsOfNames(member, &id), S_OK);
+    OdArray<BSTR> texts;
+    OdArray<LONG> cookies;
+    ASSERT_EQ(browsing->GetPredefinedStrings(id, &texts, &cookies), S_OK);
+    VARIANT value = L"kept";
+    for (const LONG cookie : {-1, std::numeric_limits<LONG>::min(), static_cast<LONG>(cookies.size())}) {
+      EXPECT_EQ(browsing->GetPredefinedValue(id, cookie, &value), E_INVALIDARG) << cookie;
+    }
+    EXPECT_TRUE(value == VARIANT(L"kept"));
   }
 }
 
