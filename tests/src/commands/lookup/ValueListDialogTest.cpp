@@ -66,6 +66,9 @@ TEST_F(ValueListDialogTest, KeepsAnglesWithinOneTurn) {
                     {"type 4013 450, -180, -90\npress 4016", {0, kHalfPi, kPi, 3 * kHalfPi}},
                     {"label 4014 270 4.5e2", {0, kHalfPi}},
                 });
+  // So many degrees have no radians; a text that cannot be converted adds nothing, not zero.
+  expectResults({kHalfPi}, true, {{"type 4013 1e308\npress 4016\nshow", {kHalfPi}}});
+  EXPECT_THAT(output_, HasSubstr("4013 edit \"1e308\""));
   EXPECT_THAT(output_, HasSubstr("添加角度值"));
   EXPECT_THAT(output_, HasSubstr("要添加的角度："));
 }
