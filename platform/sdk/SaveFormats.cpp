@@ -12,8 +12,8 @@ struct SaveFormat {
 };
 
 constexpr SaveFormat kFormats[] = {
-    {1, OdDb::kKyd, L".kyd", L"Drawing"},
-    {2, OdDb::kDxf, L".dxf", L"DXF, geometry only"},
+    {1, OdDb::kKyd, L".kyd", L"图形"},
+    {2, OdDb::kDxf, L".dxf", L"DXF，仅几何图形"},
 };
 
 const SaveFormat& formatOf(std::int32_t id) {

@@ -13,7 +13,7 @@ constexpr int IDC_FILE_TYPE = 104;
 
 bool mayWrite(const OdString& path) {
   if (access(toUtf8(path).c_str(), F_OK) != 0) return true;
-  return KyUiMessageBox(formatText(L"%s already exists.\nReplace it?", path),
+  return KyUiMessageBox(formatText(L"%s 已存在。\n是否替换？", path),
                         MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
 }
 
@@ -41,7 +41,7 @@ void CKyUiNavDialog::OnInitDialog() {
 void CKyUiNavDialog::OnOK() {
   path_ = trimmed(nameEdit_.text());
   if (path_.empty()) {
-    KyUiMessageBox(L"Enter a file name.");
+    KyUiMessageBox(L"请输入文件名。");
     return;
   }
   filterIndex_ = typeList_.selectedItem().value_or(0);

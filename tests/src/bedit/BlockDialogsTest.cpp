@@ -94,7 +94,8 @@ TEST_F(BlockDialogsTest, BsaveasWritesAFileInPlaceOfABlock) {
   const std::string toFile = "BSAVEAS\ntype 4557 Copy\npress 4566\npress OK\n";
   const auto named = [&](const char* name) { return "type 102 " + path(name) + "\npress OK\n"; };
   run("-BEDIT Plate");
-  EXPECT_THAT(run(toFile + named("a")), AllOf(HasSubstr("浏览图形文件"), HasSubstr("102 edit \"Copy\"")));
+  EXPECT_THAT(run(toFile + named("a")),
+              AllOf(HasSubstr("浏览图形文件"), HasSubstr("102 edit \"Copy\""), HasSubstr("图形 (*.kyd)")));
   run(toFile + "choose 104 #2\n" + named("b") + toFile + named("c.DXF"));
   EXPECT_THAT(fileContents(path("b.dxf")), HasSubstr("\nLINE\n"));
   EXPECT_EQ(fileContents(path("c.DXF")), fileContents(path("b.dxf")));

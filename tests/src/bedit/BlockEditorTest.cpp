@@ -39,6 +39,39 @@ class BlockEditor : public EditorTest {
   OdGePoint3dArray drawOrder(std::wstring_view name = kModelSpaceName) {
     return starts(block(name)->entityIdsInDrawOrder());
   }
+  // A view, a UCS, two viewports side by side, hidden lines and paper space. Answers the view.
+  OdDbView arrangeDisplay() {
+    const OdDbView view{.target = {1, 2, 3}, .center = {4, 5}, .height = 60, .width = 70, .twist = 0.5};
+    change([&] {
+      viewport(OdDb::kForWrite)->setView(view);
+      viewport(OdDb::kForWrite)->setUpperRightCorner({0.5, 1});
+      tzdbSetViewStyle(database(), VisualStyle::kHidden);
+      const auto second = makeObject<OdDbViewportTableRecord>();
+      second->setName(OdString(viewportActiveNameStr));
+      second->setLowerLeftCorner({0.5, 0});
+      database().getViewportTableId().safeOpenObject<OdDbSymbolTable>(OdDb::kForWrite)->add(*second);
+      database().setCurrentUCS({7, 8, 0}, OdGeVector3d::kYAxis, -OdGeVector3d::kXAxis);
+      database().setSysVar(L"TILEMODE", OdResBuf::ofShort(0));
+    });
+    return view;
+  }
+  // The layers of arrangeLayers and the display of arrangeDisplay, as they were before the editor opened.
+  void expectDisplayAsArranged(const OdDbView& view, const OdGeMatrix3d& ucs) {
+    EXPECT_TRUE(layer(L"Off")->isOff() && !layer(L"Off")->isFrozen());
+    EXPECT_TRUE(layer(L"Frozen")->isOff() && layer(L"Frozen")->isFrozen());
+    EXPECT_EQ(database().getCLAYER(), layer(L"Locked")->objectId());
+    EXPECT_THAT(viewports(), ElementsAre(Pair(L"*Active", 0), Pair(L"*Active", 0.5)));
+    EXPECT_EQ(viewport()->upperRightCorner(), (OdGePoint2d{0.5, 1}));
+    EXPECT_EQ(viewport()->visualStyle(), VisualStyle::kHidden);
+    EXPECT_EQ(viewport()->view(), view);
+    EXPECT_EQ(database().currentUCS(), ucs);
+    EXPECT_FALSE(database().getTILEMODE());
+  }
+  // Lines at 1,1, 3,3 and 5,5 on the current layer Locked, which is locked; layers Off and Frozen as named.
+  void arrangeLayers() {
+    run(R"(LAYER Locked _Current LINE 1,1 2,2 "" LINE 3,3 4,4 "" LINE 5,5 6,6 ""
+           LAYER Locked _Lock LAYER Off _Off LAYER Frozen _Off LAYER Frozen _Freeze)");
+  }
   void defineExternalReference() {
     change([&] {
       database().addBlock(L"Site");
@@ -69,22 +102,10 @@ TEST_F(BlockEditor, GuardsItsCommands) {
 
 TEST_F(BlockEditor, GivesTheDrawingBackAsItWas) {
   run(R"(-BEDIT Part
-         LAYER Off _Current LINE 0,0 40,0 "" LAYER Frozen _Current LINE 0,10 40,10 "" BCLOSE _Save
-         LAYER Locked _Current LINE 1,1 2,2 "" LINE 3,3 4,4 "" LINE 5,5 6,6 ""
-         LAYER Locked _Lock LAYER Off _Off LAYER Frozen _Off LAYER Frozen _Freeze)");
+         LAYER Off _Current LINE 0,0 40,0 "" LAYER Frozen _Current LINE 0,10 40,10 "" BCLOSE _Save)");
+  arrangeLayers();
   reverseDrawOrder();
-  const OdDbView view{.target = {1, 2, 3}, .center = {4, 5}, .height = 60, .width = 70, .twist = 0.5};
-  change([&] {
-    viewport(OdDb::kForWrite)->setView(view);
-    viewport(OdDb::kForWrite)->setUpperRightCorner({0.5, 1});
-    tzdbSetViewStyle(database(), VisualStyle::kHidden);
-    const auto second = makeObject<OdDbViewportTableRecord>();
-    second->setName(OdString(viewportActiveNameStr));
-    second->setLowerLeftCorner({0.5, 0});
-    database().getViewportTableId().safeOpenObject<OdDbSymbolTable>(OdDb::kForWrite)->add(*second);
-    database().setCurrentUCS({7, 8, 0}, OdGeVector3d::kYAxis, -OdGeVector3d::kXAxis);
-    database().setSysVar(L"TILEMODE", OdResBuf::ofShort(0));
-  });
+  const OdDbView view = arrangeDisplay();
   const OdDbObjectIdArray entities = modelSpace();
   const OdGeMatrix3d ucs = database().currentUCS();
 
@@ -105,15 +126,7 @@ TEST_F(BlockEditor, GivesTheDrawingBackAsItWas) {
   EXPECT_FALSE(editing());
   EXPECT_EQ(modelSpace(), entities);
   EXPECT_THAT(drawOrder(), ElementsAre(IsPoint(5, 5), IsPoint(3, 3), IsPoint(1, 1)));
-  EXPECT_TRUE(layer(L"Off")->isOff() && !layer(L"Off")->isFrozen());
-  EXPECT_TRUE(layer(L"Frozen")->isOff() && layer(L"Frozen")->isFrozen());
-  EXPECT_EQ(database().getCLAYER(), layer(L"Locked")->objectId());
-  EXPECT_THAT(viewports(), ElementsAre(Pair(L"*Active", 0), Pair(L"*Active", 0.5)));
-  EXPECT_EQ(viewport()->upperRightCorner(), (OdGePoint2d{0.5, 1}));
-  EXPECT_EQ(viewport()->visualStyle(), VisualStyle::kHidden);
-  EXPECT_EQ(viewport()->view(), view);
-  EXPECT_EQ(database().currentUCS(), ucs);
-  EXPECT_FALSE(database().getTILEMODE());
+  expectDisplayAsArranged(view, ucs);
   EXPECT_THAT(database().getBlockTableId().safeOpenObject<OdDbBlockTable>()->recordIds(), SizeIs(2));
 }
 
@@ -164,6 +177,26 @@ TEST_F(BlockEditor, EditsTheCurrentDrawing) {
   run(R"(-BEDIT Other LINE 0,0 1,0 "" BCLOSE _Save)");
   run(openCurrentDrawing);
   EXPECT_THAT(editor().actionMaps.findActions(id("LINE#2")), SizeIs(1));
+}
+
+// The drawing's own lines lie on layers that are off, frozen and locked, and their copies in the editor too.
+TEST_F(BlockEditor, GivesTheDisplayBackAfterEditingTheCurrentDrawing) {
+  run(R"(LAYER Off _Current LINE 0,0 40,0 "" LAYER Frozen _Current LINE 0,10 40,10 "")");
+  arrangeLayers();
+  reverseDrawOrder();
+  const OdDbView view = arrangeDisplay();
+  const OdGeMatrix3d ucs = database().currentUCS();
+
+  run("DIALOGS _On BEDIT\ntype 4002 <当前图形>\npress 4008\nDIALOGS _Off");
+  EXPECT_FALSE(layer(L"Off")->isOff() || layer(L"Frozen")->isOff() || layer(L"Frozen")->isFrozen());
+  EXPECT_TRUE(database().currentUCS().isIdentity() && database().getTILEMODE());
+  EXPECT_THAT(viewports(), SizeIs(3));
+
+  run(R"(ERASE LINE#1 "" LINE 9,9 8,8 "" BSAVE BCLOSE)");
+  EXPECT_FALSE(editing());
+  EXPECT_THAT(drawOrder(),
+              ElementsAre(IsPoint(5, 5), IsPoint(3, 3), IsPoint(1, 1), IsPoint(0, 10), IsPoint(9, 9)));
+  expectDisplayAsArranged(view, ucs);
 }
 
 TEST_F(BlockEditor, MarksADynamicBlockOnceAndUnmarksAPlainOne) {
