@@ -186,7 +186,18 @@ DimVarGuard::DimVarGuard(double unit, ColorIndex color) {
 }
 
 DimVarGuard::~DimVarGuard() {
-  for (const auto& [name, value] : saved_) kyedSetVar(name, value);
+  // The same as the order of setting, but the text goes back above the line after the sizes.
+  constexpr std::wstring_view kRestoreOrder[] = {
+      L"DIMBLK", L"DIMSAH", L"DIMATFIT", L"DIMJUST",  L"DIMLWD",  L"DIMLWE",   L"DIMSCALE",
+      L"DIMTIH", L"DIMTOH", L"DIMTOFL",  L"DIMEXE",   L"DIMEXO",  L"DIMSD1",   L"DIMSD2",
+      L"DIMSE1", L"DIMSE2", L"DIMSOXD",  L"DIMTFILL", L"DIMTIX",  L"DIMTMOVE", L"DIMASZ",
+      L"DIMTXT", L"DIMGAP", L"DIMTAD",   L"DIMCLRD",  L"DIMCLRE", L"DIMCLRT",
+  };
+  for (const std::wstring_view name : kRestoreOrder) {
+    const auto saved =
+        std::ranges::find(saved_, name, [](const auto& entry) { return std::wstring_view(entry.first); });
+    if (saved != saved_.end()) kyedSetVar(name, saved->second);
+  }
 }
 
 std::pair<OdGePoint3d, OdGePoint3d> DistanceDimension::computeDimPos() const {

@@ -1,5 +1,6 @@
 #include "entities/ElementDimension.h"
 #include "entities/ElementDrawing.h"
+#include "sdk/Editor.h"
 #include "sdk/SystemVariables.h"
 #include "src/entities/ElementTest.h"
 #include "support/RecordingWorldDraw.h"
@@ -100,6 +101,22 @@ TEST_F(ElementDrawingTest, ADimensionAndItsMarksLieOnOppositeSidesAndLeaveTheVar
   linear->worldDraw(recording);
   EXPECT_THAT(marksOf(recording), IsEmpty());
   EXPECT_NEAR(recording.all(Primitive::kText).at(0).text.rotation, kHalfPi, kTestTolerance);
+}
+
+TEST_F(ElementDrawingTest, TheDimensionVariablesGoBackWithTheTextPlacementLast) {
+  struct Listener : OdEditorReactor {
+    void sysVarChanged(const OdString& name, bool) override {
+      if (name == L"DIMTAD" || name == L"DIMASZ" || name == L"DIMTXT") names.push_back(name);
+    }
+    OdArray<OdString> names;
+  } listener;
+  run("SETVAR DIMTAD 0\nSETVAR DIMASZ 7\nSETVAR DIMTXT 9");
+  odedEditor().addReactor(&listener);
+  RecordingWorldDraw recording;
+  makeObject<Linear>()->worldDraw(recording);
+  odedEditor().removeReactor(&listener);
+  EXPECT_THAT(listener.names, ElementsAre(L"DIMTAD", L"DIMASZ", L"DIMTXT", L"DIMASZ", L"DIMTXT", L"DIMTAD"));
+  EXPECT_EQ(readSysVar<std::int16_t>(L"DIMTAD"), 0);
 }
 
 TEST_F(ElementDrawingTest, DistanceMarks) {

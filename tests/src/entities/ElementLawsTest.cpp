@@ -112,6 +112,7 @@ class ElementLawsTest : public ElementTest {
       check(id);
     }
     EXPECT_EQ(seen.size(), elementClasses().size());
+    EXPECT_EQ(elementClasses().size(), 26u);
   }
 };
 

@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <cstring>
+
 #include "entities/actions/BasePointActionEntity.h"
 #include "src/entities/ElementTest.h"
 
@@ -70,6 +73,15 @@ TEST_F(ElementListingTest, ValueSetsAreListedAsStored) {
   EXPECT_THAT(listingWith<Rotation>(kAngle, {}), EndsWith("类型:无|最小值: 0|最大值: 360"));
   EXPECT_THAT(listingWith<Rotation>(kAngle, {kIncrement, kHalfPi}), EndsWith("类型:增量|最小值: 0|增量: 90"));
   EXPECT_THAT(listingWith<Polar>(kAngle, {kNone, 0, 0, true, kPi}), EndsWith("最大值: 180"));
+}
+
+TEST_F(ElementListingTest, ANumberIsListedWholeHoweverLong) {
+  const OdDbObjectId far = add<Linear>();
+  change<Linear>(far, [](Linear& linear) { linear.setDistance(1e300); });
+  char digits[400];
+  std::snprintf(digits, sizeof digits, "%.1f", 1e300);
+  ASSERT_GT(std::strlen(digits), 300u);
+  EXPECT_THAT(listing(far), HasSubstr(std::string("|距离: ") + digits + "|"));
 }
 
 TEST_F(ElementListingTest, Actions) {
