@@ -129,6 +129,22 @@ TEST_F(ReferencePaletteTest, APropertyWithChoicesHasNoUnitsOfItsOwn) {
   EXPECT_THAT(row("Width"), StartsWith("25.0000"));
 }
 
+TEST_F(ReferencePaletteTest, OnlyAnObjectOfADrawingAsksForProperties) {
+  run("-BEDIT Plain LINE 0,0 1,1 \"\" BCLOSE _Save INSERT Plain 5,5 1 0");
+  const auto source = makeComObject<DbBlockParameterSource>();
+  VARIANT properties = 1;
+  EXPECT_EQ(source->GetProperties(automationObjectOf(id("INSERT#2")).get(), &properties), S_OK);
+  EXPECT_EQ(properties.type(), VT_EMPTY);
+
+  const ComPtr<IUnknown> reference = automationObjectOf(id("INSERT#1"));
+  EXPECT_EQ(source->GetProperties(nullptr, &properties), E_POINTER);
+  EXPECT_EQ(source->GetProperties(reference.get(), nullptr), E_POINTER);
+  EXPECT_EQ(source->GetProperties(source.get(), &properties), E_NOINTERFACE);
+  reference.as<IKyvoBaseObject>()->NullObjectId();
+  EXPECT_EQ(source->GetProperties(reference.get(), &properties), E_FAIL);
+  EXPECT_EQ(properties.type(), VT_EMPTY);
+}
+
 TEST_F(ReferencePaletteTest, AChoiceIsNamedInFullHoweverLongItsNumber) {
   run("-BEDIT Door SET @Span ValueSetList 10,1e80 BCLOSE _Save");
   BSTR name;
