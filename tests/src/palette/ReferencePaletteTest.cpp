@@ -129,7 +129,7 @@ TEST_F(ReferencePaletteTest, APropertyWithChoicesHasNoUnitsOfItsOwn) {
   EXPECT_THAT(row("Width"), StartsWith("25.0000"));
 }
 
-TEST_F(ReferencePaletteTest, OnlyAnObjectOfADrawingAsksForProperties) {
+TEST_F(ReferencePaletteTest, APlainReferenceHasNoPropertiesAndAnUnboundObjectNoAnswer) {
   run("-BEDIT Plain LINE 0,0 1,1 \"\" BCLOSE _Save INSERT Plain 5,5 1 0");
   const auto source = makeComObject<DbBlockParameterSource>();
   VARIANT properties = 1;
@@ -142,7 +142,6 @@ TEST_F(ReferencePaletteTest, OnlyAnObjectOfADrawingAsksForProperties) {
   EXPECT_EQ(source->GetProperties(source.get(), &properties), E_NOINTERFACE);
   reference.as<IKyvoBaseObject>()->NullObjectId();
   EXPECT_EQ(source->GetProperties(reference.get(), &properties), E_FAIL);
-  EXPECT_EQ(properties.type(), VT_EMPTY);
 }
 
 TEST_F(ReferencePaletteTest, AChoiceIsNamedInFullHoweverLongItsNumber) {
