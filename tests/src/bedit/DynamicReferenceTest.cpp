@@ -38,10 +38,11 @@ class DynamicReferenceTest : public ConsoleTest {
   double number(const OdString& name) { return std::get<double>(property(name).value().value); }
   OdString text(const OdString& name) { return std::get<OdString>(property(name).value().value); }
 
+  static double rounded(double x) { return std::round(x * 1e6) / 1e6 + 0.0; }
+
   // The stretch points of the visible entities, in the drawing's coordinates: "0,0 10,0; 0,1 10,1".
   std::string shape(std::string_view name = "INSERT#1") {
     const auto reference = open<OdDbBlockReference>(name);
-    const auto rounded = [](double x) { return std::round(x * 1e6) / 1e6 + 0.0; };
     OdArray<OdString> entities;
     for (const OdDbObjectId entityId :
          reference->blockTableRecord().safeOpenObject<OdDbBlockTableRecord>()->entityIds()) {
@@ -55,6 +56,21 @@ class DynamicReferenceTest : public ConsoleTest {
         texts.push_back(formatText(L"%g,%g", rounded(point.x), rounded(point.y)));
       }
       entities.push_back(join(texts, L" "));
+    }
+    return toUtf8(join(entities, L"; "));
+  }
+
+  // What a shape of a reference at 0,0 becomes on one at 30,-20, twice as large and turned a quarter left.
+  static std::string turnedAndDoubled(const std::string& shape) {
+    OdArray<OdString> entities;
+    for (const OdString& entity : split(fromUtf8(shape), L';')) {
+      OdArray<OdString> points;
+      for (const OdString& point : split(trimmed(entity), L' ')) {
+        const OdArray<OdString> xy = split(point, L',');
+        const double x = parseDouble(xy.front()).value(), y = parseDouble(xy.back()).value();
+        points.push_back(formatText(L"%g,%g", rounded(30 - 2 * y), rounded(-20 + 2 * x)));
+      }
+      entities.push_back(join(points, L" "));
     }
     return toUtf8(join(entities, L"; "));
   }
@@ -192,8 +208,13 @@ class ActionTest : public DynamicReferenceTest, public testing::WithParamInterfa
 
 TEST_P(ActionTest, ShapesTheReference) {
   author(std::string("LINE 100,200 110,200 \"\"\nBPARAMETER _Base 100,200\n") + GetParam().script);
-  for (const auto& [name, value] : GetParam().values) set(name, value);
+  run("INSERT Plate 30,-20 2 90");
+  for (const auto& [name, value] : GetParam().values) {
+    set(name, value);
+    set(name, value, "INSERT#2");
+  }
   EXPECT_EQ(shape(), GetParam().shape);
+  EXPECT_EQ(shape("INSERT#2"), turnedAndDoubled(GetParam().shape));
   for (const auto& [name, value] : GetParam().values) {
     if (const double* wanted = value.getIf<double>()) {
       EXPECT_NEAR(number(name), *wanted, kTestTolerance);

@@ -7,6 +7,7 @@
 #include "palette/DbBlockParameterSource.h"
 #include "palette/EvalVariantConversion.h"
 #include "palette/PropertySources.h"
+#include "sdk/Units.h"
 #include "sdk/automation/AutomationObjects.h"
 #include "sdk/palette/PaletteRegistries.h"
 #include "src/palette/PaletteText.h"
@@ -126,6 +127,29 @@ TEST_F(ReferencePaletteTest, APropertyWithChoicesHasNoUnitsOfItsOwn) {
   EXPECT_EQ(width->SetCurrentValueData(0, 25.0), E_ACCESSDENIED);
   EXPECT_EQ(width->SetCurrentValueData(reference, L"25"), S_OK);
   EXPECT_THAT(row("Width"), StartsWith("25.0000"));
+}
+
+TEST_F(ReferencePaletteTest, APlainReferenceHasNoPropertiesAndAnUnboundObjectNoAnswer) {
+  run("-BEDIT Plain LINE 0,0 1,1 \"\" BCLOSE _Save INSERT Plain 5,5 1 0");
+  const auto source = makeComObject<DbBlockParameterSource>();
+  VARIANT properties = 1;
+  EXPECT_EQ(source->GetProperties(automationObjectOf(id("INSERT#2")).get(), &properties), S_OK);
+  EXPECT_EQ(properties.type(), VT_EMPTY);
+
+  const ComPtr<IUnknown> reference = automationObjectOf(id("INSERT#1"));
+  EXPECT_EQ(source->GetProperties(nullptr, &properties), E_POINTER);
+  EXPECT_EQ(source->GetProperties(reference.get(), nullptr), E_POINTER);
+  EXPECT_EQ(source->GetProperties(source.get(), &properties), E_NOINTERFACE);
+  reference.as<IKyvoBaseObject>()->NullObjectId();
+  EXPECT_EQ(source->GetProperties(reference.get(), &properties), E_FAIL);
+}
+
+TEST_F(ReferencePaletteTest, AChoiceIsNamedInFullHoweverLongItsNumber) {
+  run("-BEDIT Door SET @Span ValueSetList 10,1e80 BCLOSE _Save");
+  BSTR name;
+  ASSERT_EQ(property(0).as<IDynamicEnumProperty>()->GetPropValueName(1, &name), S_OK);
+  EXPECT_EQ(name, kydbRToS(1e80));
+  EXPECT_EQ(name.size(), 81 + std::string_view(".0000").size());
 }
 
 TEST_F(ReferencePaletteTest, ASecondConnectReleasesTheFirstSink) {
