@@ -157,6 +157,8 @@ bool Console::readUntilAnswer(std::wstring_view prompt, EmptyLine emptyLine) {
 bool Console::readLine() {
   std::istream& input = source_->stream;
   if (input.rdbuf()->in_avail() <= 0) flush();
+  // As for std::getline, the end of the input stays the end, also at a terminal.
+  if (!input.good()) return false;
   if (std::exchange(restOfLineUnread_, false) && !skipLine(input)) return false;
   std::string bytes;
   if (!readLineUpTo(input, bytes, restOfLineUnread_)) return false;
