@@ -15,7 +15,17 @@ AnswerLine::AnswerLine(OdString text) : text_(std::move(text)) {
   blank_ = next_ == text_.size();
 }
 
+AnswerLine AnswerLine::tooLong() {
+  AnswerLine line(L"...");
+  line.tooLong_ = true;
+  return line;
+}
+
 Answer AnswerLine::take() {
+  if (tooLong_) {
+    next_ = text_.size();
+    return {Answer::kTooLong, text_};
+  }
   const std::size_t start = next_;
   if (text_[start] != L'"') {
     std::size_t end = start;

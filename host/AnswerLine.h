@@ -6,7 +6,7 @@
 namespace host {
 
 struct Answer {
-  enum Kind { kText, kCancel, kUnclosedQuote };
+  enum Kind { kText, kCancel, kUnclosedQuote, kTooLong };
 
   Kind kind = kText;
   OdString text;  // without its quotes
@@ -20,6 +20,8 @@ class AnswerLine {
  public:
   AnswerLine() = default;
   explicit AnswerLine(OdString text);
+  // Stands for a line too long to be held: its one answer is kTooLong.
+  static AnswerLine tooLong();
 
   // Whether no answer is left; a comment is none.
   bool empty() const { return next_ == text_.size() || text_[next_] == L';'; }
@@ -36,6 +38,7 @@ class AnswerLine {
   OdString text_;
   std::size_t next_ = 0;
   bool blank_ = true;
+  bool tooLong_ = false;
 };
 
 }  // namespace host

@@ -14,7 +14,36 @@ namespace {
 // A command that goes on asking after so many cancels will never stop by itself.
 constexpr int kMostForcedCancels = 1000;
 constexpr std::size_t kLongestError = 1000;
-constexpr std::wstring_view kUnclosedQuote = L"a quote is not closed";
+// A longer line is refused rather than held, so that no input can use up the memory.
+constexpr std::size_t kLongestLine = std::size_t{1} << 24;
+
+std::wstring_view problemOf(Answer::Kind kind) {
+  return kind == Answer::kTooLong ? L"the line is longer than 16 MiB" : L"a quote is not closed";
+}
+
+// As std::getline, but it stops at kLongestLine bytes, sets `cut` and leaves the rest of that line unread.
+bool readLineUpTo(std::istream& input, std::string& bytes, bool& cut) {
+  std::streambuf& buffer = *input.rdbuf();
+  bool any = false;
+  for (int c = buffer.sbumpc(); c != std::char_traits<char>::eof(); c = buffer.sbumpc()) {
+    any = true;
+    if (c == '\n') return true;
+    if (bytes.size() == kLongestLine) return cut = true;
+    bytes.push_back(static_cast<char>(c));
+  }
+  input.setstate(std::ios::eofbit);
+  return any;
+}
+
+// Skips what is left of a line; false at the end of the input.
+bool skipLine(std::istream& input) {
+  std::streambuf& buffer = *input.rdbuf();
+  for (int c = buffer.sbumpc(); c != std::char_traits<char>::eof(); c = buffer.sbumpc()) {
+    if (c == '\n') return true;
+  }
+  input.setstate(std::ios::eofbit);
+  return false;
+}
 
 OdString asOneLine(std::wstring_view text) {
   OdString line(text.substr(0, kLongestError));
@@ -55,7 +84,7 @@ std::optional<OdString> Console::ask(std::wstring_view prompt) {
     echoAnswer(answer.spelling());
     if (answer.kind == Answer::kText) return std::move(answer.text);
     if (answer.kind == Answer::kCancel) break;
-    reportError(kUnclosedQuote);
+    reportError(problemOf(answer.kind));
   }
   return std::nullopt;
 }
@@ -72,7 +101,7 @@ std::optional<OdArray<OdString>> Console::askLine(std::wstring_view prompt) {
     echoAnswer(join(spellings, L" "));
     if (answer.kind == Answer::kText) return texts;
     if (answer.kind == Answer::kCancel) break;
-    reportError(kUnclosedQuote);
+    reportError(problemOf(answer.kind));
   }
   return std::nullopt;
 }
@@ -91,8 +120,8 @@ std::optional<OdString> Console::askCommand(std::wstring_view prompt) {
     Answer answer = pending().take();
     echoAnswer(answer.spelling());
     if (answer.kind == Answer::kCancel) return OdString();
-    if (answer.kind == Answer::kUnclosedQuote) {
-      reportError(kUnclosedQuote);
+    if (answer.kind == Answer::kUnclosedQuote || answer.kind == Answer::kTooLong) {
+      reportError(problemOf(answer.kind));
       endCommand();
     } else if (!answer.text.empty()) {
       return std::move(answer.text);
@@ -128,10 +157,13 @@ bool Console::readUntilAnswer(std::wstring_view prompt, EmptyLine emptyLine) {
 bool Console::readLine() {
   std::istream& input = source_->stream;
   if (input.rdbuf()->in_avail() <= 0) flush();
+  // As for std::getline, the end of the input stays the end, also at a terminal.
+  if (!input.good()) return false;
+  if (std::exchange(restOfLineUnread_, false) && !skipLine(input)) return false;
   std::string bytes;
-  if (!std::getline(input, bytes)) return false;
+  if (!readLineUpTo(input, bytes, restOfLineUnread_)) return false;
   ++lineNumber_;
-  line_ = AnswerLine(fromUtf8(bytes));
+  line_ = restOfLineUnread_ ? AnswerLine::tooLong() : AnswerLine(fromUtf8(bytes));
   if (isTerminal()) atLineStart_ = lineBreakGiven_ = true;
   return true;
 }
@@ -157,7 +189,7 @@ void Console::setSource(const InputSource* source) {
   source_ = source;
   line_ = {};
   lineNumber_ = 0;
-  failed_ = false;
+  restOfLineUnread_ = failed_ = false;
 }
 
 bool Console::endCommand() {

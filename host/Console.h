@@ -70,6 +70,7 @@ class Console {
   std::int64_t lineNumber_ = 0;
   int forcedCancels_ = 0;
   bool cancelling_ = false;
+  bool restOfLineUnread_ = false;  // of a line that was too long
   bool failed_ = false;
   bool atLineStart_ = true;
   // The console itself has just ended a line, which serves a text that opens with a line break.

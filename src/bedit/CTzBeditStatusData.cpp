@@ -92,13 +92,16 @@ void addBeditReactors() {
   kyedSetSetVisibilityParameterFunction(setCurrentVisibilityState);
 }
 
-void removeBeditReactors() {
+void closeBeditUi() {
   switchBlockEditorUi(false);
   if (KyApDocument* document = currentDocument()) deleteBeditData(*document);
-  kyedSetSetVisibilityParameterFunction(nullptr);
-  kyedSetAcquireVisibilityParameterFunction(nullptr);
-  kyDocManagerPtr()->removeReactor(&beditStatus().docReactor);
+}
+
+void removeBeditReactors() {
   odedEditor().removeReactor(&beditStatus().edReactor);
+  kyDocManagerPtr()->removeReactor(&beditStatus().docReactor);
+  kyedSetAcquireVisibilityParameterFunction(nullptr);
+  kyedSetSetVisibilityParameterFunction(nullptr);
 }
 
 void setBlockEditorMode(bool on) {

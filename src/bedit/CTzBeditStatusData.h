@@ -30,8 +30,10 @@ struct CTzBeditStatusData {
 void initBeditStatusData();
 CTzBeditStatusData& beditStatus();
 
-// The editor's part in loading and unloading the module. The element classes must be registered for both.
+// The editor's part in loading and unloading the module. Its user interface and the current document's editor
+// state need the element classes, so they go first; the reactors and hooks are removed after the classes.
 void addBeditReactors();
+void closeBeditUi();
 void removeBeditReactors();
 
 // Writes BLOCKEDITOR, and brings the user interface in line.

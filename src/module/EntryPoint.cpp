@@ -36,8 +36,10 @@ void load() {
 void unload() {
   unregisterPropertySources();
   unregisterCommands();
-  removeBeditReactors();
+  closeBeditUi();
+  // A class that is missing stops the unloading here, with the reactors still attached.
   unregisterElementClasses();
+  removeBeditReactors();
   forgetRememberedSide();
   DllUnregisterServer();
 }

@@ -84,6 +84,20 @@ TEST_F(ConsoleLanguage, EachMistakeGivesOneErrorLineAndSkipsTheRestOfItsLine) {
   }
 }
 
+TEST_F(ConsoleLanguage, ALineTooLongToHoldIsRefusedWholeAndTheNextOneRead) {
+  constexpr std::size_t kLongest = 16 << 20;
+  std::string longest = "CIRCLE 0,0 1";
+  longest.resize(kLongest, ' ');
+  run(longest);
+  EXPECT_EQ(count(), 1);
+
+  const std::string tooLong = "CIRCLE 5,5 1" + std::string(kLongest, ' ');
+  EXPECT_EQ(runFailing(tooLong + "CIRCLE 0,0 2\nARC 0,0 1 0 90"),
+            "error: script:1: the line is longer than 16 MiB\n");
+  EXPECT_EQ(count(), 2);
+  EXPECT_EQ(count("ARC"), 1);
+}
+
 TEST_F(ConsoleLanguage, InputMayNotEndInsideACommand) {
   EXPECT_EQ(runFailing("\nCIRCLE 0,0\n"), "error: script:2: the input ended inside a command\n");
 }

@@ -161,7 +161,8 @@ TEST_F(HostCommands, ARefusedFileLeavesTheDrawingAsItWas) {
   const std::string good = path("good.kyd"), cut = path("cut.kyd");
   run("CIRCLE 0,0 1 SAVE " + good + " CIRCLE 5,5 1");
   setFileContents(cut, fileContents(good).substr(0, 60));
-  runFailing("OPEN " + cut);
+  EXPECT_EQ(runFailing("OPEN " + cut),
+            "error: script:1: cannot open \"" + cut + "\": the drawing file is damaged\n");
   EXPECT_EQ(count(), 2);
 
   runFailing("SAVE " + path("other.txt"));

@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "Host.h"
+#include "sdk/Editor.h"
+#include "sdk/VisibilityHooks.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -66,13 +68,24 @@ TEST_F(Program, BadArgumentsGiveTwo) {
   }
 }
 
-TEST(ModuleLoading, TheLibraryLeavesTheProcessWithTheHost) {
+TEST(ModuleLoading, TheLibraryLeavesTheProcessWithTheHostAndComesBackWhole) {
   const std::string library = toUtf8(applicationFolder()) + "/libvaripart.so";
-  std::ostringstream printed;
-  std::istringstream script("-BEDIT B BPARAMETER _pOint 0,0 1,1 1 BSAVE");
-  EXPECT_TRUE(host::Host(printed, printed).run({script, L"script"})) << printed.str();
-  EXPECT_EQ(dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD), nullptr);
-  EXPECT_EQ(GetModuleHandleW(L"varipartres"), nullptr);
+  const std::size_t hostCommands = odedRegCmds().commands().size();
+  // The sanitizers' build also finds what each round leaks.
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE(round);
+    std::ostringstream printed;
+    std::istringstream script(
+        "-BEDIT B BPARAMETER _pOint 0,0 1,1 1 BSAVE BCLOSE INSERT B 0,0 1 0 PROPERTIES INSERT#1 "
+        "-BEDIT B LIST _All \"\"");
+    EXPECT_TRUE(host::Host(printed, printed).run({script, L"script"})) << printed.str();
+    EXPECT_THAT(printed.str(), HasSubstr("POINTPARAMETERENTITY#1"));
+    EXPECT_EQ(dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD), nullptr);
+    EXPECT_EQ(GetModuleHandleW(L"varipartres"), nullptr);
+    EXPECT_EQ(OdRxClass::find(L"KyDbBlockPointParameterEntity"), nullptr);
+    EXPECT_EQ(odedRegCmds().commands().size(), hostCommands);
+    EXPECT_FALSE(visibilityHooks().acquire || visibilityHooks().set);
+  }
   EXPECT_THROW(host::LoadedModule(L"missing"), OdError);
   EXPECT_THROW(host::LoadedModule(L"varipartres"), OdError);
 }

@@ -95,10 +95,9 @@ class OdDbDwgFiler {
 
   template <class Item>
   void get(OdArray<Item>& items) {
+    // The count is not trusted with memory: the list grows as its items are really read.
     items.clear();
-    int left = readCount();
-    items.reserve(left);
-    for (; left > 0 && status_ == eOk; --left) items.push_back(next<Item>());
+    for (int left = readCount(); left > 0 && status_ == eOk; --left) items.push_back(next<Item>());
   }
 
   // A file holds only finite numbers.

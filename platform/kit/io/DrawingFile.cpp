@@ -252,7 +252,13 @@ std::unique_ptr<OdDbDatabase> fromDrawingFile(std::string bytes) {
 }
 
 std::unique_ptr<OdDbDatabase> OdDbDatabase::readFile(const OdString& path) {
-  return fromDrawingFile(readWholeFile(path));
+  std::string bytes = readWholeFile(path);
+  try {
+    return fromDrawingFile(std::move(bytes));
+  } catch (const OdError& error) {
+    // Says which file, as the errors of reading it do.
+    throw OdError(error.code(), formatText(L"cannot open \"%s\": %s", path, error.description()));
+  }
 }
 
 void OdDbDatabase::writeFile(const OdString& path, OdDb::SaveType type) const {

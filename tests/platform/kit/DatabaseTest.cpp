@@ -5,6 +5,7 @@
 #include "kit/db/OdDbBlockTableRecord.h"
 #include "kit/db/OdDbDatabase.h"
 #include "kit/db/OdDbDictionary.h"
+#include "kit/db/OdDbDwgFiler.h"
 #include "kit/db/OdDbUndoLog.h"
 #include "kit/db/entities/OdDbLine.h"
 #include "kit/io/DrawingFile.h"
@@ -247,6 +248,19 @@ TEST_F(Database, ADamagedOrForeignFileIsRefused) {
   for (std::size_t size = 0; size + 4 < file.size(); ++size) {
     EXPECT_NE(refusal(withChecksum(file.substr(0, size))), "accepted") << size;
   }
+}
+
+TEST(Filer, ACountIsNeitherTrustedNorReserved) {
+  // A list of points that claims an item for each byte that follows, as damage may make it.
+  constexpr std::int32_t kClaimed = 24'000;
+  std::string bytes(reinterpret_cast<const char*>(&kClaimed), sizeof kClaimed);
+  bytes.resize(bytes.size() + kClaimed);
+  OdDbDwgFiler filer(OdDbDwgFiler::kFileFiler, bytes);
+
+  const auto points = filer.next<OdArray<OdGePoint3d>>();
+  EXPECT_EQ(filer.filerStatus(), eEndOfFile);
+  EXPECT_LE(points.size(), kClaimed / sizeof(OdGePoint3d) + 1);
+  EXPECT_LT(points.capacity(), 2 * points.size());
 }
 
 TEST_F(Database, ADrawingThatCouldNotBeReadBackIsNotWritten) {

@@ -184,6 +184,28 @@ TEST_F(ParameterTest, ANewLabelTakesTheFirstNumberThatIsFree) {
   EXPECT_EQ(read<Linear>(add<Linear>())->getLabelName(0), L"距离4");
 }
 
+TEST(ElementBase, ListsStayAscendingAndAnglesMoveTheNearerEndOfTheirArc) {
+  OdArray<double> values{1, 3};
+  for (const double value : {2.0, 3.0, 4.0, 0.5}) KyDbBlockElementEntity::addValAsce(values, value);
+  EXPECT_THAT(values, ElementsAre(0.5, 1, 2, 3, 4));
+
+  struct Case {
+    double angle, first, second;
+    int change;
+  };
+  // The arc runs counter-clockwise from the first end to the second, across a whole turn when it must.
+  for (const auto& [angle, first, second, change] :
+       {Case{0.5, 1, 2, -1}, Case{3, 1, 2, 1}, Case{1.5, 1, 2, 0}, Case{3, 5, 1, 1}, Case{4.5, 5, 1, -1},
+        Case{6, 5, 1, 0}, Case{0.5, 5, 1, 0}, Case{6.2, 1, 2, -1}}) {
+    SCOPED_TRACE(testing::Message() << angle << " in " << first << ".." << second);
+    EXPECT_EQ(KyDbBlockElementEntity::getAngleChange(angle, first, second), change);
+    double newFirst = first, newSecond = second;
+    KyDbBlockElementEntity::changeAngle(angle, newFirst, newSecond);
+    EXPECT_EQ(newFirst, change < 0 ? angle : first);
+    EXPECT_EQ(newSecond, change > 0 ? angle : second);
+  }
+}
+
 TEST_F(ParameterTest, AScriptFindsItByTheNameItHasNow) {
   run("BPARAMETER _Point _Name Old 0,0 1,1 1");
   const OdDbObjectId point = id("@Old");

@@ -5,6 +5,7 @@
 #include "kit/db/entities/OdDbLine.h"
 #include "module/EntryPoint.h"
 #include "sdk/Editor.h"
+#include "sdk/VisibilityHooks.h"
 #include "support/ConsoleTest.h"
 
 namespace {
@@ -70,6 +71,22 @@ TEST_F(ModuleFrame, UnloadingTakesItsClassesAndCommandsAway) {
   EXPECT_EQ(odedRegCmds().lookupCmd(L"BEDIT"), nullptr);
   EXPECT_EQ(codeThrownBy(KyDbBlockPolarParameterEntity::createObject), 254);
   EXPECT_EQ(codeThrownBy(unregisterElementClasses), 254);
+}
+
+TEST_F(ModuleFrame, AClassMissingAtUnloadStopsItBeforeTheReactorsAndHooks) {
+  const ElementClass& scale = elementClasses().back();
+  scale.rxUninit();
+  EXPECT_EQ(codeThrownBy([] { kyrxEntryPoint(kUnloadAppMsg, nullptr); }), 254);
+  EXPECT_EQ(odedRegCmds().lookupCmd(L"BEDIT"), nullptr);
+  EXPECT_NE(elementClasses().front().desc(), nullptr);
+  EXPECT_NE(visibilityHooks().acquire, nullptr);
+
+  scale.rxInit();
+  kyrxEntryPoint(kUnloadAppMsg, nullptr);
+  EXPECT_EQ(elementClasses().front().desc(), nullptr);
+  EXPECT_EQ(visibilityHooks().acquire, nullptr);
+  kyrxEntryPoint(kInitAppMsg, nullptr);
+  EXPECT_NE(visibilityHooks().set, nullptr);
 }
 
 TEST_F(ModuleFrame, NamesAndLabelsAreUniqueInAnyCase) {
