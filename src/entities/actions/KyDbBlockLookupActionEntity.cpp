@@ -103,6 +103,8 @@ void KyDbBlockLookupActionEntity::insertParameterId(OdDbObjectId parameterId) {
                       .unmatchedText = texts::kCustom.load(),
                       .connection = L"lookupString",
                       .parameterId = parameterId});
+  // The base's list mirrors the columns' parameters, as after a table is written back.
+  if (!contains(parameterIds_, parameterId)) parameterIds_.push_back(parameterId);
 }
 
 OdResult KyDbBlockLookupActionEntity::dwgInFields(OdDbDwgFiler& filer) {

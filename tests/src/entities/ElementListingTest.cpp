@@ -104,6 +104,10 @@ TEST_F(ElementListingTest, Actions) {
   }
   EXPECT_EQ(listing(add(OdRxClass::find(L"KyDbBlockLookupActionEntity"))),
             "类型:查寻|动作名称:查寻" + at("基点"));
+  // Tied to a parameter, it names it at once, not only once its table has been written back.
+  const OdDbObjectId sizes = add<Lookup>();
+  change(sizes, [](Parameter& parameter) { parameter.setName(L"Sizes"); });
+  EXPECT_THAT(listing(addAction(L"Lookup", sizes)), HasSubstr("|关联参数的名称:Sizes|"));
 
   change<BasePointActionEntity>(id("SCALEACTIONENTITY#1"),
                                 [](auto& scale) { scale.setBaseType(Action::BaseType::kIndependent); });
