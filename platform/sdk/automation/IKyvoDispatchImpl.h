@@ -79,20 +79,27 @@ class IKyvoEntityDispatchImpl : public IKyvoObjectDispatchImpl, public virtual I
   HRESULT get_Color(LONG* color) final { return KyAxGetColor(ref(), color); }
   HRESULT put_Color(LONG color) final { return KyAxPutColor(ref(), color); }
 
-  // The drawing kit has none of these things.
-  HRESULT get_TrueColor(VARIANT*) final { return E_NOTIMPL; }
-  HRESULT put_TrueColor(const VARIANT&) final { return E_NOTIMPL; }
-  HRESULT get_LinetypeScale(double*) final { return E_NOTIMPL; }
-  HRESULT put_LinetypeScale(double) final { return E_NOTIMPL; }
-  HRESULT IntersectWith(const ComPtr<IDispatch>&, LONG, VARIANT*) final { return E_NOTIMPL; }
-  HRESULT get_PlotStyleName(BSTR*) final { return E_NOTIMPL; }
-  HRESULT put_PlotStyleName(const BSTR&) final { return E_NOTIMPL; }
-  HRESULT get_Lineweight(LONG*) final { return E_NOTIMPL; }
-  HRESULT put_Lineweight(LONG) final { return E_NOTIMPL; }
-  HRESULT get_EntityTransparency(BSTR*) final { return E_NOTIMPL; }
-  HRESULT put_EntityTransparency(const BSTR&) final { return E_NOTIMPL; }
-  HRESULT get_Hyperlinks(ComPtr<IDispatch>*) final { return E_NOTIMPL; }
-  HRESULT get_Material(BSTR*) final { return E_NOTIMPL; }
-  HRESULT put_Material(const BSTR&) final { return E_NOTIMPL; }
+  HRESULT get_TrueColor(VARIANT* color) final { return KyAxGetTrueColor(ref(), color); }
+  HRESULT put_TrueColor(const VARIANT& color) final { return KyAxPutTrueColor(ref(), color); }
+  HRESULT get_LinetypeScale(double* scale) final { return KyAxGetLinetypeScale(ref(), scale); }
+  HRESULT put_LinetypeScale(double scale) final { return KyAxPutLinetypeScale(ref(), scale); }
+  HRESULT IntersectWith(const ComPtr<IDispatch>& other, LONG extendOption, VARIANT* points) final {
+    return KyAxIntersectWith(ref(), other, extendOption, points);
+  }
+  HRESULT get_PlotStyleName(BSTR* name) final { return KyAxGetPlotStyleName(ref(), name); }
+  HRESULT put_PlotStyleName(const BSTR& name) final { return KyAxPutPlotStyleName(ref(), name); }
+  HRESULT get_Lineweight(LONG* weight) final { return KyAxGetLineWeight(ref(), weight); }
+  HRESULT put_Lineweight(LONG weight) final { return KyAxPutLineWeight(ref(), weight); }
+  HRESULT get_EntityTransparency(BSTR* transparency) final {
+    return KyAxGetEntityTransparency(ref(), transparency);
+  }
+  HRESULT put_EntityTransparency(const BSTR& transparency) final {
+    return KyAxPutEntityTransparency(ref(), transparency);
+  }
+  HRESULT get_Hyperlinks(ComPtr<IDispatch>* hyperlinks) final {
+    return KyAxGetHyperlinks(ref(), application(), hyperlinks);
+  }
+  HRESULT get_Material(BSTR* name) final { return KyAxGetMaterial(ref(), name); }
+  HRESULT put_Material(const BSTR& name) final { return KyAxPutMaterial(ref(), name); }
   HRESULT get_EntityType(LONG*) final { return E_NOTIMPL; }
 };

@@ -222,3 +222,20 @@ HRESULT KyAxArrayRectangular(const KyAxObjectRef& ref, LONG rows, LONG columns, 
   }
   return makeArray(ref, matrices, copies);
 }
+
+HRESULT KyAxGetTrueColor(const KyAxObjectRef&, VARIANT*) { return E_NOTIMPL; }
+HRESULT KyAxPutTrueColor(const KyAxObjectRef&, const VARIANT&) { return E_NOTIMPL; }
+HRESULT KyAxGetLinetypeScale(const KyAxObjectRef&, double*) { return E_NOTIMPL; }
+HRESULT KyAxPutLinetypeScale(const KyAxObjectRef&, double) { return E_NOTIMPL; }
+HRESULT KyAxIntersectWith(const KyAxObjectRef&, const ComPtr<IDispatch>&, LONG, VARIANT*) {
+  return E_NOTIMPL;
+}
+HRESULT KyAxGetPlotStyleName(const KyAxObjectRef&, BSTR*) { return E_NOTIMPL; }
+HRESULT KyAxPutPlotStyleName(const KyAxObjectRef&, const BSTR&) { return E_NOTIMPL; }
+HRESULT KyAxGetLineWeight(const KyAxObjectRef&, LONG*) { return E_NOTIMPL; }
+HRESULT KyAxPutLineWeight(const KyAxObjectRef&, LONG) { return E_NOTIMPL; }
+HRESULT KyAxGetEntityTransparency(const KyAxObjectRef&, BSTR*) { return E_NOTIMPL; }
+HRESULT KyAxPutEntityTransparency(const KyAxObjectRef&, const BSTR&) { return E_NOTIMPL; }
+HRESULT KyAxGetHyperlinks(const KyAxObjectRef&, IDispatch*, ComPtr<IDispatch>*) { return E_NOTIMPL; }
+HRESULT KyAxGetMaterial(const KyAxObjectRef&, BSTR*) { return E_NOTIMPL; }
+HRESULT KyAxPutMaterial(const KyAxObjectRef&, const BSTR&) { return E_NOTIMPL; }

@@ -34,3 +34,20 @@ HRESULT KyAxArrayPolar(const KyAxObjectRef& ref, LONG count, double angleToFill,
                        VARIANT* copies);
 HRESULT KyAxArrayRectangular(const KyAxObjectRef& ref, LONG rows, LONG columns, LONG levels,
                              const OdGeVector3d& spacing, VARIANT* copies);
+
+// The drawing kit has none of these things, so they answer E_NOTIMPL.
+HRESULT KyAxGetTrueColor(const KyAxObjectRef& ref, VARIANT* color);
+HRESULT KyAxPutTrueColor(const KyAxObjectRef& ref, const VARIANT& color);
+HRESULT KyAxGetLinetypeScale(const KyAxObjectRef& ref, double* scale);
+HRESULT KyAxPutLinetypeScale(const KyAxObjectRef& ref, double scale);
+HRESULT KyAxIntersectWith(const KyAxObjectRef& ref, const ComPtr<IDispatch>& other, LONG extendOption,
+                          VARIANT* points);
+HRESULT KyAxGetPlotStyleName(const KyAxObjectRef& ref, BSTR* name);
+HRESULT KyAxPutPlotStyleName(const KyAxObjectRef& ref, const BSTR& name);
+HRESULT KyAxGetLineWeight(const KyAxObjectRef& ref, LONG* weight);
+HRESULT KyAxPutLineWeight(const KyAxObjectRef& ref, LONG weight);
+HRESULT KyAxGetEntityTransparency(const KyAxObjectRef& ref, BSTR* transparency);
+HRESULT KyAxPutEntityTransparency(const KyAxObjectRef& ref, const BSTR& transparency);
+HRESULT KyAxGetHyperlinks(const KyAxObjectRef& ref, IDispatch* application, ComPtr<IDispatch>* hyperlinks);
+HRESULT KyAxGetMaterial(const KyAxObjectRef& ref, BSTR* name);
+HRESULT KyAxPutMaterial(const KyAxObjectRef& ref, const BSTR& name);
