@@ -30,6 +30,10 @@ HRESULT IOPMPropertyExtensionImpl::GetDisplayString(DISPID id, BSTR* text) {
   return KyOpmGetDisplayString(tables().map, id, text);
 }
 
+HRESULT IOPMPropertyExtensionImpl::MapPropertyToPage(DISPID id, CLSID* page) {
+  return KyOpmMapPropertyToPage(tables().map, id, page);
+}
+
 HRESULT IOPMPropertyExtensionImpl::GetPredefinedStrings(DISPID id, OdArray<BSTR>* texts,
                                                         OdArray<LONG>* cookies) {
   return KyOpmGetPredefinedStrings(GetResourceInstance(), tables().map, id, texts, cookies);
@@ -49,8 +53,20 @@ HRESULT IOPMPropertyToolTipsImpl::GetToolTip(DISPID id, BSTR* text) {
   return SUCCEEDED(KyOpmGetToolTip(id, text)) ? S_OK : E_NOTIMPL;
 }
 
+HRESULT IKyPiPropertyDisplayImpl::GetCustomPropertyCtrl(const VARIANT& property, LCID locale, BSTR* control) {
+  return KyOpmGetCustomPropertyCtrl(tables().display, property, locale, control);
+}
+
+HRESULT IKyPiPropertyDisplayImpl::GetPropertyIcon(const VARIANT& property, ComPtr<IUnknown>* icon) {
+  return KyOpmGetPropertyIcon(GetResourceInstance(), tables().display, property, icon);
+}
+
 HRESULT IKyPiPropertyDisplayImpl::GetPropTextColor(const VARIANT& property, ULONG* color) {
   return KyOpmGetPropTextColor(tables().display, property, color);
+}
+
+HRESULT IKyPiPropertyDisplayImpl::IsFullView(const VARIANT& property, bool* fullView, ULONG* height) {
+  return KyOpmIsPropFullView(tables().display, property, fullView, height);
 }
 
 HRESULT IKyPiPropertyDisplayImpl::GetPropertyWeight(const VARIANT& property, LONG* weight) {
@@ -77,4 +93,8 @@ HRESULT IKyPiCategorizePropertiesImpl::GetCategoryWeight(PROPCAT category, LONG*
 
 HRESULT IKyPiCategorizePropertiesImpl::GetParentCategory(PROPCAT category, PROPCAT* parent) {
   return KyOpmGetParentCategory(tables().categories, category, parent);
+}
+
+HRESULT IKyPiCategorizePropertiesImpl::GetCommandButtons(PROPCAT category, VARIANT* buttons) {
+  return KyOpmGetCategoryCommandButtons(GetResourceInstance(), category, buttons);
 }

@@ -26,9 +26,6 @@ class KyOpmTableOwner {
   virtual HINSTANCE GetResourceInstance() const = 0;
 };
 
-// The palette has no property pages, custom controls, icons, full views or command buttons, so the members
-// that ask for those answer E_NOTIMPL.
-
 class IOPMPropertyExtensionImpl : public virtual IOPMPropertyExtension,
                                   public virtual IOPMPropertyExpander,
                                   public virtual IPerPropertyBrowsing,
@@ -43,7 +40,7 @@ class IOPMPropertyExtensionImpl : public virtual IOPMPropertyExtension,
   HRESULT GetGroupCount(DISPID, LONG*) override { return E_NOTIMPL; }
 
   HRESULT GetDisplayString(DISPID id, BSTR* text) final;
-  HRESULT MapPropertyToPage(DISPID, CLSID*) final { return E_NOTIMPL; }
+  HRESULT MapPropertyToPage(DISPID id, CLSID* page) final;
   HRESULT GetPredefinedStrings(DISPID id, OdArray<BSTR>* texts, OdArray<LONG>* cookies) override;
   HRESULT GetPredefinedValue(DISPID id, LONG cookie, VARIANT* value) override;
 };
@@ -55,10 +52,10 @@ class IOPMPropertyToolTipsImpl : public virtual IOPMPropertyToolTips, protected 
 
 class IKyPiPropertyDisplayImpl : public virtual IKyPiPropertyDisplay, protected virtual KyOpmTableOwner {
  public:
-  HRESULT GetCustomPropertyCtrl(const VARIANT&, LCID, BSTR*) final { return E_NOTIMPL; }
-  HRESULT GetPropertyIcon(const VARIANT&, ComPtr<IUnknown>*) final { return E_NOTIMPL; }
+  HRESULT GetCustomPropertyCtrl(const VARIANT& property, LCID locale, BSTR* control) final;
+  HRESULT GetPropertyIcon(const VARIANT& property, ComPtr<IUnknown>* icon) final;
   HRESULT GetPropTextColor(const VARIANT& property, ULONG* color) final;
-  HRESULT IsFullView(const VARIANT&, bool*, ULONG*) final { return E_NOTIMPL; }
+  HRESULT IsFullView(const VARIANT& property, bool* fullView, ULONG* height) final;
   HRESULT GetPropertyWeight(const VARIANT& property, LONG* weight) final;
 };
 
@@ -71,5 +68,5 @@ class IKyPiCategorizePropertiesImpl : public virtual IKyPiCategorizeProperties,
   HRESULT GetCategoryWeight(PROPCAT category, LONG* weight) final;
   HRESULT GetParentCategory(PROPCAT category, PROPCAT* parent) final;
   HRESULT GetUniqueID(BSTR*) final { return E_NOTIMPL; }
-  HRESULT GetCommandButtons(PROPCAT, VARIANT*) final { return E_NOTIMPL; }
+  HRESULT GetCommandButtons(PROPCAT category, VARIANT* buttons) final;
 };

@@ -61,6 +61,8 @@ HRESULT KyOpmGetDisplayString(KyOpmMap map, DISPID id, BSTR* text) {
   return findRow(map, id) ? S_FALSE : E_INVALIDARG;
 }
 
+HRESULT KyOpmMapPropertyToPage(KyOpmMap, DISPID, CLSID*) { return E_NOTIMPL; }
+
 HRESULT KyOpmGetPredefinedStrings(HINSTANCE resources, KyOpmMap map, DISPID id, OdArray<BSTR>* texts,
                                   OdArray<LONG>* cookies) {
   const auto* row = findRow(map, id);
@@ -92,10 +94,16 @@ HRESULT KyOpmGetToolTip(DISPID id, BSTR* text) {
   return generalProperties().as<IOPMPropertyToolTips>()->GetToolTip(id, text);
 }
 
+HRESULT KyOpmGetCustomPropertyCtrl(KyOpmDisplay, const VARIANT&, LCID, BSTR*) { return E_NOTIMPL; }
+
+HRESULT KyOpmGetPropertyIcon(HINSTANCE, KyOpmDisplay, const VARIANT&, ComPtr<IUnknown>*) { return E_NOTIMPL; }
+
 HRESULT KyOpmGetPropTextColor(KyOpmDisplay display, const VARIANT& property, ULONG* color) {
   const auto* row = findDisplayRow(display, property);
   return row ? answer(color, row->textColor) : E_INVALIDARG;
 }
+
+HRESULT KyOpmIsPropFullView(KyOpmDisplay, const VARIANT&, bool*, ULONG*) { return E_NOTIMPL; }
 
 HRESULT KyOpmGetPropertyWeight(KyOpmDisplay display, const VARIANT& property, LONG* weight) {
   const auto* row = findDisplayRow(display, property);
@@ -137,3 +145,5 @@ HRESULT KyOpmGetParentCategory(KyOpmCategories categories, PROPCAT category, PRO
   const auto* row = findRow(categories, category);
   return row ? answer(parent, row->parent) : E_INVALIDARG;
 }
+
+HRESULT KyOpmGetCategoryCommandButtons(HINSTANCE, PROPCAT, VARIANT*) { return E_NOTIMPL; }

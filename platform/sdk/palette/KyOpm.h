@@ -2,7 +2,8 @@
 // questions from them. Texts are given by their ids in a resource library; several in one are separated by
 // ";".
 //
-// A function that finds no row fails, and leaves its outputs alone.
+// A function that finds no row fails, and leaves its outputs alone. The palette has no property pages, custom
+// controls, icons, full views or command buttons, so the functions that ask for those answer E_NOTIMPL.
 #pragma once
 
 #include <span>
@@ -59,6 +60,7 @@ HRESULT KyOpmShowProperty(KyOpmMap map, DISPID id, bool* shown);
 HRESULT KyOpmEditable(KyOpmMap map, DISPID id, bool* editable);
 // S_FALSE: the value speaks for itself.
 HRESULT KyOpmGetDisplayString(KyOpmMap map, DISPID id, BSTR* text);
+HRESULT KyOpmMapPropertyToPage(KyOpmMap map, DISPID id, CLSID* page);
 HRESULT KyOpmGetPredefinedStrings(HINSTANCE resources, KyOpmMap map, DISPID id, OdArray<BSTR>* texts,
                                   OdArray<LONG>* cookies);
 HRESULT KyOpmGetPredefinedValue(KyOpmMap map, DISPID id, LONG cookie, VARIANT* value);
@@ -69,7 +71,11 @@ HRESULT KyOpmGetElementGrouping(HINSTANCE resources, KyOpmMap map, DISPID id, LO
 // The palette's own, for a standard member.
 HRESULT KyOpmGetToolTip(DISPID id, BSTR* text);
 
+HRESULT KyOpmGetCustomPropertyCtrl(KyOpmDisplay display, const VARIANT& property, LCID locale, BSTR* control);
+HRESULT KyOpmGetPropertyIcon(HINSTANCE resources, KyOpmDisplay display, const VARIANT& property,
+                             ComPtr<IUnknown>* icon);
 HRESULT KyOpmGetPropTextColor(KyOpmDisplay display, const VARIANT& property, ULONG* color);
+HRESULT KyOpmIsPropFullView(KyOpmDisplay display, const VARIANT& property, bool* fullView, ULONG* height);
 HRESULT KyOpmGetPropertyWeight(KyOpmDisplay display, const VARIANT& property, LONG* weight);
 
 HRESULT KyOpmMapPropertyToCategory(KyOpmMap map, DISPID id, PROPCAT* category);
@@ -81,3 +87,4 @@ HRESULT KyOpmGetCategoryDescription(HINSTANCE resources, KyOpmCategories categor
                                     BSTR* description);
 HRESULT KyOpmGetCategoryWeight(KyOpmCategories categories, PROPCAT category, LONG* weight);
 HRESULT KyOpmGetParentCategory(KyOpmCategories categories, PROPCAT category, PROPCAT* parent);
+HRESULT KyOpmGetCategoryCommandButtons(HINSTANCE resources, PROPCAT category, VARIANT* buttons);
