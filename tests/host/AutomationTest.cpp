@@ -8,7 +8,11 @@ namespace {
 
 using testing::HasSubstr;
 
-VARIANT point(double x, double y, double z = 0) { return KyAxPoint3d::asVariant({x, y, z}); }
+VARIANT point(double x, double y, double z = 0) {
+  VARIANT value;
+  KyAxPoint3d::setVariant(value, {x, y, z});
+  return value;
+}
 
 class StandardMembers : public ConsoleTest {
  protected:

@@ -55,12 +55,19 @@ namespace conversion {
 
 HRESULT store(VARIANT_BOOL& out, bool truth) { return answer(&out, toVariantBool(truth)); }
 
-HRESULT store(VARIANT& out, const OdGePoint3d& point) { return answer(&out, KyAxPoint3d::asVariant(point)); }
+HRESULT store(VARIANT& out, const OdGePoint3d& point) {
+  KyAxPoint3d::setVariant(out, point);
+  return S_OK;
+}
 
-HRESULT store(VARIANT& out, const OdGePoint2d& point) { return answer(&out, KyAxPoint2d::asVariant(point)); }
+HRESULT store(VARIANT& out, const OdGePoint2d& point) {
+  KyAxPoint2d::setVariant(out, point);
+  return S_OK;
+}
 
 HRESULT store(VARIANT& out, const OdArray<OdGePoint2d>& points) {
-  return answer(&out, KyAxPoint2dArray::asVariant(points));
+  KyAxPoint2dArray::setVariant(out, points);
+  return S_OK;
 }
 
 HRESULT store(VARIANT& out, const OdArray<double>& numbers) {

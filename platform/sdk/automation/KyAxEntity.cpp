@@ -142,8 +142,8 @@ HRESULT KyAxGetBoundingBox(const KyAxObjectRef& ref, VARIANT* minPoint, VARIANT*
   return entityOf(ref).open(OdDb::kForRead, [&](const OdDbEntity& entity) {
     OdGeExtents3d extents;
     throwIfFailed(entity.getGeomExtents(extents));
-    *minPoint = KyAxPoint3d::asVariant(extents.minPoint());
-    *maxPoint = KyAxPoint3d::asVariant(extents.maxPoint());
+    KyAxPoint3d::setVariant(*minPoint, extents.minPoint());
+    KyAxPoint3d::setVariant(*maxPoint, extents.maxPoint());
     return S_OK;
   });
 }

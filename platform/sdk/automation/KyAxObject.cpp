@@ -22,7 +22,11 @@ BSTR handleText(OdDbObjectId id) { return formatText(L"%X", id.handle()); }
 
 VARIANT toVariant(const OdResBuf& item) {
   struct {
-    VARIANT operator()(const OdGePoint3d& point) const { return KyAxPoint3d::asVariant(point); }
+    VARIANT operator()(const OdGePoint3d& point) const {
+      VARIANT value;
+      KyAxPoint3d::setVariant(value, point);
+      return value;
+    }
     VARIANT operator()(OdDbObjectId id) const { return handleText(id); }
     VARIANT operator()(const VARIANT& plain) const { return plain; }
   } convert;

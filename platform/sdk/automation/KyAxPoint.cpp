@@ -6,8 +6,8 @@ std::optional<OdGePoint3d> KyAxPoint3d::fromVariant(const VARIANT& value) {
   return OdGePoint3d{(*numbers)[0], (*numbers)[1], numbers->size() == 3 ? (*numbers)[2] : 0};
 }
 
-VARIANT KyAxPoint3d::asVariant(const OdGePoint3d& point) {
-  return SAFEARRAY::ofDoubles({point.x, point.y, point.z});
+void KyAxPoint3d::setVariant(VARIANT& value, const OdGePoint3d& point) {
+  value = SAFEARRAY::ofDoubles({point.x, point.y, point.z});
 }
 
 std::optional<OdGePoint2d> KyAxPoint2d::fromVariant(const VARIANT& value) {
@@ -15,7 +15,9 @@ std::optional<OdGePoint2d> KyAxPoint2d::fromVariant(const VARIANT& value) {
   return point ? std::optional(to2d(*point)) : std::nullopt;
 }
 
-VARIANT KyAxPoint2d::asVariant(const OdGePoint2d& point) { return KyAxPoint2dArray::asVariant({point}); }
+void KyAxPoint2d::setVariant(VARIANT& value, const OdGePoint2d& point) {
+  KyAxPoint2dArray::setVariant(value, {point});
+}
 
 std::optional<OdArray<OdGePoint3d>> KyAxPoint3dArray::fromVariant(const VARIANT& value) {
   const auto numbers = value.numbers();
@@ -27,10 +29,10 @@ std::optional<OdArray<OdGePoint3d>> KyAxPoint3dArray::fromVariant(const VARIANT&
   return points;
 }
 
-VARIANT KyAxPoint2dArray::asVariant(const OdArray<OdGePoint2d>& points) {
+void KyAxPoint2dArray::setVariant(VARIANT& value, const OdArray<OdGePoint2d>& points) {
   OdArray<double> numbers;
   for (const OdGePoint2d& point : points) numbers.insert(numbers.end(), {point.x, point.y});
-  return SAFEARRAY::ofDoubles(numbers);
+  value = SAFEARRAY::ofDoubles(numbers);
 }
 
 std::optional<OdGeMatrix3d> KyAxMatrix3d::fromVariant(const VARIANT& value) {

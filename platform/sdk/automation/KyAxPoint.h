@@ -1,7 +1,7 @@
 // Points as automation carries them: flat arrays of numbers.
 //
 // Reading honours the array's own bounds and type, and gives nothing for any other shape or for a number that
-// is not finite.
+// is not finite. Writing replaces what the variant held.
 #pragma once
 
 #include "kit/ge/Geometry.h"
@@ -10,12 +10,12 @@
 // A single point is read from two numbers or from three.
 struct KyAxPoint3d {
   static std::optional<OdGePoint3d> fromVariant(const VARIANT& value);
-  static VARIANT asVariant(const OdGePoint3d& point);
+  static void setVariant(VARIANT& value, const OdGePoint3d& point);
 };
 
 struct KyAxPoint2d {
   static std::optional<OdGePoint2d> fromVariant(const VARIANT& value);
-  static VARIANT asVariant(const OdGePoint2d& point);
+  static void setVariant(VARIANT& value, const OdGePoint2d& point);
 };
 
 // Three numbers to a point.
@@ -25,7 +25,7 @@ struct KyAxPoint3dArray {
 
 // Two numbers to a point.
 struct KyAxPoint2dArray {
-  static VARIANT asVariant(const OdArray<OdGePoint2d>& points);
+  static void setVariant(VARIANT& value, const OdArray<OdGePoint2d>& points);
 };
 
 // Four rows of four numbers, in two dimensions or in one. The last row is 0, 0, 0, 1.
