@@ -39,8 +39,8 @@ HRESULT KyAxChange(OdDbObjectId id, const IID& interfaceId, const std::function<
 HRESULT KyAxTarget::open(OdDb::OpenMode mode, ClassTest accepts,
                          const std::function<HRESULT(OdDbObject&)>& use) const {
   const auto openAndUse = [&] {
-    OdDbObjectPtr object;
-    OdResult status = ref.open(object, mode);
+    const KyAxObjectRefPtr<OdDbObject> object(ref, mode);
+    OdResult status = object.openStatus();
     if (object && (!accepts(object.get()) || (rxClass && !object->isKindOf(rxClass)))) {
       status = eNotThatKindOfClass;
     }
