@@ -47,13 +47,11 @@ void CKyUiGrid::insertRow(int row) {
   selected_ = std::move(shifted);
 }
 
-void CKyUiGrid::deleteRows(const std::set<int>& rows) {
-  OdArray<Row> kept;
-  for (int row = 0; row < rowCount(); ++row) {
-    if (row == 0 || !rows.contains(row)) kept.push_back(std::move(rows_[row]));
-  }
-  rows_ = std::move(kept);
+bool CKyUiGrid::DeleteRow(int row) {
+  if (!isBodyRow(row)) return false;
+  rows_.erase(rows_.begin() + row);
   clearSelection();
+  return true;
 }
 
 int CKyUiGrid::appendColumn(OdString heading, int width) {

@@ -65,8 +65,8 @@ class CKyUiGrid : public CKyUiControl {
 
   // The heading and the row headers are neither displaced nor deleted.
   void insertRow(int row);
-  // Also drops the selection.
-  void deleteRows(const std::set<int>& rows);
+  // Also drops the selection. False for the heading and for a row that is not there.
+  bool DeleteRow(int row);
   // Answers the new column.
   int appendColumn(OdString heading, int width);
   // False when there is no such column.

@@ -172,7 +172,11 @@ void CVariLookupProDlg::OnDeleteRow() {
   std::set<int> rows = input_.selectedRows();
   rows.erase(rows.lower_bound(blankRow()), rows.end());
   if (rows.empty()) rows = {menuRow_};
-  for (PropertyGrid* grid : grids()) grid->deleteRows(rows);
+  for (PropertyGrid* grid : grids()) {
+    // Each row has moved up by as many as have gone above it.
+    int gone = 0;
+    for (const int row : rows) gone += grid->DeleteRow(row - gone) ? 1 : 0;
+  }
   updateReverseLookup();
 }
 
