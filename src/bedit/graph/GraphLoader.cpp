@@ -156,7 +156,7 @@ class GraphLoader {
   }
 
   void linkColumns(const OdDbBlockLookupAction& node, KyDbBlockLookupActionEntity& action) const {
-    OdArray<OdDbBlockLookupAction::ColumnInfo> columns = node.columns;
+    OdArray<OdDbBlockLookupAction::ColumnInfo> columns = node.getColumnsInfo();
     for (auto& column : columns) column.parameterId = elementOf(parameters_, column.nodeId);
     action.setColumnInfo(std::move(columns));
   }
