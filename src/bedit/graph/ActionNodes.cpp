@@ -81,7 +81,7 @@ struct ActionValues {
     element.setColOffset(node.columnOffset);
   }
 
-  // The table and its columns are links.
+  // The table is written with the links, once its columns can name the nodes of their parameters.
   void save(const KyDbBlockLookupActionEntity& element, OdDbBlockLookupAction& node) const {
     node.setUnk1(element.isParameterAss());
   }
@@ -89,7 +89,7 @@ struct ActionValues {
   // The columns are links. A damaged table gets as many cells as its rows and columns call for.
   void load(const OdDbBlockLookupAction& node, KyDbBlockLookupActionEntity& element) const {
     OdArray<OdString> cells = node.getTableValue();
-    cells.resize(node.getColumnsInfo().size() * node.numberOfRows());
+    cells.resize(node.numberOfColumns() * node.numberOfRows());
     element.setValue(node.numberOfRows(), std::move(cells));
   }
 };
