@@ -18,6 +18,19 @@ int OdDbBlockLookupAction::numberOfRows() const {
   return std::clamp(rowCount, 0, rowsWithCells);
 }
 
+OdResult OdDbBlockLookupAction::setTableValueAndColumnsInfo(int rows, int columnCount,
+                                                            OdArray<OdString> values,
+                                                            OdArray<ColumnInfo> records) {
+  if (rows < 0 || columnCount != countOf(records) || std::int64_t{rows} * columnCount != countOf(values)) {
+    return eInvalidInput;
+  }
+  assertWriteEnabled();
+  rowCount = rows;
+  cells = std::move(values);
+  columns = std::move(records);
+  return eOk;
+}
+
 OdString OdDbBlockLookupAction::cell(int row, int column) const {
   const std::int64_t index = std::int64_t{row} * numberOfColumns() + column;
   return isIndexOf(cells, index) ? cells[index] : OdString();

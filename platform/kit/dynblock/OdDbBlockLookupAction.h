@@ -33,6 +33,13 @@ class OdDbBlockLookupAction : public OdDbBlockAction {
   int numberOfRows() const;
   // A missing cell reads as empty.
   OdString cell(int row, int column) const;
+  const OdArray<OdString>& getTableValue() const { return readField(cells); }
+  const OdArray<ColumnInfo>& getColumnsInfo() const { return readField(columns); }
+  // The cells run row by row over the columns, one record for each. A table of another shape is refused.
+  OdResult setTableValueAndColumnsInfo(int rows, int columnCount, OdArray<OdString> values,
+                                       OdArray<ColumnInfo> records);
+  // Whether some column is a lookup column.
+  void setUnk1(bool value) { writeField(hasLookupColumn, value); }
 
   std::int32_t rowCount = 0;
   // Row by row. Numbers are decimals, angles in radians, flip states "0" and "1".

@@ -54,6 +54,9 @@ class OdDbBlock2PtParameter : public OdDbBlockParameter {
  public:
   enum BaseLocation : std::int32_t { kStartPoint = 0, kMidPoint = 1 };
 
+  void setDefinitionBasePoint(const OdGePoint3d& point) { writeField(definitionBasePoint, point); }
+  void setDefinitionEndPoint(const OdGePoint3d& point) { writeField(definitionEndPoint, point); }
+
   OdGePoint3d definitionBasePoint;
   OdGePoint3d definitionEndPoint;
   BaseLocation baseLocation = kStartPoint;
@@ -119,6 +122,8 @@ class OdDbBlockLinearParameter : public OdDbBlock2PtParameter {
   KY_RX_CLASS(OdDbBlockLinearParameter)
 
  public:
+  void setValueSet(OdDbBlockParamValueSet set) { writeField(valueSet, std::move(set)); }
+
   double labelOffset = 0;
   OdDbBlockParamValueSet valueSet;
 

@@ -81,17 +81,15 @@ struct ActionValues {
     element.setColOffset(node.columnOffset);
   }
 
+  // The table is written with the links, once its columns can name the nodes of their parameters.
   void save(const KyDbBlockLookupActionEntity& element, OdDbBlockLookupAction& node) const {
-    node.hasLookupColumn = element.isParameterAss();
-    node.rowCount = element.numberOfRows();
-    node.cells = element.getValue();
-    node.columns = element.getColumnInfo();
+    node.setUnk1(element.isParameterAss());
   }
 
   // The columns are links. A damaged table gets as many cells as its rows and columns call for.
   void load(const OdDbBlockLookupAction& node, KyDbBlockLookupActionEntity& element) const {
-    OdArray<OdString> cells = node.cells;
-    cells.resize(node.columns.size() * node.numberOfRows());
+    OdArray<OdString> cells = node.getTableValue();
+    cells.resize(node.numberOfColumns() * node.numberOfRows());
     element.setValue(node.numberOfRows(), std::move(cells));
   }
 };

@@ -185,7 +185,8 @@ void GraphWriter::linkActionNode(const KyDbBlockActionEntity& action, OdDbBlockA
 
 void GraphWriter::linkLookupNode(const KyDbBlockLookupActionEntity& action, OdDbBlockLookupAction& node) {
   const bool settable = !action.isParamsReadOnly();
-  for (OdDbBlockLookupAction::ColumnInfo& column : node.columns) {
+  OdArray<OdDbBlockLookupAction::ColumnInfo> columns = action.getColumnInfo();
+  for (OdDbBlockLookupAction::ColumnInfo& column : columns) {
     // The elements do not outlast the save, so from here on the node id alone names the parameter.
     const OdDbObjectId parameterId = std::exchange(column.parameterId, {});
     column.nodeId = nodeIdOf(parameterId);
@@ -197,6 +198,8 @@ void GraphWriter::linkLookupNode(const KyDbBlockLookupActionEntity& action, OdDb
       graph_.addEdge(node.nodeId(), column.nodeId, column.allowsReverseLookup);
     }
   }
+  throwIfFailed(node.setTableValueAndColumnsInfo(action.numberOfRows(), action.numberOfColumns(),
+                                                 action.getValue(), std::move(columns)));
 }
 
 void GraphWriter::collectGeometryStretchPoints(const KyDbBlockActionEntity& action,

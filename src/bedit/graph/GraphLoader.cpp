@@ -11,6 +11,13 @@
 
 namespace {
 
+// A node that the node of a loaded element names: a grip of a parameter, with the element's grip index that
+// it takes, or the parameter of an action.
+struct NodeLink {
+  OdDbEvalNodeId nodeId = 0;
+  std::uint16_t gripIndex = 0;
+};
+
 // By the element's grip index; 0 where there is no grip.
 OdArray<OdDbEvalNodeId> gripNodeIds(const OdDbBlockParameter& node,
                                     const KyDbBlockGripParameterEntity& parameter) {
@@ -22,6 +29,17 @@ OdArray<OdDbEvalNodeId> gripNodeIds(const OdDbBlockParameter& node,
     nodeIds.push_back(listed[swappedGripIndex(index)]);
   }
   return nodeIds;
+}
+
+OdArray<NodeLink> gripLinks(const OdDbBlockParameter& node, const KyDbBlockParameterEntity* element) {
+  const auto* parameter = dynamic_cast<const KyDbBlockGripParameterEntity*>(element);
+  if (!parameter) return {};
+  const OdArray<OdDbEvalNodeId> nodeIds = gripNodeIds(node, *parameter);
+  OdArray<NodeLink> links;
+  for (int index = 0; index < countOf(nodeIds); ++index) {
+    if (nodeIds[index] != 0) links.push_back({nodeIds[index], static_cast<std::uint16_t>(index)});
+  }
+  return links;
 }
 
 // Far from the origin, rounding alone would part a grip from its point.
@@ -49,12 +67,17 @@ class GraphLoader {
   }
 
  private:
-  // From node ids to element ids.
-  using NodeTable = std::map<OdDbEvalNodeId, OdDbObjectId>;
+  // An element that loading made, and the nodes that its node names.
+  struct NodeRecord {
+    OdDbObjectId elementId;
+    OdArray<NodeLink> links;
+  };
+  // By node id.
+  using NodeTable = std::map<OdDbEvalNodeId, NodeRecord>;
 
   static OdDbObjectId elementOf(const NodeTable& table, OdDbEvalNodeId nodeId) {
     const auto found = table.find(nodeId);
-    return found == table.end() ? OdDbObjectId() : found->second;
+    return found == table.end() ? OdDbObjectId() : found->second.elementId;
   }
 
   // Ids that the map does not know are dropped.
@@ -76,7 +99,8 @@ class GraphLoader {
   // The editor has one base point and one set of states. A copy of either parameter, which is saved like any
   // element but has no states, does not take the place of the original.
   void loadOnePointParameter(const OdDbBlock1PtParameter& node) {
-    const OdDbObjectId id = addElement(makeParameterElement(node, basePoint_), node, parameters_);
+    const auto element = makeParameterElement(node, basePoint_);
+    const OdDbObjectId id = addElement(element, node, parameters_, gripLinks(node, element.get()));
     if (const auto* visibility = OdDbBlockVisibilityParameter::cast(&node)) {
       if (visibility->states.empty() && !data_.visibilityParams.empty()) return;
       data_.visibilityParamId = id;
@@ -87,21 +111,26 @@ class GraphLoader {
   }
 
   void loadTwoPointParameter(const OdDbBlock2PtParameter& node) {
-    addElement(makeParameterElement(node, basePoint_), node, parameters_);
+    const auto element = makeParameterElement(node, basePoint_);
+    addElement(element, node, parameters_, gripLinks(node, element.get()));
   }
-  void loadGrip(const OdDbBlockGrip& node) { addElement(makeGripElement(node, basePoint_), node, grips_); }
+  void loadGrip(const OdDbBlockGrip& node) {
+    addElement(makeGripElement(node, basePoint_), node, grips_, {});
+  }
   void loadAction(const OdDbBlockAction& node) {
-    addElement(makeActionElement(node, basePoint_), node, actions_);
+    OdArray<NodeLink> links;
+    if (node.parameterNodeId() != 0) links.push_back({node.parameterNodeId()});
+    addElement(makeActionElement(node, basePoint_), node, actions_, std::move(links));
   }
 
   // A node of a kind that the module does not author has no element, and leaves no trace.
   OdDbObjectId addElement(const OdSmartPtr<KyDbBlockElementEntity>& element, const OdDbBlockElement& node,
-                          NodeTable& table) {
+                          NodeTable& table, OdArray<NodeLink> links) {
     if (!element) return {};
     element->restoreName(node.name);
     element->setNodeId(node.nodeId());
     const OdDbObjectId id = appendElementToModelSpace(*element);
-    table.emplace(node.nodeId(), id);
+    table.emplace(node.nodeId(), NodeRecord{id, std::move(links)});
     convertedNodes_.push_back(node.objectId());
     idMap_[node.objectId()] = id;
     return id;
@@ -115,15 +144,13 @@ class GraphLoader {
 
   // Grips that no parameter claims do not stay.
   void attachLoadedGrips() {
-    for (const auto& [nodeId, id] : parameters_) {
-      if (const auto parameter = id.openObject<KyDbBlockGripParameterEntity>(OdDb::kForWrite)) {
-        const OdArray<OdDbEvalNodeId> gripIds =
-            gripNodeIds(*graph_.getNode<OdDbBlockParameter>(nodeId), *parameter);
-        for (int index = 0; index < countOf(gripIds); ++index) attachGrip(*parameter, gripIds[index], index);
-        parameter->countNoActGrip();
-      }
+    for (const auto& [nodeId, record] : parameters_) {
+      const auto parameter = record.elementId.openObject<KyDbBlockGripParameterEntity>(OdDb::kForWrite);
+      if (!parameter) continue;
+      for (const NodeLink& link : record.links) attachGrip(*parameter, link.nodeId, link.gripIndex);
+      parameter->countNoActGrip();
     }
-    for (const auto& [nodeId, id] : grips_) id.safeOpenObject(OdDb::kForWrite)->erase();
+    for (const auto& [nodeId, record] : grips_) record.elementId.safeOpenObject(OdDb::kForWrite)->erase();
   }
 
   void attachGrip(KyDbBlockGripParameterEntity& parameter, OdDbEvalNodeId nodeId, int index) {
@@ -138,9 +165,9 @@ class GraphLoader {
   }
 
   void linkLoadedActions() const {
-    for (const auto& [nodeId, id] : actions_) {
+    for (const auto& [nodeId, record] : actions_) {
       const auto node = graph_.getNode<OdDbBlockAction>(nodeId);
-      const auto action = id.safeOpenObject<KyDbBlockActionEntity>(OdDb::kForWrite);
+      const auto action = record.elementId.safeOpenObject<KyDbBlockActionEntity>(OdDb::kForWrite);
       if (const auto table = node.as<OdDbBlockLookupAction>()) {
         linkColumns(*table, *action.as<KyDbBlockLookupActionEntity>());
         continue;
@@ -150,13 +177,15 @@ class GraphLoader {
         action.as<KyDbBlockPolarStretchActionEntity>()->setRotateObjectIds(mapped(polarStretch->rotatedIds));
       }
       action->updateObjectIds(true);
-      const OdDbObjectId parameterId = elementOf(parameters_, node->parameterNodeId());
-      if (!parameterId.isNull()) action->setParameterId(parameterId, true);
+      for (const NodeLink& link : record.links) {
+        const OdDbObjectId parameterId = elementOf(parameters_, link.nodeId);
+        if (!parameterId.isNull()) action->setParameterId(parameterId, true);
+      }
     }
   }
 
   void linkColumns(const OdDbBlockLookupAction& node, KyDbBlockLookupActionEntity& action) const {
-    OdArray<OdDbBlockLookupAction::ColumnInfo> columns = node.columns;
+    OdArray<OdDbBlockLookupAction::ColumnInfo> columns = node.getColumnsInfo();
     for (auto& column : columns) column.parameterId = elementOf(parameters_, column.nodeId);
     action.setColumnInfo(std::move(columns));
   }

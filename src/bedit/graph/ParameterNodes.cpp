@@ -28,15 +28,17 @@ using XY = KyDbBlockXYParameterEntity;
 OdDbBlockParamValueSet savedValueSet(const ValueSetReader& set) {
   const bool isList = set.getType() == ValSetType::kList;
   const bool setAside = set.hasMax() && isList && set.isAngle();
-  return {.increment = set.getIncr(),
-          .maximum = set.getMax(),
-          .minimum = set.getMin(),
-          .valueList = set.getList(),
-          .useMinimum = !isList,
-          .useMaximum = set.hasMax() && !setAside,
-          .useIncrement = set.getType() == ValSetType::kIncrement,
-          .useValueList = isList,
-          .maximumSetAside = setAside};
+  OdDbBlockParamValueSet saved;
+  saved.setIncrement(set.getIncr());
+  saved.setMaximum(set.getMax());
+  saved.setMinimum(set.getMin());
+  saved.setValueList(set.getList());
+  saved.setUseMinimum(!isList);
+  saved.setUseMaximum(set.hasMax() && !setAside);
+  saved.setUseIncrement(set.getType() == ValSetType::kIncrement);
+  saved.setUseValueList(!saved.useMinimum);
+  saved.maximumSetAside = setAside;
+  return saved;
 }
 
 ValueSet loadedValueSet(const OdDbBlockParamValueSet& set) {
@@ -51,8 +53,8 @@ ValueSet loadedValueSet(const OdDbBlockParamValueSet& set) {
 
 void savePoints(OdDbBlock2PtParameter& node, const OdGePoint3d& base, const OdGePoint3d& end,
                 const OdGeVector3d& basePoint) {
-  node.definitionBasePoint = base - basePoint;
-  node.definitionEndPoint = end - basePoint;
+  node.setDefinitionBasePoint(base - basePoint);
+  node.setDefinitionEndPoint(end - basePoint);
 }
 
 struct ParameterValues {
@@ -90,7 +92,7 @@ struct ParameterValues {
     const bool atStart = element.getBaseLocation() == Linear::ParameterBaseLocation::kStartPoint;
     node.baseLocation = atStart ? OdDbBlock2PtParameter::kStartPoint : OdDbBlock2PtParameter::kMidPoint;
     node.labelOffset = element.getLabelOffset();
-    node.valueSet = savedValueSet(element.valueSet(Quantity::kDistance));
+    node.setValueSet(savedValueSet(element.valueSet(Quantity::kDistance)));
   }
 
   void load(const OdDbBlockLinearParameter& node, Linear& element) const {

@@ -3,15 +3,9 @@
 #include <algorithm>
 
 #include "common/Tolerance.h"
+#include "kit/ge/OdGeLineSeg2d.h"
 
 namespace {
-
-bool isOnEdge(const OdGePoint2d& point, const OdGePoint2d& from, const OdGePoint2d& to) {
-  const OdGeVector3d edge = to3d(to) - to3d(from);
-  const OdGeVector3d toPoint = to3d(point) - to3d(from);
-  const double share = edge.isZeroLength() ? 0 : toPoint.dotProduct(edge) / edge.dotProduct(edge);
-  return (toPoint - edge * std::clamp(share, 0.0, 1.0)).isZeroLength();
-}
 
 // 1 or -1, by its direction, for an edge that passes above the point.
 int crossingAbove(const OdGePoint2d& point, const OdGePoint2d& from, const OdGePoint2d& to) {
@@ -39,7 +33,7 @@ bool pointInPolygon(const OdArray<OdGePoint2d>& polygon, const OdGePoint2d& poin
   for (std::size_t index = 0; index < polygon.size(); ++index) {
     const OdGePoint2d& from = polygon[index];
     const OdGePoint2d& to = polygon[(index + 1) % polygon.size()];
-    if (isOnEdge(point, from, to)) return true;
+    if (OdGeLineSeg2d(from, to).isOn(point, OdGeContext::gTol)) return true;
     winding += crossingAbove(point, from, to);
   }
   return winding != 0;
