@@ -169,6 +169,15 @@ TEST_F(BparameterTest, TypedLimitsAreFittedToTheFinalGeometry) {
   }
 }
 
+TEST_F(BparameterTest, TypedLimitsOfAnglesAreInTheDrawingsUnits) {
+  run(R"(SETVAR AUNITS 3
+         BPARAMETER _Rotation N P V I 0.5 0.25 3 0,0 5 45 "" 1)");
+  const ValueSet set = valueSet(Quantity::kAngle);
+  EXPECT_DOUBLE_EQ(set.increment, 0.5);
+  EXPECT_DOUBLE_EQ(set.minimum, 0.25);
+  EXPECT_DOUBLE_EQ(set.maximum, 3);
+}
+
 TEST_F(BparameterTest, EnterLeavesAnAngleWithoutAMaximum) {
   run(R"(BPARAMETER _Rotation N P V I 5 30 "" 0,0 5 45 "" 1)");
   EXPECT_FALSE(valueSet(Quantity::kAngle).hasMaximum);
