@@ -1,5 +1,6 @@
 #include "commands/Questions.h"
 
+#include "sdk/Question.h"
 #include "sdk/View.h"
 
 namespace host {
@@ -52,8 +53,7 @@ double askDistance(std::wstring_view prompt, const OdGePoint3d& base) {
 
 double askAngle(std::wstring_view prompt, const OdGePoint3d& base) {
   double angle = 0;
-  kyedInitGet(RSG_NONULL);
-  insistOn(kyedGetAngle(inUcs(base), asPrompt(prompt), angle));
+  insistOn(Question(asPrompt(prompt), RSG_NONULL).askAngle(inUcs(base), angle, kDegreeUnits));
   return angle;
 }
 

@@ -22,6 +22,7 @@ OdString askKeyword(std::wstring_view prompt, std::wstring_view keywords);
 OdGePoint3d askPoint(std::wstring_view prompt);
 // Above zero.
 double askDistance(std::wstring_view prompt, const OdGePoint3d& base);
+// A typed number is in degrees, whatever the drawing's angle units.
 double askAngle(std::wstring_view prompt, const OdGePoint3d& base);
 // `flags` as for kyedInitGet.
 double askReal(std::wstring_view prompt, int flags = 0);

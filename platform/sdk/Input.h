@@ -34,7 +34,8 @@ using BasePoint = std::optional<OdGePoint3d>;
 
 int kyedGetPoint(const BasePoint& base, std::wstring_view prompt, OdGePoint3d& point);
 int kyedGetCorner(const OdGePoint3d& base, std::wstring_view prompt, OdGePoint3d& corner);
-// These two take a number, a point measured from the base, or without a base two points.
+// These two take a number, a point measured from the base, or without a base two points. A typed angle is in
+// the drawing's angle units (AUNITS: degrees or radians), and keeps its whole turns.
 int kyedGetDist(const BasePoint& base, std::wstring_view prompt, double& distance);
 int kyedGetAngle(const BasePoint& base, std::wstring_view prompt, double& angle);
 int kyedGetReal(std::wstring_view prompt, double& number);

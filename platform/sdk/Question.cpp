@@ -76,8 +76,8 @@ int Question::askInteger(int& number) {
   });
 }
 
-int Question::askMeasure(std::wstring_view expected, BasePoint base, double unit, const Measure& measure,
-                         double& value) {
+int Question::askMeasure(std::wstring_view expected, BasePoint base, const Reading& read,
+                         const Measure& measure, double& value) {
   BasePoint firstPoint;
   const int result = ask(expected, [&] {
     const std::optional<OdGePoint3d> point = parsePoint(typed_);
@@ -85,14 +85,14 @@ int Question::askMeasure(std::wstring_view expected, BasePoint base, double unit
       firstPoint = point;
       return true;
     }
-    const std::optional<double> given = point ? measure(*point - *base) : parseDouble(typed_);
+    const std::optional<double> given = point ? measure(*point - *base) : read(typed_);
     if (!given || !allows(*given)) return false;
-    value = point ? *given : *given * unit;
+    value = *given;
     return true;
   });
   if (!firstPoint) return result;
   Question second(L"\nSecond point: ", (flags_ & ~RSG_OTHER) | RSG_NONULL);
-  const int secondResult = second.askMeasure(expected, firstPoint, unit, measure, value);
+  const int secondResult = second.askMeasure(expected, firstPoint, read, measure, value);
   typed_ = second.typed_;
   return secondResult;
 }
@@ -101,12 +101,14 @@ int Question::askDistance(const BasePoint& base, double& distance) {
   const auto length = [&](const OdGeVector3d& v) {
     return flags_ & RSG_2D ? std::hypot(v.x, v.y) : v.length();
   };
-  return askMeasure(L"a distance", base, 1, length, distance);
+  const auto typed = [](std::wstring_view text) { return kydbDisToF(text); };
+  return askMeasure(L"a distance", base, typed, length, distance);
 }
 
-int Question::askAngle(const BasePoint& base, double& angle) {
+int Question::askAngle(const BasePoint& base, double& angle, int unit) {
+  const auto typed = [unit](std::wstring_view text) { return kydbRawAngToF(text, unit); };
   const auto direction = [](const OdGeVector3d& v) { return OdGeVector3d{v.x, v.y}.angle(); };
-  return askMeasure(L"an angle", base, toRadians(1), direction, angle);
+  return askMeasure(L"an angle", base, typed, direction, angle);
 }
 
 int Question::askKeyword() {

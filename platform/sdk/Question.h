@@ -6,6 +6,7 @@
 
 #include "sdk/Input.h"
 #include "sdk/KeywordList.h"
+#include "sdk/Units.h"
 
 // Reports to the user that the last answer is of no use.
 void refuseAnswer(std::wstring_view reason);
@@ -22,7 +23,9 @@ class Question {
   int askReal(double& number);
   int askInteger(int& number);
   int askDistance(const BasePoint& base, double& distance);
-  int askAngle(const BasePoint& base, double& angle);
+  // A typed number is in the given angle units: by default the drawing's (AUNITS).
+  int askAngle(const BasePoint& base, double& angle) { return askAngle(base, angle, kCurrentUnits); }
+  int askAngle(const BasePoint& base, double& angle, int unit);
   // RTKWORD in place of RTNORM.
   int askKeyword();
   // Any text that is no keyword is RTNORM.
@@ -36,9 +39,10 @@ class Question {
 
  private:
   using Measure = std::function<double(const OdGeVector3d&)>;
+  using Reading = std::function<std::optional<double>(std::wstring_view)>;
 
   int ask(std::wstring_view expected, const std::function<bool()>& takeTyped);
-  int askMeasure(std::wstring_view expected, BasePoint base, double unit, const Measure& measure,
+  int askMeasure(std::wstring_view expected, BasePoint base, const Reading& read, const Measure& measure,
                  double& value);
   bool allows(double number) const;
   OdString describe(std::wstring_view expected) const;

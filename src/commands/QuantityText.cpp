@@ -14,6 +14,10 @@ std::optional<double> readQuantity(std::wstring_view text, Quantity quantity) {
   return quantity == Quantity::kAngle ? kydbAngToF(text) : kydbDisToF(text);
 }
 
+std::optional<double> readRawQuantity(std::wstring_view text, Quantity quantity) {
+  return quantity == Quantity::kAngle ? kydbRawAngToF(text) : kydbDisToF(text);
+}
+
 OdString cutZeros(OdString text) {
   if (text.find(L'.') == text.npos || text.find_first_of(L"eE") != text.npos) return text;
   while (text.ends_with(L'0')) text.pop_back();

@@ -8,6 +8,8 @@
 // In the drawing's units and precision.
 OdString formatQuantity(double value, Quantity quantity);
 std::optional<double> readQuantity(std::wstring_view text, Quantity quantity);
+// As typed: an angle keeps its whole turns.
+std::optional<double> readRawQuantity(std::wstring_view text, Quantity quantity);
 
 // "2.5000" becomes "2.5" and "3.0000" "3"; a text with an exponent keeps its zeros.
 OdString cutZeros(OdString text);

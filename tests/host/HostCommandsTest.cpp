@@ -42,6 +42,20 @@ TEST_F(HostCommands, DrawEachKindOfEntity) {
   EXPECT_THAT(reference->attributeAt(0).position(), IsPoint(10, 12));
 }
 
+TEST_F(HostCommands, TakeTypedAnglesInDegreesInAnyUnits) {
+  run(R"(
+    -BEDIT Tag ATTDEF NO 7 1,0 BCLOSE _Save
+    SETVAR AUNITS 3
+    LINE 1,0 4,2 ""
+    ROTATE LINE#1 "" 1,0 90
+    ARC 0,0 2 90 180
+    INSERT tag 10,10 2 90)");
+  EXPECT_THAT(grips("LINE#1")[1], IsNear({-1, 3}));
+  EXPECT_THAT(open<OdDbArc>("ARC#1")->startPoint(), IsNear({0, 2}));
+  EXPECT_THAT(open<OdDbArc>("ARC#1")->endPoint(), IsNear({-2, 0}));
+  EXPECT_DOUBLE_EQ(open<OdDbBlockReference>("INSERT#1")->rotation(), kHalfPi);
+}
+
 TEST_F(HostCommands, EachEditIsOneUndoStep) {
   const std::pair<const char*, OdGePoint3d> edits[] = {
       {R"(MOVE LINE#1 LINE#1 "" 1,1 2,4)", {5, 5}},

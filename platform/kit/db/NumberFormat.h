@@ -3,7 +3,8 @@
 
 #include "base/Types.h"
 
-// The values of LUNITS and AUNITS that stand for other than decimal numbers and degrees.
+// Values of LUNITS and AUNITS.
+constexpr int kDegreeUnits = 0;
 constexpr int kScientificUnits = 1;
 constexpr int kRadianUnits = 3;
 

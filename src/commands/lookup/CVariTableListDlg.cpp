@@ -127,7 +127,8 @@ bool CVariTableListDlg::addValues(const OdArray<double>& values) {
   for (const double value : values_) shown.insert(formatQuantity(value, quantity_));
   const std::size_t before = values_.size();
   for (const double value : values) {
-    if (shown.insert(formatQuantity(value, quantity_)).second) values_.push_back(normalized(value));
+    const double kept = normalized(value);
+    if (shown.insert(formatQuantity(kept, quantity_)).second) values_.push_back(kept);
   }
   if (values_.size() == before) return false;
   fillList();
@@ -179,10 +180,12 @@ bool CVariTableListDlg::isDuplicate(double value) const {
 }
 
 std::optional<double> CVariTableListDlg::readSingleValue(const OdString& text) const {
-  return isNumberText(text) ? readQuantity(text, quantity_) : std::nullopt;
+  return isNumberText(text) ? readRawQuantity(text, quantity_) : std::nullopt;
 }
 
 std::optional<double> CVariTableListDlg::readNewNonZeroValue(const OdString& text) const {
   const auto value = readSingleValue(text);
-  return value && !equalWithTol(*value, 0) && !isDuplicate(*value) ? value : std::nullopt;
+  if (!value || equalWithTol(*value, 0)) return std::nullopt;
+  const double kept = normalized(*value);
+  return isDuplicate(kept) ? std::nullopt : std::optional(kept);
 }

@@ -34,7 +34,9 @@ class CVariTableListDlg : public CKyUiDialog {
   double normalized(double value) const;
   // Values are the same when the drawing's units show them alike.
   bool isDuplicate(double value) const;
+  // An angle as typed, with its whole turns.
   std::optional<double> readSingleValue(const OdString& text) const;
+  // Brought into one turn; a full turn typed is no zero, and becomes 0.
   std::optional<double> readNewNonZeroValue(const OdString& text) const;
 
   Quantity quantity_;

@@ -33,6 +33,9 @@ StepResult CTzCmdBStInputString::execute() {
   if (text->empty() && setup_.get) return gotoState(setup_.next);
   if (const auto objection = validate(*text)) return refuse(*objection);
   setup_.set(*text);
+  if (const auto objection = notKept(); objection && setup_.get && setup_.get() != *text) {
+    return refuse(*objection);
+  }
   return gotoState(setup_.next);
 }
 
@@ -43,6 +46,9 @@ std::optional<CTzResString> CTzCmdBStInputName::validate(const OdString& text) c
 std::optional<CTzResString> CTzCmdBStInputLabel::validate(const OdString& text) const {
   return KyDbBlockElementEntity::IsLabelExist(text) ? std::optional(kLabelTaken) : std::nullopt;
 }
+
+// A parameter that is being made is in no space yet, so only it knows its other labels.
+std::optional<CTzResString> CTzCmdBStInputLabel::notKept() const { return kLabelTaken; }
 
 StepResult CTzCmdBStInputDoubleList::execute() {
   const auto text = askText(promptLine(setup_.prompt));

@@ -19,6 +19,8 @@ class CTzCmdBStInputString : public ConfiguredState<TextSetup> {
  private:
   // Why a text that is not empty is refused, if it is.
   virtual std::optional<CTzResString> validate(const OdString& /*text*/) const { return std::nullopt; }
+  // What to say when the element does not keep a text that passed, if anything.
+  virtual std::optional<CTzResString> notKept() const { return std::nullopt; }
 };
 
 // Refuses a name that is taken.
@@ -30,13 +32,14 @@ class CTzCmdBStInputName : public CTzCmdBStInputString {
   std::optional<CTzResString> validate(const OdString& text) const override;
 };
 
-// Refuses a label that is taken.
+// Refuses a label that is taken, also by another label of the same element.
 class CTzCmdBStInputLabel : public CTzCmdBStInputString {
  public:
   using CTzCmdBStInputString::CTzCmdBStInputString;
 
  private:
   std::optional<CTzResString> validate(const OdString& text) const override;
+  std::optional<CTzResString> notKept() const override;
 };
 
 struct ValueListSetup {

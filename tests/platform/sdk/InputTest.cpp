@@ -201,6 +201,31 @@ TEST_F(Input, AJigReadsTheTypedNumberWithoutAskingAgain) {
   EXPECT_EQ(jig.updates, 1);
 }
 
+TEST_F(Input, TypedAnglesAreInTheDrawingsAngleUnits) {
+  const auto angle = [&](std::string_view answers, const BasePoint& base = {}) {
+    double value = 0;
+    runAsCommand([&] { EXPECT_EQ(kyedGetAngle(base, L"?", value), RTNORM); }, answers);
+    return value;
+  };
+  const auto dragged = [&](std::string_view answer) {
+    TestJig jig;
+    double value = 0;
+    jig.sample = [&] { return jig.acquireAngle(value); };
+    runAsCommand([&] { EXPECT_EQ(jig.drag(), KyEdJig::kNormal); }, answer);
+    return value;
+  };
+  EXPECT_DOUBLE_EQ(angle("90"), kHalfPi);
+  EXPECT_DOUBLE_EQ(angle("-450"), -5 * kHalfPi);
+  EXPECT_DOUBLE_EQ(dragged("90"), kHalfPi);
+  run("SETVAR AUNITS 3");
+  EXPECT_DOUBLE_EQ(angle("0.5"), 0.5);
+  EXPECT_DOUBLE_EQ(angle("7"), 7);
+  EXPECT_DOUBLE_EQ(dragged("0.5"), 0.5);
+  // Points give the same direction in any units.
+  EXPECT_DOUBLE_EQ(angle("1,1 1,3"), kHalfPi);
+  EXPECT_DOUBLE_EQ(angle("-1,1", OdGePoint3d{}), 3 * kHalfPi / 2);
+}
+
 using SdkServices = ConsoleTest;
 
 TEST_F(SdkServices, EditorReactorsHearOfVariablesAlsoWhenUndone) {

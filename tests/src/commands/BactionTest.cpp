@@ -186,6 +186,14 @@ TEST_F(BactionTest, MoveOptionsReturnToThePositionPrompt) {
   runFailing(R"(BACTION @Linear _Move "" LINE#1 "" _Xy)");
 }
 
+TEST_F(BactionTest, AnAngleOffsetIsTypedAndShownInTheDrawingsUnits) {
+  const std::string out = run(R"(SETVAR AUNITS 3
+                                 SETVAR AUPREC 2
+                                 BACTION @Point _Move LINE#1 "" _Offset 0.5 _Offset "" 5,5)");
+  EXPECT_THAT(out, HasSubstr("输入角度偏移 <0.50>: "));
+  EXPECT_DOUBLE_EQ(open<KyDbBlockMoveActionEntity>("MOVEACTIONENTITY#1")->getAngle(), 0.5);
+}
+
 TEST_F(BactionTest, ScaleAndRotateTakeAnOffsetOrABasePointOfTheirOwn) {
   EXPECT_THAT(run(R"(BACTION @XY _Scale LINE#1 "" _Base _Independent 8,9 _Xy X 5,5)"),
               HasSubstr("指定基点位置 <1.0000,2.0000>: "));

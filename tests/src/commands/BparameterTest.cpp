@@ -131,6 +131,24 @@ TEST_F(BparameterTest, PolarHasTwoLabelsAndListsAnglesWithinOneTurn) {
   EXPECT_THAT(polar->getVSAngleList(), ElementsAre(0, IsDegrees(90), IsDegrees(270)));
 }
 
+TEST_F(BparameterTest, TheTwoLabelsOfAParameterMustDiffer) {
+  const struct {
+    const char* answers;
+    const char* name;
+    const wchar_t *label, *second;
+  } cases[] = {
+      {"_Polar _Name P _Label W w Turn 0,0 0,5 \"\" 2", "@P", L"W", L"Turn"},
+      {"_Xy _Name X _Label H H V 0,0 4,5 1", "@X", L"H", L"V"},
+  };
+  for (const auto& [answers, name, label, second] : cases) {
+    SCOPED_TRACE(answers);
+    EXPECT_EQ(occurrences(run(std::string("BPARAMETER ") + answers), "已经存在同样的标签"), 1);
+    const auto parameter = open<KyDbBlockPropParameterEntity>(name);
+    EXPECT_EQ(parameter->getLabelName(0), label);
+    EXPECT_EQ(parameter->getLabelName(1), second);
+  }
+}
+
 TEST_F(BparameterTest, XYHasTwoLabelsAndTwoDescriptions) {
   run(R"(BPARAMETER _Xy _Name P _Label W H _Description Wide High _Value _None _List 4,8 1,1 4,5 "")");
   const auto xy = open<KyDbBlockXYParameterEntity>("@P");
@@ -167,6 +185,15 @@ TEST_F(BparameterTest, TypedLimitsAreFittedToTheFinalGeometry) {
     EXPECT_TRUE(set.hasMaximum);
     run("U");
   }
+}
+
+TEST_F(BparameterTest, TypedLimitsOfAnglesAreInTheDrawingsUnits) {
+  run(R"(SETVAR AUNITS 3
+         BPARAMETER _Rotation N P V I 0.5 0.25 3 0,0 5 45 "" 1)");
+  const ValueSet set = valueSet(Quantity::kAngle);
+  EXPECT_DOUBLE_EQ(set.increment, 0.5);
+  EXPECT_DOUBLE_EQ(set.minimum, 0.25);
+  EXPECT_DOUBLE_EQ(set.maximum, 3);
 }
 
 TEST_F(BparameterTest, EnterLeavesAnAngleWithoutAMaximum) {

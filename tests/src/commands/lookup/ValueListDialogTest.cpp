@@ -73,6 +73,19 @@ TEST_F(ValueListDialogTest, KeepsAnglesWithinOneTurn) {
   EXPECT_THAT(output_, HasSubstr("要添加的角度："));
 }
 
+TEST_F(ValueListDialogTest, AFullTurnIsKeptAsZeroAndIsNoNewValueBesideIt) {
+  expectResults({kHalfPi}, true,
+                {
+                    {"type 4013 360", {0, kHalfPi}},
+                    {"type 4013 -360", {0, kHalfPi}},
+                    {"label 4014 90 360", {0}},
+                });
+  expectResults({0, kHalfPi}, true, {{"label 4014 90 359.99999999999", {0, kHalfPi}}});
+  edit({0}, "type 4013 359.99999999999\npress 4016\nshow\npress Cancel", true);
+  EXPECT_THAT(output_, HasSubstr("1 | 0 |"));
+  EXPECT_THAT(output_, Not(HasSubstr("2 |")));
+}
+
 TEST_F(ValueListDialogTest, DeletesOnlyWhatTheListIsAskedTo) {
   expectResults({1, 2, 3, 4}, false,
                 {
