@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include "base/Scope.h"
@@ -54,6 +55,43 @@ TEST(FileAccessTest, ReplacingKeepsLinksAndPermissions) {
   writeFileSafely(fromUtf8(folder.path("link")), bytes);
   EXPECT_EQ(readWholeFile(fromUtf8(folder.path("real"))), bytes);
   EXPECT_EQ(fs::status(folder.path("real")).permissions(), secret);
+}
+
+TEST(FileAccessTest, OnlyTheOwnerCanReadTheTemporaryUntilItTakesTheFinalPermissions) {
+  const mode_t mask = umask(S_IWGRP | S_IWOTH);
+  const ScopeExit restoreMask([&] { umask(mask); });
+  const mode_t newFile = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
+  const std::pair<std::optional<mode_t>, mode_t> cases[] = {
+      {std::nullopt, newFile},
+      {S_IRUSR | S_IWUSR | S_IRGRP, S_IRUSR | S_IWUSR | S_IRGRP},
+      {S_IRWXU | S_IRWXG | S_IRWXO, S_IRWXU | S_IRWXG | S_IRWXO},
+  };
+  for (const auto& [oldMode, finalMode] : cases) {
+    SCOPED_TRACE(oldMode.value_or(0));
+    TemporaryFolder folder;
+    const std::string file = folder.path("drawing.kyd");
+    if (oldMode) {
+      setFileContents(file, "old");
+      ASSERT_EQ(chmod(file.c_str(), *oldMode), 0);
+    }
+    std::optional<mode_t> whileWriting;
+    const ScopedValue<decltype(fileFaultInjector)> watch(fileFaultInjector, [&](FileOperation operation) {
+      for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
+        struct stat status {};
+        if (operation == FileOperation::kWrite && entry.path().extension() == ".tmp" &&
+            stat(entry.path().c_str(), &status) == 0) {
+          whileWriting = status.st_mode & ACCESSPERMS;
+        }
+      }
+      return 0;
+    });
+    writeFileSafely(fromUtf8(file), "new");
+    EXPECT_EQ(whileWriting, S_IRUSR | S_IWUSR);
+    struct stat status {};
+    ASSERT_EQ(stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & ACCESSPERMS, finalMode);
+    EXPECT_EQ(fileContents(file), "new");
+  }
 }
 
 TEST(FileAccessTest, OnlyRegularFilesAreReadOrReplaced) {
