@@ -124,18 +124,21 @@ TEST_F(ExportTest, DxfHoldsBlocksReferencesAndVisibleGeometry) {
   addTo<OdDbPolyline>(modelSpace, OdGePoint3dArray{{0, 0}, {1, 0}, {1, 0.5}}, true);
   addTo<OdDbPolyline>(modelSpace, OdGePoint3dArray{{5, 5}, {6, 7}}, false);
   addTo<OdDbLine>(modelSpace, P{8, 8}, P{8, 8});
-  addTo<OdDbText>(modelSpace)->setTextString(L"a\n0\nEOF^");
+  addTo<OdDbText>(modelSpace)->setTextString(L"a\n0\nEOF^한");
   const auto reference = addTo<OdDbBlockReference>(modelSpace);
   reference->setBlockTableRecord(blockId);
   reference->transformBy(OdGeMatrix3d::mirroring(P{2, 0}, P{2, 1}));
 
   const std::string groups = groupsOf(toDxf(drawing));
-  EXPECT_THAT(groups, HasSubstr("3=\\U+95E8 0=ARC 8=0 10=1 20=2 30=0 40=3 50=300 51=30 0=ENDBLK"));
+  EXPECT_THAT(groups,
+              testing::StartsWith("0=SECTION 2=HEADER 9=$ACADVER 1=AC1009 9=$DWGCODEPAGE 3=ANSI_936 "));
+  // 门 in the code page; 한 is not in it.
+  EXPECT_THAT(groups, HasSubstr("3=\xC3\xC5 0=ARC 8=0 10=1 20=2 30=0 40=3 50=300 51=30 0=ENDBLK"));
   EXPECT_THAT(groups, HasSubstr("66=1 70=1 0=VERTEX"));
   EXPECT_THAT(groups, HasSubstr("10=1 20=0.5 30=0 0=SEQEND"));
   EXPECT_THAT(groups, HasSubstr("10=6 20=7 30=0 0=SEQEND 8=0 0=LINE 8=0 10=8 20=8 30=0 11=8 21=8"));
-  EXPECT_THAT(groups, HasSubstr("1=a^J0^JEOF^ "));
-  EXPECT_THAT(groups, testing::EndsWith("0=INSERT 8=0 10=4 20=0 30=0 2=\\U+95E8 41=-1 42=1 43=1 50=0 "
+  EXPECT_THAT(groups, HasSubstr("1=a^J0^JEOF^ \\U+D55C "));
+  EXPECT_THAT(groups, testing::EndsWith("0=INSERT 8=0 10=4 20=0 30=0 2=\xC3\xC5 41=-1 42=1 43=1 50=0 "
                                         "0=ENDSEC 0=EOF "));
 }
 
