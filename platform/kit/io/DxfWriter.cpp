@@ -85,8 +85,8 @@ class CodePageEncoder {
   iconv_t converter_;
 };
 
-// The lines of the file. No byte of the code page is a line break or a control character, so no text can
-// break out of its line.
+// The lines of the file. Control characters are written as a caret and a letter, and no other character has a
+// line break among its bytes in the code page, so no text can break out of its line.
 class Groups {
  public:
   void put(int code, std::wstring_view text) {
