@@ -102,6 +102,9 @@ void Host::reportingExceptions(const std::function<void()>& work) {
     work();
   } catch (const Cancelled&) {
     // The user knows.
+  } catch (const OdError& error) {
+    // Whole, though it may name a path that holds a NUL, where its what() would end.
+    console_.reportError(error.description());
   } catch (const std::exception& error) {
     console_.reportError(fromUtf8(error.what()));
   } catch (...) {

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -57,6 +58,9 @@ ExitStatus runStandardInput(bool keepGoing) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // A file that outgrows the limit of its size is then an error of the save, which the user is told of and
+  // which leaves the old file whole, rather than the end of the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   // The console flushes by itself before it waits.
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);

@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <set>
 #include <sstream>
+#include <system_error>
 
 #include "Host.h"
 #include "sdk/Editor.h"
@@ -19,12 +21,12 @@ namespace fs = std::filesystem;
 
 class Program : public Test {
  protected:
-  // Starts it in the temporary folder, and gives its exit status.
-  int start(const std::string& arguments, std::string_view input = {}) {
+  // Starts it in the temporary folder, after the shell commands in `setup`, and gives its exit status.
+  int start(const std::string& arguments, std::string_view input = {}, const std::string& setup = "true") {
     setFileContents(folder_.path("in"), input);
     const std::string program = toUtf8(applicationFolder()) + "/varipart-host";
     const std::string command =
-        "cd '" + folder_.path() + "' && '" + program + "' " + arguments + " <in >out 2>err";
+        "cd '" + folder_.path() + "' && " + setup + " && '" + program + "' " + arguments + " <in >out 2>err";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -53,6 +55,27 @@ TEST_F(Program, AScriptStopsAtItsFirstErrorUnlessToldToKeepGoing) {
   EXPECT_EQ(start("--keep-going a.scr"), 1);
   EXPECT_THAT(file("err"), Not(HasSubstr("FROB")));
   EXPECT_THAT(file("out"), HasSubstr("BVMODE = 0"));
+}
+
+TEST_F(Program, ASaveBeyondTheLimitOfTheFileSizeIsAnErrorThatLeavesTheOldFile) {
+  std::string drawing = "LINE 0,0 1,0 \"\"\n";
+  for (int doubling = 0; doubling < 10; ++doubling) drawing += "COPY _All \"\" 0,0 0,1\n";
+  setFileContents(folder_.path("big.scr"), drawing + "SAVE big.kyd\nNEW\nCIRCLE 0,0 1\nSAVE old.kyd\n");
+  ASSERT_EQ(start("big.scr"), 0);
+  const std::string old = file("old.kyd");
+  // The limit counts blocks of at most 1 KiB.
+  constexpr std::size_t kLimit = 50 * 1024;
+  ASSERT_GT(file("big.kyd").size(), kLimit);
+
+  setFileContents(folder_.path("limited.scr"), "OPEN big.kyd\nSAVE old.kyd\nGETVAR BVMODE\n");
+  EXPECT_EQ(start("limited.scr", {}, "ulimit -f 50"), 1);
+  EXPECT_EQ(file("err"), "error: limited.scr:2: cannot write \"old.kyd\": " +
+                             std::generic_category().message(EFBIG) + "\n");
+  EXPECT_THAT(file("out"), Not(HasSubstr("BVMODE")));
+  EXPECT_EQ(file("old.kyd"), old);
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder_.path())) {
+    EXPECT_NE(entry.path().extension(), ".tmp");
+  }
 }
 
 TEST_F(Program, PipedInputIsAScript) {

@@ -154,6 +154,7 @@ class DrawingReader final : OdDbDwgFiler {
     require(filerStatus() == eOk && tell() + sizeof(std::uint32_t) == bytes().size());
     assignOwners();
     checkTables();
+    checkNesting();
     // Loading is no change, so nobody is told of one.
     for (const OdDbObjectPtr& object : objects_) object->changed_ = false;
     objects_.clear();
@@ -232,6 +233,14 @@ class DrawingReader final : OdDbDwgFiler {
     const auto viewport = database_->activeViewportId().openObject<OdDbViewportTableRecord>();
     require(viewport && viewport->view().height > 0);
     require(database_->findBlock(kModelSpaceName) == roots.modelSpace);
+  }
+
+  // A block that contains itself, directly or through other blocks, has no end to be drawn or exported.
+  void checkNesting() const {
+    for (const OdDbObjectId blockId :
+         database_->roots_.blockTable.safeOpenObject<OdDbSymbolTable>()->recordIds()) {
+      require(!showsBlock(blockId.safeOpenObject<OdDbBlockTableRecord>()->entityIds(), blockId));
+    }
   }
 
   // All objects stay open until the end, since one may look at another while it is read. The database goes

@@ -1,5 +1,7 @@
 #include "kit/io/DxfWriter.h"
 
+#include <iconv.h>
+
 #include <algorithm>
 #include <charconv>
 
@@ -49,7 +51,42 @@ constexpr int kAttributeConstant = 2, kAttributePreset = 8;
 constexpr int kPolylineClosed = 1;
 constexpr std::wstring_view kSolidLinetype = L"CONTINUOUS";
 
-// The lines of the file. They hold only ASCII, so no code page matters and no text can break out of its line.
+// The code page of the text: GBK, which holds Chinese as well as ASCII.
+constexpr std::wstring_view kCodePage = L"ANSI_936";
+
+// Turns one character at a time into the bytes of the code page.
+class CodePageEncoder {
+ public:
+  CodePageEncoder() : converter_(iconv_open("GBK", "WCHAR_T")) {
+    if (converter_ == kNoConverter) throw OdError(eNotApplicable, L"the system lacks the GBK code page");
+  }
+  CodePageEncoder(const CodePageEncoder&) = delete;
+  CodePageEncoder& operator=(const CodePageEncoder&) = delete;
+  ~CodePageEncoder() { iconv_close(converter_); }
+
+  // Empty for a character that the code page does not hold.
+  std::string encode(wchar_t c) {
+    char* in = reinterpret_cast<char*>(&c);
+    std::size_t inLeft = sizeof c;
+    char bytes[8];
+    char* out = bytes;
+    std::size_t outLeft = sizeof bytes;
+    if (iconv(converter_, &in, &inLeft, &out, &outLeft) == kConversionFailed) {
+      iconv(converter_, nullptr, nullptr, nullptr, nullptr);
+      return {};
+    }
+    return {bytes, out};
+  }
+
+ private:
+  static inline const iconv_t kNoConverter = reinterpret_cast<iconv_t>(std::intptr_t{-1});
+  static constexpr std::size_t kConversionFailed = static_cast<std::size_t>(-1);
+
+  iconv_t converter_;
+};
+
+// The lines of the file. Control characters are written as a caret and a letter, and no other character has a
+// line break among its bytes in the code page, so no text can break out of its line.
 class Groups {
  public:
   void put(int code, std::wstring_view text) {
@@ -77,12 +114,14 @@ class Groups {
   std::string take() { return std::move(text_); }
 
  private:
-  static std::string encoded(wchar_t c) {
+  // A character that the code page does not hold is written as the format's escape for it.
+  std::string encoded(wchar_t c) {
     constexpr wchar_t kLastEncodable = 0xFFFF;
     if (c < 0 || c > kLastEncodable) return "?";
     if (c < L' ') return {'^', static_cast<char>('@' + c)};
     if (c == L'^') return "^ ";
     if (c <= L'~') return {static_cast<char>(c)};
+    if (std::string bytes = codePage_.encode(c); !bytes.empty()) return bytes;
     return toUtf8(formatText(L"\\U+%04X", c));
   }
 
@@ -92,6 +131,7 @@ class Groups {
     text_.append(kCodeWidth - digits.size(), ' ').append(digits).append("\n").append(value).append("\n");
   }
 
+  CodePageEncoder codePage_;
   std::string text_;
 };
 
@@ -234,6 +274,8 @@ void writeEntities(Groups& out, OdDbObjectId blockId) {
 void writeHeader(Groups& out, const OdDbDatabase&) {
   out.put(kVariable, L"$ACADVER");
   out.put(kText, L"AC1009");
+  out.put(kVariable, L"$DWGCODEPAGE");
+  out.put(kOtherText, kCodePage);
 }
 
 void beginTable(Groups& out, std::wstring_view name, int size) {

@@ -61,6 +61,14 @@ std::filesystem::path realTarget(const OdString& path) {
   return missing ? given : real;
 }
 
+// What a file that is simply created gets. The mask can only be read by setting it, so for that instant it is
+// one that lets nobody else in.
+mode_t newFileMode() {
+  const mode_t mask = umask(S_IRWXG | S_IRWXO);
+  umask(mask);
+  return DEFFILEMODE & ~mask;
+}
+
 // Makes the rename last. The file is in place whether or not the folder can be synced.
 void syncFolderOf(const std::filesystem::path& file) {
   const int folder = open((file.parent_path() / ".").c_str(), O_RDONLY | O_CLOEXEC);
@@ -98,19 +106,20 @@ void writeFileSafely(const OdString& path, std::string_view bytes) {
 
   const std::filesystem::path temporary =
       target.parent_path() / toUtf8(formatText(L".%X.tmp", createGuid().low));
+  // Nobody else may read the bytes before they have the permissions of the finished file.
   int file = task.perform(FileOperation::kCreate, [&] {
-    return open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, DEFFILEMODE);
+    return open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
   });
   ScopeExit discard([&] {
     if (file >= 0) close(file);
     unlink(temporary.c_str());
   });
-  // Not every file system keeps permissions, and that is no reason to refuse the file.
-  if (replaces) fchmod(file, old.st_mode & ACCESSPERMS);
   while (!bytes.empty()) {
     bytes.remove_prefix(
         task.perform(FileOperation::kWrite, [&] { return write(file, bytes.data(), bytes.size()); }));
   }
+  // Not every file system keeps permissions, and that is no reason to refuse the file.
+  fchmod(file, replaces ? old.st_mode & ACCESSPERMS : newFileMode());
   task.perform(FileOperation::kSync, [&] { return fsync(file); });
   task.perform(FileOperation::kClose, [&] { return close(std::exchange(file, -1)); });
   task.perform(FileOperation::kRename, [&] { return rename(temporary.c_str(), target.c_str()); });

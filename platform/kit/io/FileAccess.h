@@ -8,7 +8,8 @@
 std::string readWholeFile(const OdString& path);
 
 // Writes a temporary sibling, syncs and closes it, and renames it. After a failure the old file is whole and
-// no temporary one is left.
+// no temporary one is left. Until it is complete only the owner can read it; then it takes the permissions of
+// the file that it replaces, or those of a new file.
 void writeFileSafely(const OdString& path, std::string_view bytes);
 
 enum class FileOperation { kCreate, kWrite, kSync, kClose, kRename };

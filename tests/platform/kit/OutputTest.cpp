@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include "base/Scope.h"
@@ -56,6 +57,43 @@ TEST(FileAccessTest, ReplacingKeepsLinksAndPermissions) {
   EXPECT_EQ(fs::status(folder.path("real")).permissions(), secret);
 }
 
+TEST(FileAccessTest, OnlyTheOwnerCanReadTheTemporaryUntilItTakesTheFinalPermissions) {
+  const mode_t mask = umask(S_IWGRP | S_IWOTH);
+  const ScopeExit restoreMask([&] { umask(mask); });
+  const mode_t newFile = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
+  const std::pair<std::optional<mode_t>, mode_t> cases[] = {
+      {std::nullopt, newFile},
+      {S_IRUSR | S_IWUSR | S_IRGRP, S_IRUSR | S_IWUSR | S_IRGRP},
+      {S_IRWXU | S_IRWXG | S_IRWXO, S_IRWXU | S_IRWXG | S_IRWXO},
+  };
+  for (const auto& [oldMode, finalMode] : cases) {
+    SCOPED_TRACE(oldMode.value_or(0));
+    TemporaryFolder folder;
+    const std::string file = folder.path("drawing.kyd");
+    if (oldMode) {
+      setFileContents(file, "old");
+      ASSERT_EQ(chmod(file.c_str(), *oldMode), 0);
+    }
+    std::optional<mode_t> whileWriting;
+    const ScopedValue<decltype(fileFaultInjector)> watch(fileFaultInjector, [&](FileOperation operation) {
+      for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
+        struct stat status {};
+        if (operation == FileOperation::kWrite && entry.path().extension() == ".tmp" &&
+            stat(entry.path().c_str(), &status) == 0) {
+          whileWriting = status.st_mode & ACCESSPERMS;
+        }
+      }
+      return 0;
+    });
+    writeFileSafely(fromUtf8(file), "new");
+    EXPECT_EQ(whileWriting, S_IRUSR | S_IWUSR);
+    struct stat status {};
+    ASSERT_EQ(stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & ACCESSPERMS, finalMode);
+    EXPECT_EQ(fileContents(file), "new");
+  }
+}
+
 TEST(FileAccessTest, OnlyRegularFilesAreReadOrReplaced) {
   TemporaryFolder folder;
   ASSERT_EQ(mkfifo(folder.path("pipe").c_str(), S_IRWXU), 0);
@@ -86,18 +124,21 @@ TEST_F(ExportTest, DxfHoldsBlocksReferencesAndVisibleGeometry) {
   addTo<OdDbPolyline>(modelSpace, OdGePoint3dArray{{0, 0}, {1, 0}, {1, 0.5}}, true);
   addTo<OdDbPolyline>(modelSpace, OdGePoint3dArray{{5, 5}, {6, 7}}, false);
   addTo<OdDbLine>(modelSpace, P{8, 8}, P{8, 8});
-  addTo<OdDbText>(modelSpace)->setTextString(L"a\n0\nEOF^");
+  addTo<OdDbText>(modelSpace)->setTextString(L"a\n0\nEOF^한");
   const auto reference = addTo<OdDbBlockReference>(modelSpace);
   reference->setBlockTableRecord(blockId);
   reference->transformBy(OdGeMatrix3d::mirroring(P{2, 0}, P{2, 1}));
 
   const std::string groups = groupsOf(toDxf(drawing));
-  EXPECT_THAT(groups, HasSubstr("3=\\U+95E8 0=ARC 8=0 10=1 20=2 30=0 40=3 50=300 51=30 0=ENDBLK"));
+  EXPECT_THAT(groups,
+              testing::StartsWith("0=SECTION 2=HEADER 9=$ACADVER 1=AC1009 9=$DWGCODEPAGE 3=ANSI_936 "));
+  // 门 in the code page; 한 is not in it.
+  EXPECT_THAT(groups, HasSubstr("3=\xC3\xC5 0=ARC 8=0 10=1 20=2 30=0 40=3 50=300 51=30 0=ENDBLK"));
   EXPECT_THAT(groups, HasSubstr("66=1 70=1 0=VERTEX"));
   EXPECT_THAT(groups, HasSubstr("10=1 20=0.5 30=0 0=SEQEND"));
   EXPECT_THAT(groups, HasSubstr("10=6 20=7 30=0 0=SEQEND 8=0 0=LINE 8=0 10=8 20=8 30=0 11=8 21=8"));
-  EXPECT_THAT(groups, HasSubstr("1=a^J0^JEOF^ "));
-  EXPECT_THAT(groups, testing::EndsWith("0=INSERT 8=0 10=4 20=0 30=0 2=\\U+95E8 41=-1 42=1 43=1 50=0 "
+  EXPECT_THAT(groups, HasSubstr("1=a^J0^JEOF^ \\U+D55C "));
+  EXPECT_THAT(groups, testing::EndsWith("0=INSERT 8=0 10=4 20=0 30=0 2=\xC3\xC5 41=-1 42=1 43=1 50=0 "
                                         "0=ENDSEC 0=EOF "));
 }
 

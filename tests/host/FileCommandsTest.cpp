@@ -1,0 +1,77 @@
+// Reading and writing drawings as the user does: OPEN, SAVE and what other programs make of the files.
+#include <cstdio>
+#include <memory>
+
+#include "kit/db/OdDbBlockTableRecord.h"
+#include "kit/db/entities/OdDbBlockReference.h"
+#include "support/ConsoleTest.h"
+
+namespace {
+
+using namespace testing;
+using namespace std::string_literals;
+
+using FileCommands = ConsoleTest;
+
+TEST_F(FileCommands, AnErrorAboutAPathWithANulIsPrintedWhole) {
+  EXPECT_EQ(runFailing("OPEN \"a\0b.kyd\""s),
+            "error: script:1: cannot read \"a b.kyd\": that is no file name\n");
+}
+
+TEST_F(FileCommands, ADrawingWhoseBlockContainsItselfIsRefusedAsDamaged) {
+  // Outer holds Inner; each case adds a reference that closes a loop.
+  const std::pair<const char*, const char*> loops[] = {{"Inner", "Inner"}, {"Inner", "Outer"}};
+  for (const auto& [block, shown] : loops) {
+    SCOPED_TRACE(std::string(block) + " shows " + shown);
+    run("NEW -BEDIT Inner CIRCLE 0,0 1 BCLOSE _Save -BEDIT Outer INSERT Inner 0,0 1 0 BCLOSE _Save");
+    {
+      const auto reference = makeObject<OdDbBlockReference>();
+      reference->setBlockTableRecord(database().findBlock(fromUtf8(shown)));
+      database()
+          .findBlock(fromUtf8(block))
+          .safeOpenObject<OdDbBlockTableRecord>(OdDb::kForWrite)
+          ->appendOdDbEntity(*reference);
+    }
+    const std::string file = path("loop.kyd");
+    run("SAVE " + file + " NEW CIRCLE 5,5 1");
+    EXPECT_EQ(runFailing("OPEN " + file),
+              "error: script:1: cannot open \"" + file + "\": the drawing file is damaged\n");
+    EXPECT_EQ(count("CIRCLE"), count());
+    EXPECT_EQ(count(), 1);
+  }
+}
+
+// Reads a DXF file as another program does and prints what it found.
+constexpr std::string_view kDxfReader = R"(
+import sys, ezdxf
+drawing = ezdxf.readfile(sys.argv[1])
+audit = drawing.audit()
+print("errors", len(audit.errors), "fixes", len(audit.fixes))
+print("layer", "墙" in drawing.layers)
+for text in drawing.blocks.get("门").query("TEXT"):
+  print("text", text.dxf.text)
+for reference in drawing.modelspace().query("INSERT"):
+  print("insert", reference.dxf.name, "on", reference.dxf.layer)
+)";
+
+constexpr std::string_view kPython = "/usr/bin/python3";
+
+TEST_F(FileCommands, ChineseNamesAndTextsReachAnotherProgramWhole) {
+  if (std::system(("'" + std::string(kPython) + "' -c 'import ezdxf' 2>/dev/null").c_str()) != 0) {
+    GTEST_SKIP() << kPython << " cannot import ezdxf (the Debian package python3-ezdxf)";
+  }
+  run("LAYER 墙 _Current -BEDIT 门 LINE 0,0 10,0 \"\" TEXT 0,0 1 宽度 BCLOSE _Save INSERT 门 0,0 1 0 SAVE " +
+      path("cn.dxf"));
+  setFileContents(path("read.py"), kDxfReader);
+  const std::string command = "PYTHONIOENCODING=utf-8 '" + std::string(kPython) + "' '" + path("read.py") +
+                              "' '" + path("cn.dxf") + "' 2>&1";
+  const std::unique_ptr<FILE, int (*)(FILE*)> reader(popen(command.c_str(), "r"), pclose);
+  ASSERT_NE(reader, nullptr);
+  std::string printed;
+  for (char chunk[4096]; const std::size_t count = fread(chunk, 1, sizeof chunk, reader.get());) {
+    printed.append(chunk, count);
+  }
+  EXPECT_EQ(printed, "errors 0 fixes 0\nlayer True\ntext 宽度\ninsert 门 on 墙\n");
+}
+
+}  // namespace
