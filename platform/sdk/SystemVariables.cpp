@@ -5,14 +5,14 @@
 #include "kit/db/HeaderVariables.h"
 #include "kit/db/OdDbHostAppServices.h"
 #include "kit/db/OdDbUndoLog.h"
+#include "kit/gi/Screen.h"
 #include "sdk/Editor.h"
 #include "sdk/SdkState.h"
 #include "sdk/View.h"
 
 namespace {
 
-// In pixels: the screen that a console makes believe.
-constexpr OdGePoint3d kScreenSize{1600, 1000};
+constexpr OdGePoint3d kScreenSize{kScreenWidth, kScreenHeight};
 
 constexpr std::wstring_view kReadOnlyHeaderVariables[] = {L"BLOCKEDITOR", L"BEDITBLOCK", L"BEDITANONYBLOCK"};
 

@@ -27,16 +27,28 @@ void reportFailure(const OdString& message) {
 
 void refreshDocumentView(const CTzBeditData& data) { data.document.documentView().refresh(); }
 
-// The editor is detached meanwhile, so that it does not take its own work for the user's.
+// Runs the steps in a transaction that undo, redo and rollback take back with the editor's session. The
+// editor is detached meanwhile, so that it does not take its own work for the user's.
+class EditorWork {
+ public:
+  explicit EditorWork(CTzBeditData& data) : transaction_(data.database()), unlocked_(data.database()) {
+    data.recordSession();
+    data.detachFromDocument();
+  }
+
+  void commit() { transaction_.commit(); }
+
+ private:
+  OdDbTransaction transaction_;
+  const OdDbLayerLockOverride unlocked_;
+};
+
 bool allOrNothing(CTzBeditData& data, const wchar_t* failureText, const std::function<void()>& steps) {
   OdDbDatabase& database = data.database();
   try {
-    OdDbTransaction transaction(database);
-    const OdDbLayerLockOverride unlocked(database);
-    data.recordSession();
-    data.detachFromDocument();
+    EditorWork work(data);
     steps();
-    transaction.commit();
+    work.commit();
   } catch (const OdError& error) {
     reportFailure(failureText + error.description());
     return false;
@@ -80,6 +92,19 @@ void leaveEditedBlock(CTzBeditData& data) {
   data.saved = data.createdByBedit = false;
 }
 
+// What closing does to the drawing; BLOCKEDITOR and the user interface are the caller's.
+void leaveEditor(CTzBeditData& data, Changes changes) {
+  if (changes == Changes::kSave) saveBlockDefinition(data);
+  restoreModelSpace(data);
+  restoreEditorLayers(data);
+  restoreEditorView(data);
+  restoreEditorViewports(data);
+  leaveEditedBlock(data);
+  // Dynamic references that were changed inside the editor leave some behind.
+  eraseUnusedRepresentations(data.database());
+  data.reset();
+}
+
 void saveAndReload(CTzBeditData& data) {
   const int currentState = saveBlockDefinition(data);
   loadEditedBlockGraph(data, copyEditedBlockGeometry(data), currentState);
@@ -119,15 +144,14 @@ bool saveEditedBlockAs(const OdString& blockName, CTzBeditData& data, const std:
 
 bool closeBlockEditor(CTzBeditData& data, Changes changes) {
   return allOrNothing(data, kCannotClose, [&] {
-    if (changes == Changes::kSave) saveBlockDefinition(data);
-    restoreModelSpace(data);
-    restoreEditorLayers(data);
-    restoreEditorView(data);
-    restoreEditorViewports(data);
-    leaveEditedBlock(data);
-    // Dynamic references that were changed inside the editor leave some behind.
-    eraseUnusedRepresentations(data.database());
-    data.reset();
+    leaveEditor(data, changes);
     setBlockEditorMode(false);
   });
+}
+
+void withEditorClosed(CTzBeditData& data, const std::function<void()>& use) {
+  // Never committed: the rollback brings back the drawing, the session and the attachment as they were.
+  const EditorWork work(data);
+  leaveEditor(data, Changes::kDiscard);
+  use();
 }

@@ -26,3 +26,8 @@ bool saveEditedBlockAs(const OdString& blockName, CTzBeditData& data, const std:
 // Also erases a new block that was never saved, and updates the references of one that was.
 enum class Changes { kSave, kDiscard };
 bool closeBlockEditor(CTzBeditData& data, Changes changes);
+
+// Lets `use` see the drawing as closing without saving would leave it: model space the user's own, the blocks
+// as last saved, nothing of the editor. Then all is as it was, with no change and no undo step left; the
+// editor hears nothing of it, and the user interface stays. Errors pass through.
+void withEditorClosed(CTzBeditData& data, const std::function<void()>& use);

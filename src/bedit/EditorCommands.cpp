@@ -87,11 +87,11 @@ std::optional<OdString> askTargetAtPrompt(const OdDbDatabase& database) {
 }
 
 // Also nothing when the user has chosen a file in place of a block; that is dealt with here.
-std::optional<OdString> askTargetInDialog(const OdDbDatabase& database) {
+std::optional<OdString> askTargetInDialog(CTzBeditData& data) {
   CTzBsaveasDialog dialog;
   if (dialog.DoModal() != IDOK) return std::nullopt;
   if (!dialog.saveToFile()) return dialog.getBlockName();
-  saveDrawingToFile(database, dialog.getBlockName());
+  saveDrawingToFile(data, dialog.getBlockName());
   return std::nullopt;
 }
 
@@ -138,7 +138,7 @@ void cmdBsaveas() {
   CTzBeditData* data = openEditor(L"BSAVEAS");
   if (!data) return;
   const auto name =
-      kyedIsDialogInteractive() ? askTargetInDialog(data->database()) : askTargetAtPrompt(data->database());
+      kyedIsDialogInteractive() ? askTargetInDialog(*data) : askTargetAtPrompt(data->database());
   if (name) saveEditedBlockAs(*name, *data, [&] { return confirmSaveWithReferences(*data); });
 }
 

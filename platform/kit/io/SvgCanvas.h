@@ -4,12 +4,13 @@
 #include <string>
 
 #include "kit/gi/OdGiCollector.h"
+#include "kit/gi/Screen.h"
 
 class SvgCanvas final : public OdGiCollector {
  public:
-  // In pixels.
-  static constexpr int kWidth = 1200;
-  static constexpr int kHeight = 800;
+  // In pixels: the whole screen.
+  static constexpr int kWidth = kScreenWidth;
+  static constexpr int kHeight = kScreenHeight;
 
   // Shows `viewHeight` drawing units about `centre`, as seen from above.
   SvgCanvas(OdDbDatabase* database, const OdGePoint2d& centre, double viewHeight)

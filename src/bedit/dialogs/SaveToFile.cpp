@@ -1,6 +1,8 @@
 #include "bedit/dialogs/SaveToFile.h"
 
 #include "base/Format.h"
+#include "bedit/BlockEditor.h"
+#include "bedit/CTzBeditData.h"
 #include "common/CTzResString.h"
 #include "sdk/Documents.h"
 #include "sdk/SaveFormats.h"
@@ -18,7 +20,7 @@ void removeSaveFormatAt(OdArray<std::int32_t>& formatIds) {
   if (isIndexOf(formatIds, kFirstUnofferedFormat)) formatIds.erase(formatIds.begin() + kFirstUnofferedFormat);
 }
 
-void saveDrawingToFile(const OdDbDatabase& database, const OdString& proposedName) {
+void saveDrawingToFile(CTzBeditData& data, const OdString& proposedName) {
   constexpr CTzResString kCaption{44360, L"浏览图形文件"};
   OdArray<std::int32_t> formatIds = KyApDocManager::saveFormats();
   for (int i = 0; i < kUnofferedFormats; ++i) removeSaveFormatAt(formatIds);
@@ -30,5 +32,6 @@ void saveDrawingToFile(const OdDbDatabase& database, const OdString& proposedNam
 
   CKyUiNavDialog dialog(kCaption.load(), std::move(filters), proposedName);
   if (dialog.DoModal() != IDOK) return;
-  database.writeFile(dialog.path(), kyapGetSaveFormatMgr().fileTypeOf(formatIds[dialog.filterIndex()]));
+  const OdDb::SaveType type = kyapGetSaveFormatMgr().fileTypeOf(formatIds[dialog.filterIndex()]);
+  withEditorClosed(data, [&] { data.database().writeFile(dialog.path(), type); });
 }

@@ -1,11 +1,14 @@
-// Writing the editor's content to a drawing file, which BSAVEAS offers in place of saving a block.
+// Writing the whole drawing to a file, which BSAVEAS offers in place of saving a block.
 #pragma once
 
 #include "kit/db/OdDbDatabase.h"
 
+class CTzBeditData;
+
 // Drops the entry at index 7, if there is one.
 void removeSaveFormatAt(OdArray<std::int32_t>& formatIds);
 
-// Asks for a file and its format, and writes the whole drawing to it. A failed write throws, and so ends the
-// command with the reason.
-void saveDrawingToFile(const OdDbDatabase& database, const OdString& proposedName);
+// Asks for a file and its format, and writes the drawing to it as SAVE would after closing the editor without
+// saving: the editor's content is not in it, and the editor goes on as it was. A failed write throws, and so
+// ends the command with the reason.
+void saveDrawingToFile(CTzBeditData& data, const OdString& proposedName);

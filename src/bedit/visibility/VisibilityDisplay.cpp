@@ -8,6 +8,7 @@
 #include "entities/grips/KyDbBlockVisibilityGripEntity.h"
 #include "entities/parameters/KyDbBlockBasepointParameterEntity.h"
 #include "entities/parameters/KyDbBlockVisibilityParameterEntity.h"
+#include "kit/db/OdDbUndoLog.h"
 #include "sdk/SystemVariables.h"
 
 namespace {
@@ -23,6 +24,30 @@ void setAppearance(OdDbEntity& entity, Appearance appearance) {
   const bool faded = appearance == Appearance::kFaded;
   if (entity.visibility() != visibility) entity.setVisibility(visibility);
   if (entity.isFaded() != faded) kydbSetBvModeFaded(entity, faded);
+}
+
+bool fadesHiddenObjects() { return readSysVar<std::int16_t>(L"BVMODE").value_or(0) != 0; }
+
+void reapplyCurrentState(OdDbObjectId parameterId) {
+  if (const auto parameter = parameterId.openObject<KyDbBlockVisibilityParameterEntity>()) {
+    const int state = parameter->getCurrentState();
+    applyVisibilityState(*parameter, state, state, OdDb::kWithErased);
+  }
+}
+
+// Undo gives the hidden objects the look that they had under the BVMODE of that time. BVMODE goes back only
+// with a step that set it, so when it has been set since, the state is applied anew once undo has done.
+void followBvmodeOnUndo(const KyDbBlockVisibilityParameterEntity& parameter) {
+  if (!parameter.database()) return;
+  parameter.database()->undoLog().recordState([id = parameter.objectId()]() -> OdDbUndoLog::Action {
+    return [id, fading = fadesHiddenObjects()] {
+      if (fadesHiddenObjects() != fading) reapplyCurrentState(id);
+    };
+  });
+}
+
+void showHiddenIn(const KyDbBlockVisibilityParameterEntity& parameter, int state) {
+  for (const OdDbObjectId id : hiddenIn(parameter, state)) setEntityVisibleInState(id, Appearance::kShown);
 }
 
 }  // namespace
@@ -47,13 +72,15 @@ void setEntityVisibleInState(OdDbObjectId id, Appearance appearance, OdDb::Erase
 }
 
 void liftVisibilityState(const KyDbBlockVisibilityParameterEntity& parameter, int state) {
-  for (const OdDbObjectId id : hiddenIn(parameter, state)) setEntityVisibleInState(id, Appearance::kShown);
+  followBvmodeOnUndo(parameter);
+  showHiddenIn(parameter, state);
 }
 
 void applyVisibilityState(const KyDbBlockVisibilityParameterEntity& parameter, int oldState, int newState,
                           OdDb::ErasedObjects erased) {
-  if (oldState != newState) liftVisibilityState(parameter, oldState);
-  const bool fade = readSysVar<std::int16_t>(L"BVMODE").value_or(0) != 0;
+  followBvmodeOnUndo(parameter);
+  if (oldState != newState) showHiddenIn(parameter, oldState);
+  const bool fade = fadesHiddenObjects();
   for (const OdDbObjectId id : hiddenIn(parameter, newState)) {
     setEntityVisibleInState(id, fade ? Appearance::kFaded : Appearance::kHidden, erased);
   }

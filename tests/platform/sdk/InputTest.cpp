@@ -240,9 +240,10 @@ TEST_F(SdkServices, EditorReactorsHearOfVariablesAlsoWhenUndone) {
 }
 
 TEST_F(SdkServices, TheScreenFollowsPanAndZoomButDisplayCoordinatesDoNot) {
-  openWorkingViewport(OdDb::kForWrite)->setView({.center = {100, 50}, .height = 10, .width = 16});
-  EXPECT_THAT(*readSysVar<OdGePoint3d>(L"VSMIN"), IsPoint(92, 45));
-  EXPECT_THAT(*readSysVar<OdGePoint3d>(L"VSMAX"), IsPoint(108, 55));
+  openWorkingViewport(OdDb::kForWrite)->setView({.center = {100, 50}, .height = 10, .width = 15});
+  // The screen is as wide as a picture, 3 : 2.
+  EXPECT_THAT(*readSysVar<OdGePoint3d>(L"VSMIN"), IsPoint(92.5, 45));
+  EXPECT_THAT(*readSysVar<OdGePoint3d>(L"VSMAX"), IsPoint(107.5, 55));
   EXPECT_THAT(tztfWcs2Dcs() * OdGePoint3d(3, 4), IsPoint(3, 4));
   openWorkingViewport(OdDb::kForWrite)->setView({.height = 10, .twist = kHalfPi});
   EXPECT_THAT(tztfWcs2Dcs() * OdGePoint3d(3, 4), IsPoint(-4, 3));

@@ -2,6 +2,7 @@
 #include "bedit/dialogs/CTzBlockPreviewCtrl.h"
 #include "bedit/dialogs/SaveToFile.h"
 #include "kit/db/OdDbBlockTableRecord.h"
+#include "kit/db/OdDbUndoLog.h"
 #include "kit/db/entities/OdDbProxyEntity.h"
 #include "src/bedit/EditorTest.h"
 #include "ui/CKyUiDialog.h"
@@ -110,7 +111,30 @@ TEST_F(BlockDialogsTest, BsaveasWritesAFileInPlaceOfABlock) {
   EXPECT_EQ(editedBlock(), L"Plate");
   EXPECT_TRUE(database().findBlock(L"Copy").isNull());
   run("BCLOSE\nOPEN " + path("a.kyd"));
-  EXPECT_EQ(count("LINE"), 1);
+  EXPECT_EQ(count(), 0);
+  EXPECT_EQ(entitiesOf(L"Plate").size(), 1u);
+}
+
+TEST_F(BlockDialogsTest, BsaveasWritesTheDrawingAsClosingWithoutSavingWouldLeaveIt) {
+  run(R"(CIRCLE 50,50 5 INSERT Door 60,0 1 0
+         -BEDIT Door LINE 1,1 2,2 "" BPARAMETER _Point 3,3 4,4 1)");
+  const OdDbObjectIdArray content = modelSpace();
+  const std::uint32_t revision = database().undoLog().revision();
+  run("BSAVEAS\ntype 4557 Copy\npress 4566\npress OK\ntype 102 " + path("saved.kyd") + "\npress OK");
+
+  EXPECT_EQ(editedBlock(), L"Door");
+  EXPECT_EQ(modelSpace(), content);
+  EXPECT_TRUE(editor().modified && editor().attached);
+  EXPECT_EQ(database().undoLog().revision(), revision);
+  run("U");
+  EXPECT_EQ(count("POINTPARAMETERENTITY"), 0);
+
+  run("BCLOSE\nNo\nSAVE " + path("closed.kyd"));
+  EXPECT_EQ(fileContents(path("saved.kyd")), fileContents(path("closed.kyd")));
+  run("OPEN " + path("saved.kyd"));
+  EXPECT_EQ(count(), 2);
+  EXPECT_EQ(count("CIRCLE"), 1);
+  EXPECT_EQ(entitiesOf(L"Door").size(), 1u);
 }
 
 TEST(SaveFormatsTest, OnlyTheEighthEntryIsRemoved) {

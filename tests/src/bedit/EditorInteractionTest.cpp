@@ -72,6 +72,23 @@ TEST_F(VisibilityDisplay, AreSavedAsTheFirstStateAndNeverFaded) {
   EXPECT_FALSE(editor().modified);
 }
 
+// BVMODE is a setting: undo takes it back only with the step that set it, and hidden objects look as it says.
+TEST_F(VisibilityDisplay, UndoShowsHiddenObjectsAsBvmodeSaysNow) {
+  run(R"(BVHIDE LINE#1 "" "" ERASE _All "" SETVAR BVMODE 1 U)");
+  EXPECT_EQ(looks(), "fss");
+  run("REDO");
+  EXPECT_EQ(count(), 0);
+  run("SETVAR BVMODE 0 U");
+  EXPECT_EQ(looks(), "hss");
+
+  run("VISIBILITY B SETVAR BVMODE 1 U");
+  EXPECT_EQ(looks(), "fss");
+  // Undoing the change of BVMODE itself.
+  run("SETVAR BVMODE 0 SETVAR BVMODE 1 U");
+  EXPECT_EQ(looks(), "hss");
+  EXPECT_THAT(run("GETVAR BVMODE"), HasSubstr("BVMODE = 0"));
+}
+
 TEST_F(VisibilityDisplay, ANewObjectBelongsToTheCurrentStateAlone) {
   run(R"(VISIBILITY B LINE 4,0 4,5 "" BPARAMETER _Base 0,0 BPARAMETER _Point 9,9 10,10 1)");
   change([&] {

@@ -1,9 +1,14 @@
+#include <set>
+#include <sstream>
+
 #include "entities/ElementDimension.h"
 #include "entities/ElementDrawing.h"
+#include "kit/gi/Screen.h"
 #include "sdk/Editor.h"
 #include "sdk/SystemVariables.h"
 #include "src/entities/ElementTest.h"
 #include "support/RecordingWorldDraw.h"
+#include "support/TemporaryFolder.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -142,6 +147,27 @@ TEST_F(ElementDrawingTest, DistanceMarks) {
   EXPECT_THAT(places({kIncrement, 1e-9, 0, true, 20}), IsEmpty());
   EXPECT_THAT(places({kIncrement, 1e-9}), IsEmpty());
   EXPECT_THAT(places({kIncrement, 1, -1e300, true, HUGE_VAL}), IsEmpty());
+}
+
+// Marks without a maximum run on to the edge of the screen, which is the edge of the picture.
+TEST_F(ElementDrawingTest, OpenEndedMarksStopAtTheEdgeOfThePicture) {
+  run(R"(LINE 0,-20 0,20 "" BPARAMETER _Linear _Name Span 0,0 10,0 5,3 1
+         SET @Span ValueSetType 1 SET @Span ValueSetIncrement 2 SVG )" +
+      path("marks.svg"));
+  // Each mark crosses the dimension line upright, in the grey of colour 8.
+  const std::string svg = fileContents(path("marks.svg"));
+  const std::size_t group = svg.find(R"(<g fill="none" stroke="#808080">)");
+  ASSERT_NE(group, std::string::npos);
+  std::istringstream marks(svg.substr(group, svg.find("<g ", group + 1) - group));
+  std::set<double> xs;
+  for (std::string word; marks >> word;) {
+    if (word.starts_with("points=\"")) xs.insert(std::stod(word.substr(8)));
+  }
+  ASSERT_GE(xs.size(), 3U);
+  const double spacing = *std::next(xs.begin()) - *xs.begin();
+  EXPECT_GE(*xs.begin(), 0);
+  EXPECT_LE(*xs.rbegin(), kScreenWidth);
+  EXPECT_GT(*xs.rbegin(), kScreenWidth - spacing);
 }
 
 TEST_F(ElementDrawingTest, AngleMarks) {
