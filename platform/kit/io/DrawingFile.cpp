@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <vector>
 
 #include "base/Format.h"
 #include "kit/db/HeaderVariables.h"
 #include "kit/db/OdDbBlockTableRecord.h"
+#include "kit/db/entities/OdDbBlockReference.h"
 #include "kit/io/DxfWriter.h"
 #include "kit/io/FileAccess.h"
 
@@ -235,11 +238,33 @@ class DrawingReader final : OdDbDwgFiler {
     require(database_->findBlock(kModelSpaceName) == roots.modelSpace);
   }
 
-  // A block that contains itself, directly or through other blocks, has no end to be drawn or exported.
+  // A block that contains itself, directly or through other blocks, has no end to be drawn or exported. The
+  // blocks are walked depth first, each once; a block met again while it is on the path closes a cycle.
   void checkNesting() const {
-    for (const OdDbObjectId blockId :
-         database_->roots_.blockTable.safeOpenObject<OdDbSymbolTable>()->recordIds()) {
-      require(!showsBlock(blockId.safeOpenObject<OdDbBlockTableRecord>()->entityIds(), blockId));
+    std::map<OdDbObjectId, OdDbObjectIdArray> shownBy;  // the blocks that each block's references show
+    for (const OdDbObjectPtr& object : objects_) {
+      const auto* reference = OdDbBlockReference::cast(object.get());
+      if (reference && !reference->isErased()) {
+        shownBy[reference->ownerId()].push_back(reference->blockTableRecord());
+      }
+    }
+    std::map<OdDbObjectId, bool> walked;  // false while the block is on the path
+    for (const auto& [start, shown] : shownBy) {
+      if (!walked.try_emplace(start, false).second) continue;
+      std::vector<std::pair<OdDbObjectId, std::size_t>> path{{start, 0}};  // each with its next reference
+      while (!path.empty()) {
+        const auto [block, next] = path.back();
+        const auto found = shownBy.find(block);
+        if (found == shownBy.end() || next == found->second.size()) {
+          walked[block] = true;
+          path.pop_back();
+          continue;
+        }
+        ++path.back().second;
+        const auto [place, isNew] = walked.try_emplace(found->second[next], false);
+        if (isNew) path.emplace_back(place->first, 0);
+        require(place->second || isNew);
+      }
     }
   }
 
