@@ -167,7 +167,11 @@ TEST_F(ElementLawsTest, DrawingRestoresTheTraitsAlsoWhenAPrimitiveFails) {
       recording.subEntityTraits().setLineWeight(OdDb::kLnWtByLayer);
       const OdGiSubEntityTraits before = recording.subEntityTraits();
       const bool drawn = read<Element>(id)->worldDraw(recording);
-      EXPECT_EQ(drawn, capacity == INT_MAX || id.objectClass()->name() == L"KyDbBlockRotationGripEntity");
+      // A rotation grip draws nothing that can fail, and a dot never fails: a lookup parameter draws one
+      // after its label.
+      const OdString name = id.objectClass()->name();
+      const bool onlyDotsFailed = capacity == 1 && name == L"KyDbBlockLookupParameterEntity";
+      EXPECT_EQ(drawn, capacity == INT_MAX || name == L"KyDbBlockRotationGripEntity" || onlyDotsFailed);
       EXPECT_TRUE(recording.subEntityTraits() == before);
     }
   });
