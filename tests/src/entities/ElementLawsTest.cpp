@@ -9,6 +9,7 @@
 #include "support/RecordingWorldDraw.h"
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
@@ -265,6 +266,8 @@ TEST_F(ElementTest, AnEmptyGripSlotIsSkippedAndCanBeFilled) {
   setErased(read(linear)->getGripObjectId(0), true);
   setErased(startGrip, false);
   EXPECT_THAT(read(linear)->getGripObjectIds(), ElementsAre(OdDbObjectId(), startGrip));
+  EXPECT_EQ(read(linear)->getGripCount(), 1);
+  EXPECT_THAT(run("GET LINEARPARAMETERENTITY#1 Grips"), HasSubstr("Grips = 1\n"));
 
   change(linear, [](Parameter& parameter) { parameter.setPosition({1, 2}); });
   EXPECT_THAT(read<Grip>(startGrip)->getPosition(), IsPoint(1, 2));
