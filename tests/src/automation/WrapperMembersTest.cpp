@@ -273,6 +273,7 @@ TEST_F(WrapperMembers, RefusalsKeepTheirOwnCodesAndChangeNothing) {
            {"SET @Polar Distance 1e-6", "0x80070057 (距离必须大于零。)"},
            {"SET @Linear Angle 1", "0x80020003"},
            {"SET @Point Grips 4", "0x80004005"},
+           {"SET @Alignment Grips 0", "0x80004005"},
            {"SET BASEPOINTPARAMETERENTITY#1 Grips 1", kNoValue},
            {"SET @Rotation EndPoint 1,1", kNoValue},
            {"SET @Rotation OffsetRadius 0", "0x80070057"},
