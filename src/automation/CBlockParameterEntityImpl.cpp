@@ -1,7 +1,8 @@
 #include "automation/CBlockParameterEntityImpl.h"
 
-#include "entities/grips/KyDbBlockGripEntity.h"
+#include "entities/parameters/KyDbBlockLinearParameterEntity.h"
 #include "entities/parameters/KyDbBlockPropParameterEntity.h"
+#include "entities/parameters/KyDbBlockXYParameterEntity.h"
 
 namespace {
 
@@ -9,17 +10,21 @@ using Parameter = KyDbBlockParameterEntity;
 using GripParameter = KyDbBlockGripParameterEntity;
 using PropParameter = KyDbBlockPropParameterEntity;
 
-constexpr int kSecondGrip = 1;
+using Linear = KyDbBlockLinearParameterEntity;
+using XY = KyDbBlockXYParameterEntity;
+
 constexpr std::array<LONG, 4> kGripCounts{kyNoGrip, kyOneGrip, kyTwoGrips, kyFourGrips};
 
-OdGePoint3d secondGripPosition(const GripParameter& parameter) {
-  return parameter.getGripPosition(kSecondGrip);
+// Linear, polar and XY parameters have an end point; the kinds with one grip have none, and read the origin.
+OdGePoint3d endPointOf(const GripParameter& parameter) {
+  if (const auto* linear = Linear::cast(&parameter)) return linear->getEndPosition();
+  if (const auto* xy = XY::cast(&parameter)) return xy->getEndPosition();
+  return OdGePoint3d::kOrigin;
 }
 
-void moveSecondGrip(GripParameter& parameter, const OdGePoint3d& position) {
-  if (const auto grip = parameter.getAssociatedGrip(OdDb::kForWrite, kSecondGrip)) {
-    grip->setPosition(position);
-  }
+void moveEndPoint(GripParameter& parameter, const OdGePoint3d& end) {
+  if (auto* linear = Linear::cast(&parameter)) return linear->setEndPosition(end);
+  if (auto* xy = XY::cast(&parameter)) xy->setEndPosition(end);
 }
 
 bool isGripParameterEntity(const OdDbEntity& entity) { return dynamic_cast<const GripParameter*>(&entity); }
@@ -108,16 +113,16 @@ HRESULT CBlockTwoPointParameterEntityImpl::put_BasePoint(const VARIANT& point) {
 }
 
 HRESULT CBlockTwoPointParameterEntityImpl::get_EndPoint(VARIANT* point) {
-  return shared<GripParameter>().read(point, secondGripPosition);
+  return shared<GripParameter>().read(point, endPointOf);
 }
 
 HRESULT CBlockTwoPointParameterEntityImpl::put_EndPoint(const VARIANT& point) {
-  return shared<GripParameter>().write(moveSecondGrip, KyAxPoint3d::fromVariant(point));
+  return shared<GripParameter>().write(moveEndPoint, KyAxPoint3d::fromVariant(point));
 }
 
 std::optional<PointElements> CBlockTwoPointParameterEntityImpl::pointElements(DISPID id) const {
   if (isMember(id, L"EndPoint")) {
-    return PointElements(shared<GripParameter>(), secondGripPosition, moveSecondGrip);
+    return PointElements(shared<GripParameter>(), endPointOf, moveEndPoint);
   }
   if (!isMember(id, L"BasePoint")) return std::nullopt;
   return PointElements(shared<GripParameter>(), &Parameter::getPosition, &Parameter::setPosition);

@@ -40,7 +40,8 @@ class CBlockTwoPointParameterEntityImpl : public CBlockParameterEntityImpl,
 
   HRESULT get_BasePoint(VARIANT* point) final;
   HRESULT put_BasePoint(const VARIANT& point) final;
-  // The place of the second grip. Every concrete wrapper has an end point of its own instead.
+  // The end point of a linear, polar or XY parameter; the origin, which cannot be moved, for the others.
+  // Every concrete wrapper has an end point of its own instead.
   HRESULT get_EndPoint(VARIANT* point) override;
   HRESULT put_EndPoint(const VARIANT& point) override;
 

@@ -195,7 +195,9 @@ class CBlockRotationParameterEntity final : public MeasuringParameterImpl,
   HRESULT get_OffsetRadius(double* value) override {
     return own<Rotation>().read(value, &Rotation::getRadius);
   }
+  // A circle that has shrunk to its centre would lose the angle when the block is saved.
   HRESULT put_OffsetRadius(double value) override {
+    if (value == 0) return E_INVALIDARG;
     return own<Rotation>().write(&Rotation::setRadius, value);
   }
   HRESULT get_BaseAngle(double* angle) override {

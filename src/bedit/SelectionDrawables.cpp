@@ -47,7 +47,7 @@ class Associates {
       // The grips of a lookup table's inputs do not drive it.
       if (action.kind() == ActionKind::kLookup && !id.isKindOf<KyDbBlockLookupParameterEntity>()) continue;
       const auto parameter = id.openObject<KyDbBlockGripParameterEntity>();
-      for (int serial = 0; parameter && serial < parameter->getGripCount(); ++serial) {
+      for (int serial = 0; parameter && serial < countOf(parameter->getGripObjectIds()); ++serial) {
         if (serial != action.getUnconGripNo()) add(parameter->getGripObjectId(serial));
       }
     }

@@ -157,7 +157,9 @@ bool drawFurcate(OdGiWorldDraw& worldDraw, const OdGePoint3d& centre, double siz
 
 bool drawPoint(OdGiWorldDraw& worldDraw, const OdGePoint3d& position) {
   worldDraw.subEntityTraits().setLineWeight(OdDb::kLnWt000);
-  return worldDraw.geometry().worldLine(position, position);
+  // A dot that does not show is no reason to leave out the rest of a dotted line or circle.
+  worldDraw.geometry().worldLine(position, position);
+  return true;
 }
 
 double dotSpacing() { return KyDbBlockElementEntity::getElementSize(8); }

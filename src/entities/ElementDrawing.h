@@ -28,7 +28,7 @@ bool drawStrokes(OdGiWorldDraw& worldDraw, const OdGePoint3d& centre, const OdGe
 bool drawCross(OdGiWorldDraw& worldDraw, const OdGePoint3d& centre, double size);
 // An "x" whose corners lie `size` away on both axes.
 bool drawFurcate(OdGiWorldDraw& worldDraw, const OdGePoint3d& centre, double size);
-// A dot. It sets the line weight.
+// A dot. It sets the line weight, and answers true whether or not the dot could be drawn.
 bool drawPoint(OdGiWorldDraw& worldDraw, const OdGePoint3d& position);
 // Of dotted lines and circles.
 double dotSpacing();

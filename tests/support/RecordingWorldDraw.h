@@ -30,6 +30,8 @@ class RecordingWorldDraw final : public OdGiCollector {
   OdArray<Primitive> primitives;
   // Once it holds this many primitives, every further one fails.
   int capacity = INT_MAX;
+  // Dots, lines from a point to itself, are kept but fail.
+  bool dotsFail = false;
 
   OdArray<Primitive> all(Primitive::Kind kind) const;
   OdArray<OdString> texts() const;
@@ -37,7 +39,8 @@ class RecordingWorldDraw final : public OdGiCollector {
   bool hasLine(const OdGePoint3d& from, const OdGePoint3d& to) const;
 
   bool polyline(std::span<const OdGePoint3d> points) override {
-    return record({Primitive::kPolyline, {points.begin(), points.end()}});
+    const bool isDot = points.size() == 2 && points.front() == points.back();
+    return record({Primitive::kPolyline, {points.begin(), points.end()}}) && !(dotsFail && isDot);
   }
   bool polygon(std::span<const OdGePoint3d> points) override {
     return record({Primitive::kPolygon, {points.begin(), points.end()}});

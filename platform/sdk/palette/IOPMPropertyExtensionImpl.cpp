@@ -43,6 +43,14 @@ HRESULT IOPMPropertyExtensionImpl::GetPredefinedValue(DISPID id, LONG cookie, VA
   return KyOpmGetPredefinedValue(tables().map, id, cookie, value);
 }
 
+HRESULT IOPMPropertyExtensionImpl::MapPropertyToCategory(DISPID id, PROPCAT* category) {
+  return KyOpmMapPropertyToCategory(tables().map, id, category);
+}
+
+HRESULT IOPMPropertyExtensionImpl::GetCategoryName(PROPCAT category, LCID, BSTR* name) {
+  return KyOpmGetCategoryName(GetResourceInstance(), tables().map, category, name);
+}
+
 HRESULT IOPMPropertyToolTipsImpl::GetToolTip(DISPID id, BSTR* text) {
   if (!text) return E_POINTER;
   const auto own = tables().toolTipIds.find(id);

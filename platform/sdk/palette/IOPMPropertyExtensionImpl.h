@@ -29,6 +29,7 @@ class KyOpmTableOwner {
 class IOPMPropertyExtensionImpl : public virtual IOPMPropertyExtension,
                                   public virtual IOPMPropertyExpander,
                                   public virtual IPerPropertyBrowsing,
+                                  public virtual ICategorizeProperties,
                                   protected virtual KyOpmTableOwner {
  public:
   HRESULT GetDisplayName(DISPID id, BSTR* name) final;
@@ -43,6 +44,10 @@ class IOPMPropertyExtensionImpl : public virtual IOPMPropertyExtension,
   HRESULT MapPropertyToPage(DISPID id, CLSID* page) final;
   HRESULT GetPredefinedStrings(DISPID id, OdArray<BSTR>* texts, OdArray<LONG>* cookies) override;
   HRESULT GetPredefinedValue(DISPID id, LONG cookie, VARIANT* value) override;
+
+  HRESULT MapPropertyToCategory(DISPID id, PROPCAT* category) final;
+  // Names only the object's own categories: S_FALSE for one that the palette predefines.
+  HRESULT GetCategoryName(PROPCAT category, LCID locale, BSTR* name) final;
 };
 
 class IOPMPropertyToolTipsImpl : public virtual IOPMPropertyToolTips, protected virtual KyOpmTableOwner {

@@ -41,9 +41,13 @@ struct IKyPiPropertyDisplay : virtual IUnknown {
   virtual HRESULT GetPropertyWeight(const VARIANT& property, LONG* weight) = 0;
 };
 
-struct IKyPiCategorizeProperties : virtual ICategorizeProperties {
+// It begins with the two members of ICategorizeProperties, but answers them apart: its category names include
+// those of the categories that the palette predefines.
+struct IKyPiCategorizeProperties : virtual IUnknown {
   static constexpr IID kIid = "{DA4337F2-2DEF-489D-BFF4-01AF83A1EB3B}"_guid;
 
+  virtual HRESULT MapPropertyToCategory(DISPID id, PROPCAT* category) = 0;
+  virtual HRESULT GetCategoryName(PROPCAT category, LCID locale, BSTR* name) = 0;
   virtual HRESULT GetCategoryDescription(PROPCAT category, LCID locale, BSTR* description) = 0;
   virtual HRESULT GetCategoryWeight(PROPCAT category, LONG* weight) = 0;
   virtual HRESULT GetParentCategory(PROPCAT category, PROPCAT* parent) = 0;

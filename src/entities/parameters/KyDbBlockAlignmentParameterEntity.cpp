@@ -17,6 +17,10 @@ void KyDbBlockAlignmentParameterEntity::eraseGrip(int /*index*/, OdDbObjectId gr
   if (erasing && !replaced) erase();
 }
 
+bool KyDbBlockAlignmentParameterEntity::setGripNumber(int count) {
+  return count != 0 && KyDbBlockGripParameterEntity::setGripNumber(count);
+}
+
 void KyDbBlockAlignmentParameterEntity::setPosition(const OdGePoint3d& position) {
   writeField(end_, position + (end_ - position_));
   position_ = position;

@@ -16,6 +16,8 @@ class KyDbBlockAlignmentParameterEntity : public KyDbBlockGripParameterEntity {
   void initParam() override;
   OdSmartPtr<KyDbBlockGripEntity> createGrip() const override;
   void eraseGrip(int index, OdDbObjectId gripId, bool erasing) override;
+  // False for no grip: the parameter would go with it.
+  bool setGripNumber(int count) override;
 
   // The end point moves along.
   void setPosition(const OdGePoint3d& position) override;

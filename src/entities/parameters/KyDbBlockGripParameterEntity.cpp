@@ -31,6 +31,11 @@ int KyDbBlockGripParameterEntity::getGripLimit() const {
   }
 }
 
+int KyDbBlockGripParameterEntity::getGripCount() const {
+  return static_cast<int>(
+      std::ranges::count_if(getGripObjectIds(), [](OdDbObjectId id) { return !id.isNull(); }));
+}
+
 OdArray<ActionKind> KyDbBlockGripParameterEntity::getMatchedAction() const {
   using enum ActionKind;
   switch (kind()) {
@@ -99,7 +104,7 @@ bool KyDbBlockGripParameterEntity::appendToModelSpace(KyDbBlockGripEntity& grip,
 
 int KyDbBlockGripParameterEntity::addGrip(KyDbBlockGripEntity& grip) {
   assertWriteEnabled();
-  const int index = getGripCount();
+  const int index = countOf(getGripObjectIds());
   if (index >= getGripLimit()) return -1;
   grip.setBase(getGripPosition(index));
   return addGrip(grip, index);
@@ -146,7 +151,7 @@ void KyDbBlockGripParameterEntity::eraseGrip(int index, OdDbObjectId gripId, boo
 }
 
 void KyDbBlockGripParameterEntity::updateGripPos() const {
-  for (int index = 0; index < getGripCount(); ++index) {
+  for (int index = 0; index < countOf(getGripObjectIds()); ++index) {
     if (const auto grip = getAssociatedGrip(OdDb::kForWrite, index)) {
       grip->setBase(getGripPosition(index));
       grip->PropModify(*this);
@@ -180,7 +185,7 @@ int KyDbBlockGripParameterEntity::findNoActGrip() const {
     if (!action) return noActGrip_;
     if (action->kind() == ActionKind::kLookup) continue;
     if (idle == kAllIdle) idle = action->getUnconGripNo();
-    if (idle == kNoAlert || action->getUnconGripNo() != idle || idle >= getGripCount()) return kNoAlert;
+    if (idle == kNoAlert || action->getUnconGripNo() != idle || idle >= countOf(gripIds_)) return kNoAlert;
   }
   return idle;
 }

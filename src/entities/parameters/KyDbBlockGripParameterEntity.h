@@ -16,8 +16,9 @@ class KyDbBlockGripParameterEntity : public KyDbBlockParameterEntity {
   virtual void appended() {}
 
   int getGripLimit() const;
-  // The length of the grip list, in which a slot may be null.
-  int getGripCount() const { return countOf(getGripObjectIds()); }
+  // The grips that it has. A slot of the list may be null, so walk the list, not up to this count.
+  int getGripCount() const;
+  // By grip index.
   const OdDbObjectIdArray& getGripObjectIds() const { return readField(gripIds_); }
   // Both are null for an index outside the list.
   OdDbObjectId getGripObjectId(int index) const;

@@ -2,9 +2,13 @@
 #include <set>
 #include <sstream>
 
+#include "automation/BlockInterfaces.h"
 #include "common/ElementClasses.h"
+#include "entities/grips/KyDbBlockGripEntity.h"
+#include "entities/parameters/KyDbBlockGripParameterEntity.h"
 #include "kit/db/OdDbUndoLog.h"
 #include "kit/dynblock/OdDbVariPartReference.h"
+#include "sdk/palette/PaletteInterfaces.h"
 #include "src/automation/WrapperTest.h"
 
 namespace {
@@ -98,6 +102,7 @@ const Row kRows[] = {
     {"POLARPARAMETER", "AngleValueSetMax", "6.283185307", "3"},
     {"ROTATIONPARAMETER", "EndPoint", kNoValue},
     {"ROTATIONPARAMETER", "OffsetRadius", "5", "-3", "3"},
+    {"ROTATIONPARAMETER", "OffsetRadius", "5", "1e-11"},
     {"ROTATIONPARAMETER", "BaseAngle", "0", "1.5"},
     {"ROTATIONPARAMETER", "Angle", "0.5235987756", "7", "0.7168146928"},
     {"ROTATIONPARAMETER", "ValueSetList", "0.5235987756", "2,0", "2,0,0.5235987756"},
@@ -249,8 +254,6 @@ TEST_F(WrapperMembers, TheClassesThatNoElementNamesAnswerForAnyOfTheirFamily) {
     wrapper->SetObjectId(id(object));
     const auto dispatch = wrapper.as<IDispatch>();
     auto expected = valuesOf(object);
-    // The family's end point is the second grip, which a linear parameter has at its start.
-    expected[L"EndPoint"] = SAFEARRAY::ofDoubles({0, 0, 0});
     for (const MemberInfo* member : ownMembersOf(*dispatch)) {
       SCOPED_TRACE(object + " " + toUtf8(member->name));
       VARIANT value;
@@ -263,6 +266,48 @@ TEST_F(WrapperMembers, TheClassesThatNoElementNamesAnswerForAnyOfTheirFamily) {
   }
 }
 
+TEST_F(WrapperMembers, TheTwoPointFamilyMovesTheEndPointOfThoseThatHaveOne) {
+  const auto family = [&](const std::string& object) {
+    const auto wrapper = create(L"KyvoBlockTwoPointParameterEntity");
+    wrapper->SetObjectId(id(object));
+    return wrapper.as<IKyvoBlockTwoPointParameterEntity>();
+  };
+  struct Case {
+    std::string object, start;
+    OdArray<double> end;
+  };
+  for (const auto& [object, start, end] :
+       {Case{"@Linear", "0,0,0", {10, 0, 0}}, Case{"@Polar", "0,0,0", {6, 8, 0}},
+        Case{"@XY", "1,2,0", {11, 22, 0}}}) {
+    SCOPED_TRACE(object);
+    const auto wrapper = family(object);
+    VARIANT point;
+    EXPECT_EQ(wrapper->get_EndPoint(&point), S_OK);
+    EXPECT_TRUE(point == SAFEARRAY::ofDoubles(end));
+    EXPECT_EQ(wrapper->put_EndPoint(SAFEARRAY::ofDoubles({30, 40, 0})), S_OK);
+    EXPECT_EQ(get(object, "EndPoint"), "30,40,0");
+    EXPECT_EQ(wrapper.as<IOPMPropertyExpander>()->SetElementValue(6, 0, 35.0), S_OK);
+    EXPECT_EQ(get(object, "EndPoint"), "35,40,0");
+    EXPECT_EQ(get(object, "BasePoint"), start);
+    // Every grip still sits on its point.
+    const auto parameter = id(object).safeOpenObject<KyDbBlockGripParameterEntity>();
+    for (int index = 0; index < parameter->getGripLimit(); ++index) {
+      const auto grip = parameter->getAssociatedGrip(OdDb::kForRead, index);
+      EXPECT_TRUE(grip->getPosition().isEqualTo(parameter->getGripPosition(index))) << index;
+    }
+  }
+  for (const char* object : {"@Flip", "@Alignment", "@Rotation"}) {
+    SCOPED_TRACE(object);
+    const auto wrapper = family(object);
+    const auto before = valuesOf(object);
+    VARIANT point;
+    EXPECT_EQ(wrapper->get_EndPoint(&point), S_OK);
+    EXPECT_TRUE(point == SAFEARRAY::ofDoubles({0, 0, 0}));
+    EXPECT_EQ(wrapper->put_EndPoint(SAFEARRAY::ofDoubles({30, 40, 0})), S_OK);
+    EXPECT_TRUE(valuesOf(object) == before);
+  }
+}
+
 TEST_F(WrapperMembers, RefusalsKeepTheirOwnCodesAndChangeNothing) {
   run(R"(SET STRETCHACTIONENTITY#1 Coordinates "" LAYER Held _Lock SET @Flip Layer Held)");
   const auto revision = database().undoLog().revision();
@@ -272,8 +317,12 @@ TEST_F(WrapperMembers, RefusalsKeepTheirOwnCodesAndChangeNothing) {
            {"SET @Polar Distance 1e-6", "0x80070057 (距离必须大于零。)"},
            {"SET @Linear Angle 1", "0x80020003"},
            {"SET @Point Grips 4", "0x80004005"},
+           {"SET @Alignment Grips 0", "0x80004005"},
            {"SET BASEPOINTPARAMETERENTITY#1 Grips 1", kNoValue},
            {"SET @Rotation EndPoint 1,1", kNoValue},
+           {"SET @Rotation OffsetRadius 0", "0x80070057"},
+           {"SET @Rotation OffsetRadius -0", "0x80070057"},
+           {"PROPERTY @Rotation 半径 0", "0x80070057"},
            {"SET @Flip FlipLabel Locked", "0x80004003"},
            {"SET @Flip Name Locked", kNoValue},
            {"GET POLARSTRETCHACTIONENTITY#1 Coordinate(2)", "0x80070057"},

@@ -206,6 +206,36 @@ TEST_F(ElementDrawingTest, DottedLinesAndCirclesAreBounded) {
   }
 }
 
+TEST_F(ElementDrawingTest, ADotThatFailsLeavesOutNothingElse) {
+  const auto pointsDrawn = [](const OdDbEntity& entity, bool dotsFail) {
+    RecordingWorldDraw recording;
+    recording.dotsFail = dotsFail;
+    EXPECT_TRUE(entity.worldDraw(recording));
+    OdArray<OdGePoint3dArray> points;
+    for (const Primitive& primitive : recording.primitives) points.push_back(primitive.points);
+    return points;
+  };
+  const auto rotation = makeObject<Rotation>();
+  const auto alignment = makeObject<Alignment>();
+  alignment->setEndPoint({0, 16});
+  const auto flip = makeObject<Flip>();
+  flip->setEndPoint({0, 8});
+  flip->restoreLabel(L"Side");
+  for (const OdDbEntity* entity :
+       std::initializer_list<const OdDbEntity*>{rotation.get(), alignment.get(), flip.get()}) {
+    SCOPED_TRACE(toUtf8(entity->isA()->name()));
+    const OdArray<OdGePoint3dArray> drawn = pointsDrawn(*entity, false);
+    EXPECT_GT(countOf(drawn), countOf(dotsOf(*entity)));
+    EXPECT_TRUE(pointsDrawn(*entity, true) == drawn);
+  }
+  // The circle of radius 1 has its four dots, and the "x" of size 1 at the centre follows them.
+  RecordingWorldDraw recording;
+  recording.dotsFail = true;
+  rotation->worldDraw(recording);
+  EXPECT_EQ(countOf(dotsOf(*rotation)), 4);
+  EXPECT_TRUE(recording.hasLine({-1, -1}, {1, 1}) && recording.hasLine({1, -1}, {-1, 1}));
+}
+
 TEST_F(ElementDrawingTest, TheLeaderOfAPointRunsAlongTheLongerAxis) {
   struct Case {
     OdGePoint3d label, firstBend, secondBend;

@@ -9,6 +9,7 @@
 #include "support/RecordingWorldDraw.h"
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
@@ -167,7 +168,11 @@ TEST_F(ElementLawsTest, DrawingRestoresTheTraitsAlsoWhenAPrimitiveFails) {
       recording.subEntityTraits().setLineWeight(OdDb::kLnWtByLayer);
       const OdGiSubEntityTraits before = recording.subEntityTraits();
       const bool drawn = read<Element>(id)->worldDraw(recording);
-      EXPECT_EQ(drawn, capacity == INT_MAX || id.objectClass()->name() == L"KyDbBlockRotationGripEntity");
+      // A rotation grip draws nothing that can fail, and a dot never fails: a lookup parameter draws one
+      // after its label.
+      const OdString name = id.objectClass()->name();
+      const bool onlyDotsFailed = capacity == 1 && name == L"KyDbBlockLookupParameterEntity";
+      EXPECT_EQ(drawn, capacity == INT_MAX || name == L"KyDbBlockRotationGripEntity" || onlyDotsFailed);
       EXPECT_TRUE(recording.subEntityTraits() == before);
     }
   });
@@ -261,6 +266,8 @@ TEST_F(ElementTest, AnEmptyGripSlotIsSkippedAndCanBeFilled) {
   setErased(read(linear)->getGripObjectId(0), true);
   setErased(startGrip, false);
   EXPECT_THAT(read(linear)->getGripObjectIds(), ElementsAre(OdDbObjectId(), startGrip));
+  EXPECT_EQ(read(linear)->getGripCount(), 1);
+  EXPECT_THAT(run("GET LINEARPARAMETERENTITY#1 Grips"), HasSubstr("Grips = 1\n"));
 
   change(linear, [](Parameter& parameter) { parameter.setPosition({1, 2}); });
   EXPECT_THAT(read<Grip>(startGrip)->getPosition(), IsPoint(1, 2));

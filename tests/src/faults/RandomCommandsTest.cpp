@@ -38,7 +38,7 @@ OdDbObjectIdArray idsOf(const OdDbDatabase& database) {
 }
 
 void checkParameter(const KyDbBlockGripParameterEntity& parameter) {
-  for (int index = 0; index < parameter.getGripCount(); ++index) {
+  for (int index = 0; index < countOf(parameter.getGripObjectIds()); ++index) {
     if (parameter.getGripObjectId(index).isNull()) continue;
     const auto grip = parameter.getAssociatedGrip(OdDb::kForRead, index);
     ASSERT_TRUE(grip);

@@ -1,10 +1,12 @@
 #include <limits>
 
 #include "automation/AutomationServer.h"
+#include "automation/PaletteTables.h"
 #include "common/ElementClasses.h"
 #include "palette/ActionProperties.h"
 #include "palette/COPMAuthEntityPropSrc.h"
 #include "palette/PropertySources.h"
+#include "sdk/palette/GeneralProperties.h"
 #include "sdk/palette/PaletteInterfaces.h"
 #include "src/automation/WrapperTest.h"
 #include "src/palette/PaletteText.h"
@@ -199,6 +201,30 @@ TEST_F(ElementPaletteTest, ElementsRefuseWhatIsNoCoordinate) {
     EXPECT_EQ(expander->SetElementValue(member, 0, std::nan("")), E_INVALIDARG);
     EXPECT_EQ(expander->GetElementValue(member, 0, nullptr), E_POINTER);
     EXPECT_EQ(expander->GetElementValue(1, 0, &value), E_NOTIMPL);
+  }
+}
+
+TEST_F(ElementPaletteTest, TheHostsCategoriesAreNamedOnlyThroughThePalettesOwnInterface) {
+  const auto object = automationObjectOf(id("@Linear"));
+  const auto categories = object.as<ICategorizeProperties>();
+  const auto palettes = object.as<IKyPiCategorizeProperties>();
+  const struct {
+    PROPCAT category;
+    HRESULT result;
+    const wchar_t* name;
+  } cases[] = {
+      {PROPCAT_Geometry, S_FALSE, L"Geometry"},
+      {PROPCAT_Misc, S_FALSE, L"Misc"},
+      {2, S_OK, L"特性标签"},
+      {kValueSetCategory, S_OK, L"值集"},
+  };
+  for (const auto& [category, result, name] : cases) {
+    SCOPED_TRACE(category);
+    BSTR text = L"kept";
+    EXPECT_EQ(categories->GetCategoryName(category, 0, &text), result);
+    EXPECT_EQ(text, result == S_OK ? name : L"kept");
+    EXPECT_EQ(palettes->GetCategoryName(category, 0, &text), S_OK);
+    EXPECT_EQ(text, name);
   }
 }
 
