@@ -79,6 +79,21 @@ TEST_F(ReeditingTest, AnArrayTakesItsOwnObjectsAgainButNotThoseOfAnother) {
   EXPECT_EQ(objectsOf("ARRAYACTIONENTITY#2"), ids({"LINE#2", "LINE#3"}));
 }
 
+TEST_F(ReeditingTest, AnObjectKeepsItsFirstArrayActionWhateverIsCommittedLater) {
+  // Automation gives the second array the first one's line.
+  run(R"(BACTION @Linear _Array LINE#1 "" 1 5,5
+         BACTION @Polar _Array LINE#2 "" 1 5,5
+         SET ARRAYACTIONENTITY#2 SetSelectionSet LINE#1,LINE#2)");
+  for (int commit = 0; commit < 2; ++commit) {
+    EXPECT_THAT(run(R"(BACTIONSET ARRAYACTIONENTITY#1 _New LINE#1 "")"), Not(HasSubstr("阵列动作关联")));
+    EXPECT_EQ(objectsOf("ARRAYACTIONENTITY#1"), ids({"LINE#1"}));
+  }
+  run(R"(ERASE ARRAYACTIONENTITY#1 "" U)");
+  EXPECT_THAT(run(R"(BACTIONSET ARRAYACTIONENTITY#2 _New LINE#1 LINE#2 "")"),
+              HasSubstr("\n1 个对象已与某个阵列动作关联。"));
+  EXPECT_EQ(objectsOf("ARRAYACTIONENTITY#2"), ids({"LINE#2"}));
+}
+
 TEST_F(ReeditingTest, BactionsetRefusesLookupActionsAndOtherObjects) {
   run("TOOL MMU_BE_FINDSS BPARAMETER 0,0");
   EXPECT_EQ(occurrences(run("BACTIONSET LOOKUPACTIONENTITY#1 @Linear ^C"), "所选对象不是动作对象"), 2);
