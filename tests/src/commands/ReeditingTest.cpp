@@ -242,4 +242,30 @@ TEST_F(ReeditingTest, AnElementOnALockedLayerIsLeftAloneAndTheUserIsTold) {
   EXPECT_EQ(gripsOf("@XY"), 4);
 }
 
+TEST_F(ReeditingTest, ACommitThatFailsForAnotherReasonSaysWhatFailed) {
+  run(R"(BACTION @Point _Move LINE#1 "" 5,5
+         ERASE @Point "")");
+  const OdDbObjectId move = id(kMove);
+  struct Case {
+    const char* answers;
+    OdDbObjectId gone;  // before the last answer
+    const char* lastAnswer;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"BASSOCIATE MOVEACTIONENTITY#1 @Linear", id("@Linear"), R"("")", "\n无法将动作与参数关联。"},
+      {"BACTIONSET MOVEACTIONENTITY#1 _New LINE#2", move, R"("")", "\n无法修改动作的选择集。"},
+      {"BGRIPSET @XY", id("@XY"), "0", "\n无法修改参数的夹点。"},
+      {"BGRIPSET @Polar", id("@Polar"), "_Reposition", "\n无法修改参数的夹点。"},
+  };
+  for (const Case& c : cases) {
+    const auto erase = [&] { c.gone.safeOpenObject(OdDb::kForWrite)->erase(); };
+    const std::string out = run(std::string(c.answers) + "\n", erase, std::string(c.lastAnswer) + "\n");
+    EXPECT_THAT(out, HasSubstr(c.message)) << c.answers;
+    EXPECT_THAT(out, Not(HasSubstr("locked layer"))) << c.answers;
+  }
+  const auto action = move.safeOpenObject<KyDbBlockActionEntity>(OdDb::kForRead, OdDb::kWithErased);
+  EXPECT_THAT(action->getParameterIdArray(), IsEmpty());
+}
+
 }  // namespace
