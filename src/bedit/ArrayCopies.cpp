@@ -1,7 +1,6 @@
 #include "bedit/ArrayCopies.h"
 
 #include "common/ElementClasses.h"
-#include "common/Tolerance.h"
 #include "entities/actions/KyDbBlockArrayActionEntity.h"
 #include "entities/parameters/KyDbBlockLinearParameterEntity.h"
 #include "entities/parameters/KyDbBlockXYParameterEntity.h"
@@ -17,19 +16,16 @@ struct Run {
   OdGeVector3d step;
 };
 
-// As many whole offsets as fit the span.
+// As many offsets as fit the span, counted as the evaluator counts them.
 Run runAlong(const OdGeVector3d& span, double offset) {
-  return {offset > kTolerance ? std::trunc(span.length() / offset) : 0, span.normal() * offset};
+  return {OdDbBlockArrayAction::timesThatFit(offset, span.length()), span.normal() * offset};
 }
 
 struct ArrayPlan {
   OdDbObjectIdArray objects;
   Run columns, rows;
 
-  double copyCount() const {
-    if (objects.empty() || columns.count < 1 || rows.count < 1) return 0;
-    return (columns.count * rows.count - 1) * countOf(objects);
-  }
+  double copyCount() const { return (columns.count * rows.count - 1) * countOf(objects); }
 };
 
 ArrayPlan planOf(const KyDbBlockArrayActionEntity& action) {

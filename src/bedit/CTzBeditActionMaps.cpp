@@ -20,7 +20,10 @@ void CTzBeditActionMaps::addAction(Table table, OdDbObjectId actionId, OdDbObjec
   if (!std::ranges::is_sorted(objectIds)) std::ranges::sort(objectIds);
   OdArray<Entry>& entries = tables_[table];
   auto entry = std::ranges::find(entries, actionId, &Entry::actionId);
-  if (entry == entries.end()) entry = entries.insert(entry, {actionId});
+  if (entry == entries.end()) {
+    const std::size_t rank = ranks_.try_emplace(actionId, ranks_.size()).first->second;
+    entry = entries.insert(std::ranges::upper_bound(entries, rank, {}, &Entry::rank), {actionId, rank});
+  }
   entry->objectIds = std::move(objectIds);
 }
 
@@ -49,8 +52,8 @@ OdDbObjectId CTzBeditActionMaps::arrayActionOf(OdDbObjectId objectId) const {
 
 OdDbObjectIdArray CTzBeditActionMaps::find(Table table, OdDbObjectId objectId) const {
   OdDbObjectIdArray actionIds;
-  for (const auto& [actionId, objectIds] : tables_[table]) {
-    if (std::ranges::binary_search(objectIds, objectId)) actionIds.push_back(actionId);
+  for (const Entry& entry : tables_[table]) {
+    if (std::ranges::binary_search(entry.objectIds, objectId)) actionIds.push_back(entry.actionId);
   }
   return actionIds;
 }

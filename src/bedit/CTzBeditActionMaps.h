@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 
 #include "kit/db/OdDbObjectId.h"
 
@@ -20,7 +21,7 @@ class CTzBeditActionMaps {
   void removeAction(OdDbObjectId actionId) { remove(kObjectTable, actionId); }
   void removeRotateAction(OdDbObjectId actionId) { remove(kRotateTable, actionId); }
 
-  // In the order of adding.
+  // In the order in which the actions were first added.
   OdDbObjectIdArray findActions(OdDbObjectId objectId) const { return find(kObjectTable, objectId); }
   OdDbObjectIdArray findRotateActions(OdDbObjectId objectId) const { return find(kRotateTable, objectId); }
   bool hasAction(OdDbObjectId objectId, OdDbObjectId actionId) const;
@@ -33,6 +34,7 @@ class CTzBeditActionMaps {
   // Actions are few and objects many, so a list for each object would take far more room and time.
   struct Entry {
     OdDbObjectId actionId;
+    std::size_t rank = 0;
     OdDbObjectIdArray objectIds;  // ascending
   };
 
@@ -41,5 +43,9 @@ class CTzBeditActionMaps {
   OdDbObjectId arrayActionOf(OdDbObjectId objectId) const;
   void remove(Table table, OdDbObjectId actionId);
 
+  // The entries of a table go by the rank of their action. An action keeps its rank when it leaves a table
+  // and comes back, as every commit of its objects and every erase and unerase makes it do, so that an
+  // object's first array action stays its array action.
   std::array<OdArray<Entry>, 2> tables_;
+  std::map<OdDbObjectId, std::size_t> ranks_;
 };

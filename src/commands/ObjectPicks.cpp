@@ -20,3 +20,8 @@ void reportLockedLayer(OdResult openResult) {
   constexpr CTzResString kOnLockedLayer{4447, L"\nThe object is on a locked layer.\n"};
   if (openResult == eOnLockedLayer) kyedPrompt(kOnLockedLayer.load());
 }
+
+void reportFailedEdit(OdResult result, const CTzResString& failure) {
+  if (result == eOnLockedLayer) return reportLockedLayer(result);
+  if (result != eOk) kyedPrompt(failure.load());
+}

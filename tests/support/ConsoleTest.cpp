@@ -13,12 +13,38 @@ std::string take(std::ostringstream& stream) {
   return text;
 }
 
+// Gives the first text, then runs a function and gives the rest.
+class InterruptedText : public std::streambuf {
+ public:
+  InterruptedText(std::string_view first, const std::function<void()>& between, std::string_view rest)
+      : first_(first), between_(between), rest_(rest) {
+    setg(first_.data(), first_.data(), first_.data() + first_.size());
+  }
+
+ protected:
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    if (!between_) return traits_type::eof();
+    std::exchange(between_, {})();
+    setg(rest_.data(), rest_.data(), rest_.data() + rest_.size());
+    return rest_.empty() ? traits_type::eof() : traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  std::string first_;
+  std::function<void()> between_;
+  std::string rest_;
+};
+
 }  // namespace
 
 struct ConsoleTest::Console {
   // Gives the error lines.
   std::string run(std::string_view script, bool keepGoing) {
     std::istringstream input{std::string(script)};
+    return run(input, keepGoing);
+  }
+  std::string run(std::istream& input, bool keepGoing) {
     host.run({input, L"script", false, keepGoing});
     lastOutput = take(output);
     return take(errors);
@@ -35,8 +61,20 @@ ConsoleTest::ConsoleTest() : console_(std::make_unique<Console>()) {}
 ConsoleTest::~ConsoleTest() = default;
 
 std::string ConsoleTest::run(std::string_view script) {
+  std::istringstream input{std::string(script)};
+  return runInput(input);
+}
+
+std::string ConsoleTest::run(std::string_view first, const std::function<void()>& between,
+                             std::string_view rest) {
+  InterruptedText text(first, between, rest);
+  std::istream input(&text);
+  return runInput(input);
+}
+
+std::string ConsoleTest::runInput(std::istream& input) {
   constexpr std::size_t kShownOutput = 2000;
-  const std::string errors = console_->run(script, false);
+  const std::string errors = console_->run(input, false);
   const std::string& output = lastOutput();
   if (!errors.empty()) {
     ADD_FAILURE() << errors << "after:\n"

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iosfwd>
 #include <memory>
 
 #include "kit/db/OdDbDatabase.h"
@@ -19,6 +21,9 @@ class ConsoleTest : public testing::Test {
  public:
   // Runs whole commands and gives what they print. An error line fails the test. Texts are UTF-8.
   std::string run(std::string_view script);
+  // As run, with `between` run once the first part is read, when the console needs the next line: as if
+  // something else changed the drawing while the user was thinking over an answer.
+  std::string run(std::string_view first, const std::function<void()>& between, std::string_view rest);
   // Runs as with --keep-going and gives the error lines, of which there must be some.
   std::string runFailing(std::string_view script);
   // What the last of these two printed on standard output.
@@ -55,6 +60,7 @@ class ConsoleTest : public testing::Test {
   struct Console;
 
   OdDbObjectId existingId(std::string_view name);
+  std::string runInput(std::istream& input);
 
   TemporaryFolder folder_;
   std::unique_ptr<Console> console_;

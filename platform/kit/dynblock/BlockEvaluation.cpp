@@ -9,9 +9,6 @@ namespace dynblock {
 
 namespace {
 
-// The share of an offset by which rounding errors may leave a distance short of it.
-constexpr double kFitTolerance = 1e-9;
-
 bool isConnectedTo(const OdDbBlockAction& action, int index, std::wstring_view name) {
   return isIndexOf(action.connections, index) && equalsIgnoreCase(action.connections[index].name, name);
 }
@@ -50,23 +47,18 @@ double scaleFactor(const OdDbBlockScaleAction& action, const ParameterPose& star
   return before.isZeroLength() || after.isZeroLength() ? 1 : after.length() / before.length();
 }
 
-double timesThatFit(double offset, double distance) {
-  if (offset <= OdGeContext::gTol) return 1;
-  return std::max(1.0, std::floor(std::abs(distance) / offset + kFitTolerance));
-}
-
 ArrayStep arrayStep(const OdDbBlockArrayAction& action, const ParameterPose& pose, bool hasRows) {
   if (!hasRows) {
     return {.objectIds = action.objectIds,
             .columnOffset = pose.span().normal() * action.columnOffset,
-            .columns = timesThatFit(action.columnOffset, pose.span().length())};
+            .columns = OdDbBlockArrayAction::timesThatFit(action.columnOffset, pose.span().length())};
   }
   const OdGeVector3d span = pose.toOwnAxes(pose.span());
   return {.objectIds = action.objectIds,
           .columnOffset = pose.fromOwnAxes({std::copysign(action.columnOffset, span.x), 0}),
           .rowOffset = pose.fromOwnAxes({0, std::copysign(action.rowOffset, span.y)}),
-          .columns = timesThatFit(action.columnOffset, span.x),
-          .rows = timesThatFit(action.rowOffset, span.y)};
+          .columns = OdDbBlockArrayAction::timesThatFit(action.columnOffset, span.x),
+          .rows = OdDbBlockArrayAction::timesThatFit(action.rowOffset, span.y)};
 }
 
 }  // namespace

@@ -125,6 +125,11 @@ class OdDbBlockArrayAction : public OdDbBlockAction {
   // More copies than this, in one block or reference, are refused.
   static constexpr int kMaxCopies = 1'000'000;
 
+  // How many times an offset fits along a distance of either sign, the original included: never fewer than
+  // once, and an offset that rounding leaves a tiny share short still counts. A whole number, which can be
+  // far too large for any integer. Everything that counts array copies counts them with this.
+  static double timesThatFit(double offset, double distance);
+
   double rowOffset = 1;
   double columnOffset = 1;
 

@@ -18,6 +18,7 @@ constexpr CTzResString kAskSetMode{4288, L"\n指定动作对象的选择集 [新
 constexpr CTzResString kSetModeKeywords{46052, L"New Modify _ New Modify"};
 constexpr CTzResString kObjectsHeading{4287, L"\n指定动作的选择集"};
 constexpr CTzResString kStretchObjectsHeading{4295, L"\n指定要拉伸的对象"};
+constexpr CTzResString kSetNotChanged{0, L"\n无法修改动作的选择集。"};
 constexpr CTzResString kRotateObjectsHeading{4296, L"\n指定仅旋转的对象"};
 constexpr CTzResString kAskToAdd{4293, L"\n选择要添加到动作集的对象或 [删除(R)]:"};
 constexpr CTzResString kAskToRemove{4294, L"\n选择要从动作集删除的对象或 [添加(A)]:"};
@@ -226,7 +227,7 @@ bool CTzCmdBactionset::filterActionSetObject(OdDbObjectId id, const OdDbObjectId
 }
 
 void CTzCmdBactionset::commit() const {
-  const auto action = openForEdit<KyDbBlockActionEntity>(actionId_);
+  const auto action = openForEdit<KyDbBlockActionEntity>(actionId_, kSetNotChanged);
   if (!action) return;
   action->setActionObjectIds(objects_);
   if (const auto polarStretch = KyDbBlockPolarStretchActionEntity::cast(action)) {

@@ -16,6 +16,7 @@
 namespace {
 
 constexpr CTzResString kAlreadyTied{4303, L"\n已经与 %s 参数关联的动作: %s"};
+constexpr CTzResString kNotAssociated{0, L"\n无法将动作与参数关联。"};
 
 constexpr std::pair<ParameterKind, CTzResString> kKindWords[] = {
     {ParameterKind::kPoint, {4187, L"点"}},      {ParameterKind::kLinear, {4188, L"线性"}},
@@ -101,7 +102,7 @@ std::optional<int> selectPoint(const KyDbBlockActionEntity& action, OdDbObjectId
 }
 
 bool commitAssociation(OdDbObjectId actionId, OdDbObjectId parameterId, int pointIndex) {
-  const auto action = openForEdit<KyDbBlockActionEntity>(actionId);
+  const auto action = openForEdit<KyDbBlockActionEntity>(actionId, kNotAssociated);
   if (!action) return false;
   OdDbTransaction transaction(*actionId.database());
   action->setParameterId(parameterId, /*link=*/true);
@@ -116,7 +117,12 @@ bool commitAssociation(OdDbObjectId actionId, OdDbObjectId parameterId, int poin
   }
   // Which grip is left without an action depends on the connections.
   const OdDbLayerLockOverride unlocked(*actionId.database());
-  parameterId.safeOpenObject<KyDbBlockGripParameterEntity>(OdDb::kForWrite)->countNoActGrip();
+  const auto parameter = parameterId.openObject<KyDbBlockGripParameterEntity>(OdDb::kForWrite);
+  if (!parameter) {
+    kyedPrompt(kNotAssociated.load());
+    return false;
+  }
+  parameter->countNoActGrip();
   transaction.commit();
   return true;
 }

@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr CTzResString kGripsNotChanged{0, L"\n无法修改参数的夹点。"};
+
 struct GripParameter {
   OdDbObjectId id;
   int maximum = 0;
@@ -70,9 +72,8 @@ std::optional<OdString> chooseGripCount(const GripQuestion& question) {
 
 void setGripCount(const KyDbBlockGripParameterEntity& parameter, int count) {
   if (parameter.getGripCount() == count) return;
-  if (const auto edited = openForEdit<KyDbBlockGripParameterEntity>(parameter.objectId())) {
-    edited->setGripNumber(count);
-  }
+  const auto edited = openForEdit<KyDbBlockGripParameterEntity>(parameter.objectId(), kGripsNotChanged);
+  if (edited && !edited->setGripNumber(count)) kyedPrompt(kGripsNotChanged.load());
 }
 
 void repositionGrips(const KyDbBlockGripParameterEntity& parameter) {
@@ -85,12 +86,12 @@ void repositionGrips(const KyDbBlockGripParameterEntity& parameter) {
       failure = opened;
     }
   }
-  reportLockedLayer(failure);
+  reportFailedEdit(failure, kGripsNotChanged);
 }
 
 void commitGripSet(OdDbObjectId parameterId, const OdString& choice) {
   const auto parameter = parameterId.openObject<KyDbBlockGripParameterEntity>();
-  if (!parameter) return;
+  if (!parameter) return kyedPrompt(kGripsNotChanged.load());
   if (const auto count = parseInteger(choice)) {
     setGripCount(*parameter, static_cast<int>(*count));
   } else {

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr CTzResString kAskGripCount{4232, L"输入夹点数"};
+constexpr CTzResString kGripsNotMade{0, L"\n无法创建参数的夹点。"};
 
 // The point of a linear, polar or XY parameter that each of its grips lies on.
 constexpr int kPointOfGrip[] = {1, 0, 3, 2};
@@ -45,7 +46,8 @@ StepResult CTzCmdBStInputGrip::execute() {
   const std::optional<int> count = setup_.ask ? askCount(defaultCount) : defaultCount;
   if (!count || appendToEditedSpace(parameter).isNull()) return StepResult::kCancelled;
   parameter.appended();
-  parameter.setGripNumber(*count);
+  // The parameter is whole without them, and BGRIPSET can add them later.
+  if (!parameter.setGripNumber(*count)) kyedPrompt(kGripsNotMade.load());
   return gotoState(setup_.next);
 }
 

@@ -70,18 +70,23 @@ StepResult CTzCmdBStInputRowDis::execute() {
 StepResult CTzCmdBStInputRowDis::takeCell(const OdGePoint3d& firstCorner) const {
   OdGePoint3d corner;
   if (kyedGetCorner(firstCorner, kAskCellCorner.load(), corner) != RTNORM) return StepResult::kCancelled;
-  setup_.setColumn(corner.x - firstCorner.x);
-  setup_.setRow(corner.y - firstCorner.y);
+  const OdGeVector3d cell = corner - firstCorner;
+  // A cell of no width or no height would repeat nothing in that direction.
+  if (equalWithTol(cell.x, 0) || equalWithTol(cell.y, 0)) return refuseZero();
+  setup_.setColumn(cell.x);
+  setup_.setRow(cell.y);
   return gotoState(setup_.afterCell);
 }
 
 StepResult CTzCmdBStInputRowDis::takeTypedSpacing() const {
   OdString typed;
   const double spacing = kyedGetInput(typed) == RTNORM ? kydbDisToF(typed).value_or(0) : 0;
-  if (equalWithTol(spacing, 0)) {
-    kyedPrompt(kNeedNonZero.load());
-    return kAskAgain;
-  }
+  if (equalWithTol(spacing, 0)) return refuseZero();
   setup_.setRow(spacing);
   return gotoState(setup_.afterRow);
+}
+
+StepResult CTzCmdBStInputRowDis::refuseZero() {
+  kyedPrompt(kNeedNonZero.load());
+  return kAskAgain;
 }

@@ -96,4 +96,5 @@ class CTzCmdBStInputRowDis : public ConfiguredState<RowDistanceSetup> {
  private:
   StepResult takeCell(const OdGePoint3d& firstCorner) const;
   StepResult takeTypedSpacing() const;
+  static StepResult refuseZero();
 };

@@ -238,7 +238,8 @@ TEST_F(BlockEditor, PlacesArrayCopiesInTheBlockOnly) {
   const std::string linear = "_Linear _Name Span 0,0 0,25 5,5 1";
   const std::string xy = "_Xy _Name Span 0,0 25,-12 1";
   for (const Case& c : {Case{linear, 10, 1, {{0, 0}, {0, 10}}}, Case{linear, 0, 1, {{0, 0}}},
-                        Case{xy, 10, 5, {{0, 0}, {0, -5}, {10, 0}, {10, -5}}}, Case{xy, 0, 5, {{0, 0}}}}) {
+                        Case{xy, 10, 5, {{0, 0}, {0, -5}, {10, 0}, {10, -5}}},
+                        Case{xy, 0, 5, {{0, 0}, {0, -5}}}, Case{xy, 30, 5, {{0, 0}, {0, -5}}}}) {
     run("NEW -BEDIT Row");
     addArray(c.parameter, c.columnOffset, c.rowOffset);
     run("BSAVE BSAVE -BEDIT Row");

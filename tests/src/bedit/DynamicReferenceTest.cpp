@@ -304,6 +304,33 @@ TEST_F(DynamicReferenceTest, CopiesShareARepresentationUntilTheirValuesPart) {
   EXPECT_EQ(representations(), 2);
 }
 
+// The copies that a saved block holds are the ones that evaluating it at its defaults makes.
+TEST_F(DynamicReferenceTest, AnUntouchedArrayLooksLikeOneSetToItsDefaults) {
+  struct Case {
+    std::string script;
+    OdArray<std::pair<OdString, Value>> defaults;
+    std::string shape;
+  };
+  const Case cases[] = {
+      // Three offsets of 0.1 in 0.3, which rounding puts a little short.
+      {"BPARAMETER _Linear _Name Span _Label Width 0,0 0.3,0 0,1 0\nBACTION @Span _Array LINE#1 \"\" 0.1 0,0",
+       {{L"Width", {0.3}}},
+       "0,0 10,0; 0.1,0 10.1,0; 0.2,0 10.2,0"},
+      // No column beside the original, and two rows of 2 in 4.
+      {"BPARAMETER _Xy _Name Box _Label Across Up 0,0 10,-4 0\nBACTION @Box _Array LINE#1 \"\" 2 20 0,0",
+       {{L"Across", {10.0}}, {L"Up", {4.0}}},
+       "0,0 10,0; 0,-2 10,-2"},
+  };
+  for (const Case& c : cases) {
+    run("NEW");
+    author("LINE 0,0 10,0 \"\"\n" + c.script);
+    run("INSERT Plate 0,0 1 0");
+    for (const auto& [name, value] : c.defaults) set(name, value, "INSERT#2");
+    EXPECT_EQ(shape(), c.shape) << c.script;
+    EXPECT_EQ(shape("INSERT#2"), c.shape) << c.script;
+  }
+}
+
 TEST_F(DynamicReferenceTest, ARepresentationGoesWithItsLastReference) {
   author(kBar);
   run("PROPERTY INSERT#1 Width 25\nCOPY INSERT#1 \"\" 0,0 0,5\nERASE INSERT#1 \"\"");

@@ -224,6 +224,17 @@ TEST_F(BactionTest, ArrayTakesSpacingsOrACell) {
   }
 }
 
+TEST_F(BactionTest, ACellOfNoWidthOrHeightIsAskedAgain) {
+  for (const char* cell : {"0,0 4,0", "0,0 0,4", "2,2 2,2"}) {
+    const std::string answers = std::string(R"(BACTION @XY _Array LINE#1 "" )") + cell + " 1,1 3,4 5,5";
+    EXPECT_THAT(run(answers), HasSubstr("\n需要非零数值。\n输入行间距或指定单位单元 (---): ")) << cell;
+    const auto array = open<KyDbBlockArrayActionEntity>("ARRAYACTIONENTITY#1");
+    EXPECT_EQ(array->getRowOffset(), 3) << cell;
+    EXPECT_EQ(array->getColOffset(), 2) << cell;
+    run("U");
+  }
+}
+
 TEST_F(BactionTest, AFrameIsARectangleOrAPolygon) {
   const std::pair<const char*, OdArray<OdGePoint2d>> cases[] = {
       {"8,-2 12,2", {{8, -2}, {12, 2}}},

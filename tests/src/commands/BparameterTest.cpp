@@ -1,3 +1,4 @@
+#include "bedit/CTzBeditData.h"
 #include "commands/ValueListText.h"
 #include "entities/parameters/KyDbBlockAlignmentParameterEntity.h"
 #include "entities/parameters/KyDbBlockFlipParameterEntity.h"
@@ -320,6 +321,14 @@ TEST_F(BparameterTest, AToolAddsItsActionOnlyWhereThatSuits) {
 TEST_F(BparameterTest, AToolServesOneCommandEvenIfThatIsCancelled) {
   run("TOOL MMU_BE_LINEMOVE BPARAMETER ^C");
   EXPECT_THAT(run("BPARAMETER ^C"), HasSubstr("输入参数类型"));
+}
+
+TEST_F(BparameterTest, GripsThatCannotBeMadeAreReportedAndTheParameterStays) {
+  // More than a linear parameter can have.
+  getBeditData()->toolPreset = {5, ParameterKind::kLinear, ActionKind::kNone};
+  EXPECT_THAT(run("BPARAMETER 0,0 10,0 5,3"), HasSubstr("\n无法创建参数的夹点。"));
+  EXPECT_EQ(count("LINEARPARAMETERENTITY"), 1);
+  EXPECT_EQ(count("LINEARGRIPENTITY"), 0);
 }
 
 }  // namespace

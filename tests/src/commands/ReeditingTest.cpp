@@ -79,6 +79,21 @@ TEST_F(ReeditingTest, AnArrayTakesItsOwnObjectsAgainButNotThoseOfAnother) {
   EXPECT_EQ(objectsOf("ARRAYACTIONENTITY#2"), ids({"LINE#2", "LINE#3"}));
 }
 
+TEST_F(ReeditingTest, AnObjectKeepsItsFirstArrayActionWhateverIsCommittedLater) {
+  // Automation gives the second array the first one's line.
+  run(R"(BACTION @Linear _Array LINE#1 "" 1 5,5
+         BACTION @Polar _Array LINE#2 "" 1 5,5
+         SET ARRAYACTIONENTITY#2 SetSelectionSet LINE#1,LINE#2)");
+  for (int commit = 0; commit < 2; ++commit) {
+    EXPECT_THAT(run(R"(BACTIONSET ARRAYACTIONENTITY#1 _New LINE#1 "")"), Not(HasSubstr("阵列动作关联")));
+    EXPECT_EQ(objectsOf("ARRAYACTIONENTITY#1"), ids({"LINE#1"}));
+  }
+  run(R"(ERASE ARRAYACTIONENTITY#1 "" U)");
+  EXPECT_THAT(run(R"(BACTIONSET ARRAYACTIONENTITY#2 _New LINE#1 LINE#2 "")"),
+              HasSubstr("\n1 个对象已与某个阵列动作关联。"));
+  EXPECT_EQ(objectsOf("ARRAYACTIONENTITY#2"), ids({"LINE#2"}));
+}
+
 TEST_F(ReeditingTest, BactionsetRefusesLookupActionsAndOtherObjects) {
   run("TOOL MMU_BE_FINDSS BPARAMETER 0,0");
   EXPECT_EQ(occurrences(run("BACTIONSET LOOKUPACTIONENTITY#1 @Linear ^C"), "所选对象不是动作对象"), 2);
@@ -225,6 +240,32 @@ TEST_F(ReeditingTest, AnElementOnALockedLayerIsLeftAloneAndTheUserIsTold) {
   }
   EXPECT_EQ(objectsOf(kMove), ids({"LINE#1"}));
   EXPECT_EQ(gripsOf("@XY"), 4);
+}
+
+TEST_F(ReeditingTest, ACommitThatFailsForAnotherReasonSaysWhatFailed) {
+  run(R"(BACTION @Point _Move LINE#1 "" 5,5
+         ERASE @Point "")");
+  const OdDbObjectId move = id(kMove);
+  struct Case {
+    const char* answers;
+    OdDbObjectId gone;  // before the last answer
+    const char* lastAnswer;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"BASSOCIATE MOVEACTIONENTITY#1 @Linear", id("@Linear"), R"("")", "\n无法将动作与参数关联。"},
+      {"BACTIONSET MOVEACTIONENTITY#1 _New LINE#2", move, R"("")", "\n无法修改动作的选择集。"},
+      {"BGRIPSET @XY", id("@XY"), "0", "\n无法修改参数的夹点。"},
+      {"BGRIPSET @Polar", id("@Polar"), "_Reposition", "\n无法修改参数的夹点。"},
+  };
+  for (const Case& c : cases) {
+    const auto erase = [&] { c.gone.safeOpenObject(OdDb::kForWrite)->erase(); };
+    const std::string out = run(std::string(c.answers) + "\n", erase, std::string(c.lastAnswer) + "\n");
+    EXPECT_THAT(out, HasSubstr(c.message)) << c.answers;
+    EXPECT_THAT(out, Not(HasSubstr("locked layer"))) << c.answers;
+  }
+  const auto action = move.safeOpenObject<KyDbBlockActionEntity>(OdDb::kForRead, OdDb::kWithErased);
+  EXPECT_THAT(action->getParameterIdArray(), IsEmpty());
 }
 
 }  // namespace
