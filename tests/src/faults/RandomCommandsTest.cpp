@@ -15,6 +15,7 @@
 #include "entities/parameters/KyDbBlockVisibilityParameterEntity.h"
 #include "kit/io/DrawingFile.h"
 #include "sdk/CTzSystem.h"
+#include "sdk/SystemVariables.h"
 #include "src/faults/RandomUser.h"
 #include "src/support/ElementText.h"
 #include "support/Matchers.h"
@@ -158,7 +159,9 @@ class Session {
     check();
   }
 
-  // Whenever the history stands at a point where it has stood before, all must be as it was then.
+  // Whenever the history stands at a point where it has stood before, with BVMODE as it was then, all must be
+  // as it was then. BVMODE is a setting, which undo takes back only with a step that set it, and hidden
+  // objects look as it says now.
   void check() {
     checkLinks(database());
     checkAnonymousBlocks(database());
@@ -166,7 +169,8 @@ class Session {
     if (const CTzBeditData* editor = getBeditData(); database().getBLOCKEDITOR()) {
       now.registered = {editor->basePointParamId, editor->visibilityParamId};
     }
-    const auto [then, isNew] = states_.emplace(database().undoLog().revision(), now);
+    const auto [then, isNew] =
+        states_.emplace(std::pair(database().undoLog().revision(), readSysVar<std::int16_t>(L"BVMODE")), now);
     if (isNew) fromDrawingFile(now.file);
     EXPECT_EQ(now.elements, then->second.elements);
     EXPECT_EQ(now.registered, then->second.registered);
@@ -206,7 +210,7 @@ class Session {
   // grips.
   const bool reckless_ = trial_.seed % 2 == 0;
   RandomUser user_{trial_, reckless_};
-  std::map<std::uint32_t, State> states_;
+  std::map<std::pair<std::uint32_t, std::optional<std::int16_t>>, State> states_;
 };
 
 TEST(RandomCommands, KeepTheDrawingAndTheEditorSound) {
