@@ -1,8 +1,11 @@
 #include "kit/db/OdDbObject.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <span>
 
+#include "base/Scope.h"
 #include "kit/db/OdDbDatabase.h"
 #include "kit/db/OdDbDictionary.h"
 #include "kit/db/OdDbUndoLog.h"
@@ -35,6 +38,45 @@ OdResBufList unpack(const OdArray<char>& packed) {
   if (packed.empty()) return {};
   return OdDbDwgFiler(OdDbDwgFiler::kCopyFiler, {packed.begin(), packed.end()}).next<OdResBufList>();
 }
+
+// Finds the ids in packed extended data without reading the rest: a count, then for each item its tag, the
+// index of its alternative and its value, as OdResBuf::dwgOut files them. Each but a text has the size of its
+// alternative in memory.
+template <class Visit>
+void forEachPackedId(OdArray<char>& packed, Visit visit) {
+  using Value = OdResBuf::Value;
+  constexpr std::size_t kText = 3, kId = 5;
+  static_assert(std::is_same_v<std::variant_alternative_t<kText, Value>, OdString> &&
+                std::is_same_v<std::variant_alternative_t<kId, Value>, OdDbObjectId> &&
+                sizeof(OdDbObjectId) == sizeof(std::uint64_t));
+  constexpr auto kSizes = []<std::size_t... Index>(std::index_sequence<Index...>) {
+    return std::array{sizeof(std::variant_alternative_t<Index, Value>)...};
+  }
+  (std::make_index_sequence<std::variant_size_v<Value>>());
+  for (std::size_t place = sizeof(std::int32_t); place < packed.size();) {
+    place += sizeof(std::int16_t);
+    const std::size_t alternative = static_cast<std::uint8_t>(packed[place++]);
+    if (alternative == kText) {
+      std::int32_t size = 0;
+      std::memcpy(&size, &packed[place], sizeof size);
+      place += sizeof size + size;
+    } else {
+      if (alternative == kId) visit(&packed[place]);
+      place += kSizes.at(alternative);
+    }
+  }
+}
+
+// Copies the fields of one instance through a filer, as a clone and copyFrom do for most classes.
+class CopyFiler final : public OdDbDwgFiler {
+ public:
+  explicit CopyFiler(const OdDbIdMapping& copies) : OdDbDwgFiler(kCopyFiler), copies_(copies) {}
+
+ private:
+  std::uint64_t encodeId(OdDbObjectId id) override { return OdDbDwgFiler::encodeId(copyOf(copies_, id)); }
+
+  const OdDbIdMapping& copies_;
+};
 
 }  // namespace
 
@@ -185,12 +227,29 @@ void OdDbObject::appendOwnedIds(OdDbObjectIdArray& ids) const {
 
 void OdDbObject::copyFrom(const OdDbObject& source) {
   if (source.isA() != isA()) throw OdError(eNotThatKindOfClass);
-  OdDbDwgFiler filer(OdDbDwgFiler::kCopyFiler);
-  source.dwgOutFields(filer);
   const OdDbObjectId ownDictionary = extensionDictionary_;
-  const OdResult result = dwgInFields(filer);
-  extensionDictionary_ = ownDictionary;
-  throwIfFailed(result);
+  const ScopeExit keep([&] { extensionDictionary_ = ownDictionary; });
+  copyFieldsFrom(source, {});
+}
+
+void OdDbObject::copyFieldsFrom(const OdDbObject& original, const OdDbIdMapping& copies) {
+  CopyFiler filer(copies);
+  original.dwgOutFields(filer);
+  throwIfFailed(dwgInFields(filer));
+}
+
+void OdDbObject::copyObjectFields(const OdDbObject& original, const OdDbIdMapping& copies) {
+  original.assertReadEnabled();
+  assertWriteEnabled();
+  extensionDictionary_ = copyOf(copies, original.extensionDictionary_);
+  packedXData_ = original.packedXData_;
+  if (copies.empty()) return;
+  forEachPackedId(packedXData_, [&](char* place) {
+    OdDbObjectId id;
+    std::memcpy(&id.value_, place, sizeof id.value_);
+    id = copyOf(copies, id);
+    std::memcpy(place, &id.value_, sizeof id.value_);
+  });
 }
 
 void oddbAssumeOwnershipOfExtDict(OdDbObject& newOwner, OdDbObjectId dictionaryId) {

@@ -68,7 +68,8 @@ class OdDbObject : public OdRxObject {
   // The objects that are saved and cloned with this one. An override adds its own to those of its base.
   virtual void appendOwnedIds(OdDbObjectIdArray& ids) const;
 
-  // Takes the fields of an object of the same class, which must own nothing.
+  // Takes the fields of an object of the same class, which must own nothing, and keeps its own extension
+  // dictionary.
   void copyFrom(const OdDbObject& source);
 
   // The class of the object's automation wrapper, when it has one of its own.
@@ -99,6 +100,15 @@ class OdDbObject : public OdRxObject {
 
   // For a change that undo takes back by a record of its own instead of through the fields.
   void assertWriteEnabledWithoutSnapshot();
+
+  // Takes the fields of an original of the same class as a copy filer would carry them: ids of objects that
+  // are copied too become those of their copies, and marks of the display stay behind. The default files the
+  // original out and reads it back. A class whose fields are plain values copies them instead, after those of
+  // its base (copyObjectFields, copyEntityFields or the base's override); a class derived from it then needs
+  // an override of its own.
+  virtual void copyFieldsFrom(const OdDbObject& original, const OdDbIdMapping& copies);
+  // The extension dictionary, and the extended data in their stored form, with their ids changed in place.
+  void copyObjectFields(const OdDbObject& original, const OdDbIdMapping& copies);
 
  private:
   friend class DrawingReader;

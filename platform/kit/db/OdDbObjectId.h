@@ -6,6 +6,7 @@
 #pragma once
 
 #include <compare>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "kit/db/OdDb.h"
@@ -93,10 +94,14 @@ struct std::hash<OdDbObjectId> {
 
 using OdDbObjectIdArray = OdArray<OdDbObjectId>;
 using OdDbObjectIdSet = std::unordered_set<OdDbObjectId>;
+// From each original to its copy.
+using OdDbIdMapping = std::unordered_map<OdDbObjectId, OdDbObjectId>;
 
 inline OdDbObjectIdSet toSet(const OdDbObjectIdArray& ids) { return {ids.begin(), ids.end()}; }
 
 // Those that are live, in the same order.
 OdDbObjectIdArray liveIds(OdDbObjectIdArray ids);
+// The copy of an original that has one, else the id itself.
+OdDbObjectId copyOf(const OdDbIdMapping& copies, OdDbObjectId id);
 // Those that are not among the unwanted, in the same order.
 OdDbObjectIdArray withoutIds(OdDbObjectIdArray ids, const OdDbObjectIdArray& unwanted);

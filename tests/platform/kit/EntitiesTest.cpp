@@ -143,6 +143,37 @@ TEST_F(EntitiesTest, EveryClassFilesMirrorsAndStretchesAsAWhole) {
   }
 }
 
+// Whether a class copies its fields itself or through a filer, a copy files as its original does.
+TEST_F(EntitiesTest, EveryClassIsClonedWithAllThatItFiles) {
+  const auto filed = [](const OdDbEntity& entity) {
+    OdDbDwgFiler filer(OdDbDwgFiler::kCopyFiler);
+    entity.dwgOutFields(filer);
+    return filer.takeBytes();
+  };
+  const OdDbObjectId layer = addLayer(L"Other", 3)->objectId();
+  for (const OdDbEntityPtr& entity : oneOfEach()) {
+    SCOPED_TRACE(toUtf8(entity->isA()->name()));
+    if (!entity->isDBResident()) {
+      modelSpace.safeOpenObject<OdDbBlockTableRecord>(OdDb::kForWrite)->appendOdDbEntity(*entity);
+    }
+    entity->setLayer(layer);
+    entity->setColorIndex(5);
+    entity->setVisibility(OdDb::kInvisible);
+    entity->setXData({{kDxfRegAppName, L"App"},
+                      {kDxfXdString, L"门 A"},
+                      {kDxfXdReal, 1.5},
+                      {kDxfXdHandle, layer},
+                      {kDxfXdPoint, P{1, 2, 3}},
+                      {kDxfXdInteger16, std::int16_t{7}}});
+    kydbSetBvModeFaded(*entity, true);
+    const auto copy = drawing.deepCloneObjects({entity->objectId()}, entity->ownerId())
+                          .front()
+                          .safeOpenObject<OdDbEntity>();
+    EXPECT_EQ(filed(*copy), filed(*entity));
+    EXPECT_FALSE(copy->isFaded());
+  }
+}
+
 TEST_F(EntitiesTest, GripsReshapeCurves) {
   const auto circle = makeObject<OdDbCircle>(P{0, 0}, 2.0);
   EXPECT_EQ(circle->moveGripPointsAt({2}, {0, 3}), eOk);
