@@ -183,6 +183,7 @@ void OdDbObject::setXData(OdResBufList section) {
   if (!appName || std::any_of(section.begin() + 1, section.end(), applicationName)) {
     throw OdError(eInvalidInput);
   }
+  if (!isFiniteValue(section)) throw OdError(eValueOutOfRange);
   OdResBufList all = unpack(packedXData_);
   const auto old = findSection(all, *appName);
   const auto first = all.begin() + (old.data() - all.data());

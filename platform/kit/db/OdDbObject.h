@@ -54,7 +54,8 @@ class OdDbObject : public OdRxObject {
   // One application's items, its name first; those of all applications for an empty name.
   OdResBufList xData(std::wstring_view appName = {}) const;
   bool hasXData(std::wstring_view appName) const;
-  // Replaces the section of the application that the first item names; the name alone removes it.
+  // Replaces the section of the application that the first item names; the name alone removes it. Throws
+  // eInvalidInput for a section without a name, and eValueOutOfRange for a number that is not finite.
   void setXData(OdResBufList section);
 
   // Null when there is none.
@@ -92,8 +93,10 @@ class OdDbObject : public OdRxObject {
     assertReadEnabled();
     return field;
   }
+  // A number that is not finite is refused with eValueOutOfRange, so that the object can always be saved.
   template <class Field, class Value>
   void writeField(Field& field, Value&& value) {
+    if (!isFiniteValue(value)) throw OdError(eValueOutOfRange);
     assertWriteEnabled();
     field = std::forward<Value>(value);
   }

@@ -92,6 +92,8 @@ struct std::hash<OdDbObjectId> {
   std::size_t operator()(OdDbObjectId id) const noexcept { return static_cast<std::size_t>(id.asOldId()); }
 };
 
+constexpr bool isFiniteValue(OdDbObjectId) { return true; }
+
 using OdDbObjectIdArray = OdArray<OdDbObjectId>;
 using OdDbObjectIdSet = std::unordered_set<OdDbObjectId>;
 // From each original to its copy.
