@@ -39,31 +39,37 @@ OdResBufList unpack(const OdArray<char>& packed) {
   return OdDbDwgFiler(OdDbDwgFiler::kCopyFiler, {packed.begin(), packed.end()}).next<OdResBufList>();
 }
 
-// Finds the ids in packed extended data without reading the rest: a count, then for each item its tag, the
-// index of its alternative and its value, as OdResBuf::dwgOut files them. Each but a text has the size of its
-// alternative in memory.
-template <class Visit>
-void forEachPackedId(OdArray<char>& packed, Visit visit) {
-  using Value = OdResBuf::Value;
-  constexpr std::size_t kText = 3, kId = 5;
-  static_assert(std::is_same_v<std::variant_alternative_t<kText, Value>, OdString> &&
-                std::is_same_v<std::variant_alternative_t<kId, Value>, OdDbObjectId> &&
-                sizeof(OdDbObjectId) == sizeof(std::uint64_t));
-  constexpr auto kSizes = []<std::size_t... Index>(std::index_sequence<Index...>) {
-    return std::array{sizeof(std::variant_alternative_t<Index, Value>)...};
-  }
-  (std::make_index_sequence<std::variant_size_v<Value>>());
+// Packed extended data are read item by item where a whole list is not needed: a count, then for each item
+// its tag, the index of its alternative and its value, as OdResBuf::dwgOut files them. A text is a count and
+// its bytes; every other value has the size of its alternative in memory.
+constexpr std::size_t kPackedText = 3, kPackedId = 5;
+static_assert(std::is_same_v<std::variant_alternative_t<kPackedText, OdResBuf::Value>, OdString> &&
+              std::is_same_v<std::variant_alternative_t<kPackedId, OdResBuf::Value>, OdDbObjectId> &&
+              sizeof(OdDbObjectId) == sizeof(std::uint64_t));
+
+template <std::size_t... Index>
+constexpr auto packedSizes(std::index_sequence<Index...>) {
+  return std::array{sizeof(std::variant_alternative_t<Index, OdResBuf::Value>)...};
+}
+
+std::string_view packedText(const char* value) {
+  std::int32_t size = 0;
+  std::memcpy(&size, value, sizeof size);
+  return {value + sizeof size, static_cast<std::size_t>(size)};
+}
+
+// Tells `visit` the tag, the alternative and the place of the value of each item.
+template <class Bytes, class Visit>
+void forEachPackedItem(Bytes& packed, Visit visit) {
+  constexpr auto kSizes = packedSizes(std::make_index_sequence<std::variant_size_v<OdResBuf::Value>>());
   for (std::size_t place = sizeof(std::int32_t); place < packed.size();) {
-    place += sizeof(std::int16_t);
+    std::int16_t tag = 0;
+    std::memcpy(&tag, &packed[place], sizeof tag);
+    place += sizeof tag;
     const std::size_t alternative = static_cast<std::uint8_t>(packed[place++]);
-    if (alternative == kText) {
-      std::int32_t size = 0;
-      std::memcpy(&size, &packed[place], sizeof size);
-      place += sizeof size + size;
-    } else {
-      if (alternative == kId) visit(&packed[place]);
-      place += kSizes.at(alternative);
-    }
+    visit(tag, alternative, &packed[place]);
+    place += alternative == kPackedText ? sizeof(std::int32_t) + packedText(&packed[place]).size()
+                                        : kSizes.at(alternative);
   }
 }
 
@@ -175,7 +181,12 @@ OdResBufList OdDbObject::xData(std::wstring_view appName) const {
 }
 
 bool OdDbObject::hasXData(std::wstring_view appName) const {
-  return !findSection(unpack(readField(packedXData_)), appName).empty();
+  bool found = false;
+  forEachPackedItem(readField(packedXData_), [&](int tag, std::size_t alternative, const char* value) {
+    found = found || (tag == kDxfRegAppName && alternative == kPackedText &&
+                      equalsIgnoreCase(fromUtf8(packedText(value)), appName));
+  });
+  return found;
 }
 
 void OdDbObject::setXData(OdResBufList section) {
@@ -245,11 +256,12 @@ void OdDbObject::copyObjectFields(const OdDbObject& original, const OdDbIdMappin
   extensionDictionary_ = copyOf(copies, original.extensionDictionary_);
   packedXData_ = original.packedXData_;
   if (copies.empty()) return;
-  forEachPackedId(packedXData_, [&](char* place) {
+  forEachPackedItem(packedXData_, [&](int, std::size_t alternative, char* value) {
+    if (alternative != kPackedId) return;
     OdDbObjectId id;
-    std::memcpy(&id.value_, place, sizeof id.value_);
+    std::memcpy(&id.value_, value, sizeof id.value_);
     id = copyOf(copies, id);
-    std::memcpy(place, &id.value_, sizeof id.value_);
+    std::memcpy(value, &id.value_, sizeof id.value_);
   });
 }
 
