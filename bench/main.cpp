@@ -1,14 +1,23 @@
-// Drives the console host through large drawings and prints what each step costs. Run it with bench/run.
+// Drives the console host through large drawings and prints what each step costs, then the goals for large
+// blocks as ratios of figures of the same run. Run it with bench/run; BENCH_RUNS sets how many times each
+// scenario runs (3 by default), and the least time of those counts.
 //
-// Times are processor time, which other work on the machine disturbs less than it does the clock.
+// Times are processor time, which other work on the machine disturbs less than it does the clock. A block's
+// steps are given in units of SAVE plus OPEN of a plain drawing of as many lines, which the same load slows
+// alike.
 
+#include <malloc.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 #include "Host.h"
@@ -17,6 +26,7 @@
 namespace {
 
 constexpr int kLinesPerRow = 300;
+constexpr int kSizes[] = {10'000, 100'000};
 
 template <class... Arguments>
 std::string format(std::wstring_view pattern, const Arguments&... arguments) {
@@ -43,14 +53,59 @@ double millisecondsOf(Work work) {
   return processorMilliseconds() - start;
 }
 
-long peakMegabytes() {
+long peakKilobytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024;
+  return usage.ru_maxrss;
+}
+
+double heapMegabytesInUse() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+// What a scenario leaves for the goals: the least time of each step, and the most memory, over the runs. It
+// lies in memory that the processes which run the scenarios share.
+struct Figures {
+  static constexpr int kMaxSteps = 16;
+  struct Step {
+    wchar_t name[16];
+    double milliseconds;
+  };
+
+  Step steps[kMaxSteps];
+  int stepCount;
+  double keptMegabytes;
+  long peakKilobytes;
+
+  void record(std::wstring_view step, double milliseconds) {
+    Step* found = std::find_if(steps, steps + stepCount, [&](const Step& s) { return s.name == step; });
+    if (found == steps + stepCount) {
+      if (stepCount == kMaxSteps || step.size() >= std::size(found->name)) return;
+      ++stepCount;
+      *std::copy(step.begin(), step.end(), found->name) = 0;
+      found->milliseconds = milliseconds;
+    }
+    found->milliseconds = std::min(found->milliseconds, milliseconds);
+  }
+
+  double of(std::wstring_view step) const {
+    const Step* found = std::find_if(steps, steps + stepCount, [&](const Step& s) { return s.name == step; });
+    if (found == steps + stepCount) throw std::runtime_error("a step of the benchmark is missing");
+    return found->milliseconds;
+  }
+};
+
+Figures* sharedFigures() {
+  void* memory = mmap(nullptr, sizeof(Figures), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED) throw std::runtime_error("no memory for the figures");
+  return new (memory) Figures{};
 }
 
 class Session {
  public:
+  explicit Session(Figures& figures) : figures_(figures) {}
+
   void run(const std::string& script) {
     std::istringstream input(script);
     if (!host_.run({input, L"benchmark"})) throw std::runtime_error("a command of the benchmark failed");
@@ -59,12 +114,26 @@ class Session {
   void measure(std::wstring_view step, const std::string& script) {
     const double time = millisecondsOf([&] { run(script); });
     total_ += time;
+    figures_.record(step, time);
     std::cout << format(L"  %-14s%9.1f ms\n", step, time);
   }
 
+  // The heap that the script leaves in use.
+  void measureKept(std::wstring_view step, const std::string& script) {
+    const double before = heapMegabytesInUse();
+    measure(step, script);
+    const double kept = heapMegabytesInUse() - before;
+    figures_.keptMegabytes = std::max(figures_.keptMegabytes, kept);
+    std::cout << format(L"  %-14s%9.1f MB kept\n", L"", kept);
+  }
+
+  void notePeak() { figures_.peakKilobytes = std::max(figures_.peakKilobytes, peakKilobytes()); }
+
   double total() const { return total_; }
+  Figures& figures() { return figures_; }
 
  private:
+  Figures& figures_;
   std::ostream nowhere_{nullptr};
   host::Host host_{nowhere_, std::cerr};
   double total_ = 0;
@@ -90,7 +159,7 @@ void plainDrawing(Session& session, int lines) {
 }
 
 // Each of the 20 actions holds every line, and each further state hides a fifth of them. The memory includes
-// the undo history of building the block.
+// the undo history of building the block; the peak is that of the session up to the PROPERTY.
 void dynamicBlock(Session& session, int lines) {
   const int rows = lines / kLinesPerRow + 1;
   const auto band = [&](int from, int to) {
@@ -114,6 +183,10 @@ void dynamicBlock(Session& session, int lines) {
   session.measure(L"BSAVE", "BSAVE");
   session.measure(L"BCLOSE", "BCLOSE");
   session.measure(L"PROPERTY", "PROPERTY INSERT#1 L0 15");
+  session.notePeak();
+  // What undo keeps of a save that changes nothing, after the peak of the session is taken.
+  session.run("-BEDIT Large\nBSAVE\n");
+  session.measureKept(L"BSAVE again", "BSAVE");
 }
 
 // Each parameter has an action that holds one line.
@@ -128,19 +201,28 @@ void manyParameters(Session& session, int parameters) {
   session.measure(L"BSAVE", "BSAVE");
 }
 
-// In a process of its own, so that the peak of memory is this scenario's.
-bool report(std::wstring_view title, void (*scenario)(Session&, int), int size) {
-  std::cout << format(title, size) << std::endl;
-  if (fork() == 0) {
-    Session session;
-    scenario(session, size);
-    std::cout << format(L"  %-14s%9.1f ms, peak memory %d MB\n", L"together", session.total(),
-                        peakMegabytes())
-              << std::endl;
-    _exit(0);
+int runCount() {
+  const char* setting = std::getenv("BENCH_RUNS");
+  return setting ? std::max(1, std::atoi(setting)) : 3;
+}
+
+// Each run in a process of its own, so that the peak of memory is that run's.
+bool report(std::wstring_view title, void (*scenario)(Session&, int), int size, Figures& figures) {
+  bool succeeded = true;
+  for (int run = 1; run <= runCount(); ++run) {
+    std::cout << format(title, size) << format(L", run %d", run) << std::endl;
+    if (fork() == 0) {
+      Session session(figures);
+      scenario(session, size);
+      std::cout << format(L"  %-14s%9.1f ms, peak memory %d MB\n", L"together", session.total(),
+                          peakKilobytes() / 1024)
+                << std::endl;
+      _exit(0);
+    }
+    int status = 0;
+    succeeded = succeeded && wait(&status) > 0 && status == 0;
   }
-  int status = 0;
-  return wait(&status) > 0 && status == 0;
+  return succeeded;
 }
 
 bool reportStartUp() {
@@ -158,16 +240,65 @@ bool reportStartUp() {
   return succeeded;
 }
 
+struct SizeFigures {
+  Figures* plain;
+  Figures* block;
+
+  double unit() const { return plain->of(L"SAVE") + plain->of(L"OPEN"); }
+  double edit() const { return block->of(L"-BEDIT"); }
+  double save() const { return block->of(L"BSAVE"); }
+  double close() const { return block->of(L"BCLOSE") + block->of(L"PROPERTY"); }
+};
+
+void printGoal(std::wstring_view name, double value, double goal, std::wstring_view unit = L"") {
+  const OdString figure = formatText(L"%.2f%s", value, unit), target = formatText(L"<= %g%s", goal, unit);
+  std::cout << format(L"  %-26s%14s   goal %-14s %s\n", name, figure, target,
+                      value <= goal ? L"met" : L"MISSED");
+}
+
+void printGoals(const std::map<int, SizeFigures>& sizes) {
+  const auto steps = {std::pair{L"-BEDIT", &SizeFigures::edit}, std::pair{L"BSAVE", &SizeFigures::save},
+                      std::pair{L"BCLOSE + PROPERTY", &SizeFigures::close}};
+  const double goals[] = {0.75, 1.25, 0.75};
+  std::cout << format(L"\nGoals for a block of lines, least of %d runs\n", runCount());
+  for (const auto& [lines, figures] : sizes) {
+    std::cout << format(L" %d lines, in units of SAVE + OPEN of as many plain lines (%.1f ms):\n", lines,
+                        figures.unit());
+    int index = 0;
+    for (const auto& [name, step] : steps) {
+      const double ratio = (figures.*step)() / figures.unit();
+      if (lines == kSizes[1]) {
+        printGoal(name, ratio, goals[index++]);
+      } else {
+        std::cout << format(L"  %-26s%14.2f\n", name, ratio);
+      }
+    }
+  }
+  const SizeFigures &small = sizes.at(kSizes[0]), &large = sizes.at(kSizes[1]);
+  std::cout << format(L" Growth from %d to %d lines:\n", kSizes[0], kSizes[1]);
+  for (const auto& [name, step] : steps) printGoal(name, (large.*step)() / (small.*step)(), 11);
+  std::cout << format(L" Memory at %d lines:\n", kSizes[1]);
+  printGoal(L"kept by a further BSAVE", large.block->keptMegabytes, 20, L" MB");
+  printGoal(L"peak of the session", static_cast<double>(large.block->peakKilobytes) / kSizes[1], 1.5,
+            L" KB/line");
+}
+
 }  // namespace
 
 int main() {
   bool succeeded = true;
-  for (const int lines : {10'000, 100'000}) {
-    succeeded &= report(L"A drawing of %d lines", plainDrawing, lines);
+  std::map<int, SizeFigures> sizes;
+  for (const int lines : kSizes) {
+    sizes[lines].plain = sharedFigures();
+    succeeded &= report(L"A drawing of %d lines", plainDrawing, lines, *sizes[lines].plain);
   }
-  for (const int lines : {10'000, 100'000}) {
-    succeeded &= report(L"A block of %d lines, 20 parameters and actions, 5 states", dynamicBlock, lines);
+  for (const int lines : kSizes) {
+    sizes[lines].block = sharedFigures();
+    succeeded &= report(L"A block of %d lines, 20 parameters and actions, 5 states", dynamicBlock, lines,
+                        *sizes[lines].block);
   }
-  succeeded &= report(L"A block of %d parameters and actions", manyParameters, 1000);
-  return reportStartUp() && succeeded ? 0 : 1;
+  succeeded &= report(L"A block of %d parameters and actions", manyParameters, 1000, *sharedFigures());
+  succeeded &= reportStartUp();
+  if (succeeded) printGoals(sizes);
+  return succeeded ? 0 : 1;
 }

@@ -1,6 +1,5 @@
 #include "Host.h"
 
-#include "RangeCheck.h"
 #include "base/Scope.h"
 #include "commands/Questions.h"
 #include "sdk/CTzSystem.h"
@@ -90,9 +89,7 @@ void Host::execute(const OdString& name, CommandKind kind, const std::function<v
     const RunningCommand running(name, pickfirstFor(kind));
     if (kind == CommandKind::kSession) return body();
     OdDbTransaction transaction(database());
-    RangeCheck range(database());
     body();
-    range.verify();
     transaction.commit();
   });
 }

@@ -1,6 +1,7 @@
 #include "kit/db/HeaderVariables.h"
 
 #include <map>
+#include <unordered_map>
 
 #include "base/Text.h"
 
@@ -91,11 +92,19 @@ std::span<const HeaderVariable> headerVariables() {
 }
 
 int findHeaderVariable(std::wstring_view name) {
-  static const auto places = [] {
+  // The code names them as they are listed, and every entity that is added asks for CLAYER, so the name as
+  // given is tried first.
+  static const auto exactly = [] {
+    std::unordered_map<std::wstring_view, int> byName;
+    for (const HeaderVariable& variable : headerVariables()) byName.emplace(variable.name, countOf(byName));
+    return byName;
+  }();
+  static const auto ignoringCase = [] {
     std::map<std::wstring_view, int, LessIgnoreCase> byName;
     for (const HeaderVariable& variable : headerVariables()) byName.emplace(variable.name, countOf(byName));
     return byName;
   }();
-  const auto found = places.find(name);
-  return found == places.end() ? -1 : found->second;
+  if (const auto found = exactly.find(name); found != exactly.end()) return found->second;
+  const auto found = ignoringCase.find(name);
+  return found == ignoringCase.end() ? -1 : found->second;
 }

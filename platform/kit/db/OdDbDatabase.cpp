@@ -23,20 +23,6 @@ OdDbObjectId addRecord(OdDbObjectId tableId, std::wstring_view name) {
   return tableId.safeOpenObject<OdDbSymbolTable>(OdDb::kForWrite)->add(*record);
 }
 
-// Turns references to originals into references to their copies.
-class CloneFiler final : public OdDbDwgFiler {
- public:
-  explicit CloneFiler(const OdDbIdMapping& copies) : OdDbDwgFiler(kCopyFiler), copies_(copies) {}
-
- private:
-  std::uint64_t encodeId(OdDbObjectId id) override {
-    const auto copy = copies_.find(id);
-    return OdDbDwgFiler::encodeId(copy == copies_.end() ? id : copy->second);
-  }
-
-  const OdDbIdMapping& copies_;
-};
-
 }  // namespace
 
 OdDbHostAppServices& oddbHostApplicationServices() {
@@ -154,12 +140,7 @@ OdDbObjectIdArray OdDbDatabase::deepCloneObjects(const OdDbObjectIdArray& ids, O
     copies[original->objectId()] = adopt(*copy, i < entityCount ? blockId : copies.at(original->ownerId()));
     if (i < entityCount) block->entityIds_.push_back(copy->objectId());
   }
-  CloneFiler filer(copies);
-  for (const auto& [original, copy] : clones) {
-    filer.clear();
-    original->dwgOutFields(filer);
-    throwIfFailed(copy->dwgInFields(filer));
-  }
+  for (const auto& [original, copy] : clones) copy->copyFieldsFrom(*original, copies);
   for (const Clone& clone : clones) announce(*clone.copy);
 
   OdDbObjectIdArray copyIds;

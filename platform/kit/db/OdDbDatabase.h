@@ -25,9 +25,6 @@ class OdDbDatabaseReactor {
   virtual void headerSysVarChanged(OdDbDatabase& /*database*/, const OdString& /*name*/) {}
 };
 
-// From each original to its copy.
-using OdDbIdMapping = std::unordered_map<OdDbObjectId, OdDbObjectId>;
-
 class OdDbDatabase : public OdRxObject {
   KY_RX_CLASS(OdDbDatabase)
 

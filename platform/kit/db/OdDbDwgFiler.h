@@ -133,3 +133,12 @@ class OdDbDwgFiler {
   std::string bytes_;
   std::size_t position_ = 0;
 };
+
+// A record that is filed is finite when a file can hold it.
+template <class Record>
+requires requires(const Record& record, OdDbDwgFiler& filer) { record.dwgOut(filer); }
+bool isFiniteValue(const Record& record) {
+  OdDbDwgFiler file(OdDbDwgFiler::kFileFiler);
+  record.dwgOut(file);
+  return file.filerStatus() == eOk;
+}

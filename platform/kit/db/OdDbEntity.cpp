@@ -37,6 +37,14 @@ void OdDbEntity::dwgOutFields(OdDbDwgFiler& filer) const {
   if (filer.filerType() == OdDbDwgFiler::kUndoFiler) filer.write(faded_);
 }
 
+void OdDbEntity::copyEntityFields(const OdDbEntity& original, const OdDbIdMapping& copies) {
+  copyObjectFields(original, copies);
+  layerId_ = copyOf(copies, original.layerId_);
+  linetypeId_ = copyOf(copies, original.linetypeId_);
+  colorIndex_ = original.colorIndex_;
+  visibility_ = original.visibility_;
+}
+
 void OdDbEntity::subList() const {
   const auto layer = layerId().openObject<OdDbLayerTableRecord>();
   OdString lines =

@@ -67,6 +67,8 @@ class OdDbEntity : public OdDbObject, public OdGiDrawable {
 
   OdResult writeProtection() const override;
   void addedToDatabase() override;
+  // Those of OdDbObject and OdDbEntity, for an override of copyFieldsFrom.
+  void copyEntityFields(const OdDbEntity& original, const OdDbIdMapping& copies);
 
  private:
   friend void kydbSetBvModeFaded(OdDbEntity& entity, bool faded);

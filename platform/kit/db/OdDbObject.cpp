@@ -1,8 +1,11 @@
 #include "kit/db/OdDbObject.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <span>
 
+#include "base/Scope.h"
 #include "kit/db/OdDbDatabase.h"
 #include "kit/db/OdDbDictionary.h"
 #include "kit/db/OdDbUndoLog.h"
@@ -35,6 +38,51 @@ OdResBufList unpack(const OdArray<char>& packed) {
   if (packed.empty()) return {};
   return OdDbDwgFiler(OdDbDwgFiler::kCopyFiler, {packed.begin(), packed.end()}).next<OdResBufList>();
 }
+
+// Packed extended data are read item by item where a whole list is not needed: a count, then for each item
+// its tag, the index of its alternative and its value, as OdResBuf::dwgOut files them. A text is a count and
+// its bytes; every other value has the size of its alternative in memory.
+constexpr std::size_t kPackedText = 3, kPackedId = 5;
+static_assert(std::is_same_v<std::variant_alternative_t<kPackedText, OdResBuf::Value>, OdString> &&
+              std::is_same_v<std::variant_alternative_t<kPackedId, OdResBuf::Value>, OdDbObjectId> &&
+              sizeof(OdDbObjectId) == sizeof(std::uint64_t));
+
+template <std::size_t... Index>
+constexpr auto packedSizes(std::index_sequence<Index...>) {
+  return std::array{sizeof(std::variant_alternative_t<Index, OdResBuf::Value>)...};
+}
+
+std::string_view packedText(const char* value) {
+  std::int32_t size = 0;
+  std::memcpy(&size, value, sizeof size);
+  return {value + sizeof size, static_cast<std::size_t>(size)};
+}
+
+// Tells `visit` the tag, the alternative and the place of the value of each item.
+template <class Bytes, class Visit>
+void forEachPackedItem(Bytes& packed, Visit visit) {
+  constexpr auto kSizes = packedSizes(std::make_index_sequence<std::variant_size_v<OdResBuf::Value>>());
+  for (std::size_t place = sizeof(std::int32_t); place < packed.size();) {
+    std::int16_t tag = 0;
+    std::memcpy(&tag, &packed[place], sizeof tag);
+    place += sizeof tag;
+    const std::size_t alternative = static_cast<std::uint8_t>(packed[place++]);
+    visit(tag, alternative, &packed[place]);
+    place += alternative == kPackedText ? sizeof(std::int32_t) + packedText(&packed[place]).size()
+                                        : kSizes.at(alternative);
+  }
+}
+
+// Copies the fields of one instance through a filer, as a clone and copyFrom do for most classes.
+class CopyFiler final : public OdDbDwgFiler {
+ public:
+  explicit CopyFiler(const OdDbIdMapping& copies) : OdDbDwgFiler(kCopyFiler), copies_(copies) {}
+
+ private:
+  std::uint64_t encodeId(OdDbObjectId id) override { return OdDbDwgFiler::encodeId(copyOf(copies_, id)); }
+
+  const OdDbIdMapping& copies_;
+};
 
 }  // namespace
 
@@ -133,7 +181,12 @@ OdResBufList OdDbObject::xData(std::wstring_view appName) const {
 }
 
 bool OdDbObject::hasXData(std::wstring_view appName) const {
-  return !findSection(unpack(readField(packedXData_)), appName).empty();
+  bool found = false;
+  forEachPackedItem(readField(packedXData_), [&](int tag, std::size_t alternative, const char* value) {
+    found = found || (tag == kDxfRegAppName && alternative == kPackedText &&
+                      equalsIgnoreCase(fromUtf8(packedText(value)), appName));
+  });
+  return found;
 }
 
 void OdDbObject::setXData(OdResBufList section) {
@@ -141,6 +194,7 @@ void OdDbObject::setXData(OdResBufList section) {
   if (!appName || std::any_of(section.begin() + 1, section.end(), applicationName)) {
     throw OdError(eInvalidInput);
   }
+  if (!isFiniteValue(section)) throw OdError(eValueOutOfRange);
   OdResBufList all = unpack(packedXData_);
   const auto old = findSection(all, *appName);
   const auto first = all.begin() + (old.data() - all.data());
@@ -185,12 +239,30 @@ void OdDbObject::appendOwnedIds(OdDbObjectIdArray& ids) const {
 
 void OdDbObject::copyFrom(const OdDbObject& source) {
   if (source.isA() != isA()) throw OdError(eNotThatKindOfClass);
-  OdDbDwgFiler filer(OdDbDwgFiler::kCopyFiler);
-  source.dwgOutFields(filer);
   const OdDbObjectId ownDictionary = extensionDictionary_;
-  const OdResult result = dwgInFields(filer);
-  extensionDictionary_ = ownDictionary;
-  throwIfFailed(result);
+  const ScopeExit keep([&] { extensionDictionary_ = ownDictionary; });
+  copyFieldsFrom(source, {});
+}
+
+void OdDbObject::copyFieldsFrom(const OdDbObject& original, const OdDbIdMapping& copies) {
+  CopyFiler filer(copies);
+  original.dwgOutFields(filer);
+  throwIfFailed(dwgInFields(filer));
+}
+
+void OdDbObject::copyObjectFields(const OdDbObject& original, const OdDbIdMapping& copies) {
+  original.assertReadEnabled();
+  assertWriteEnabled();
+  extensionDictionary_ = copyOf(copies, original.extensionDictionary_);
+  packedXData_ = original.packedXData_;
+  if (copies.empty()) return;
+  forEachPackedItem(packedXData_, [&](int, std::size_t alternative, char* value) {
+    if (alternative != kPackedId) return;
+    OdDbObjectId id;
+    std::memcpy(&id.value_, value, sizeof id.value_);
+    id = copyOf(copies, id);
+    std::memcpy(value, &id.value_, sizeof id.value_);
+  });
 }
 
 void oddbAssumeOwnershipOfExtDict(OdDbObject& newOwner, OdDbObjectId dictionaryId) {

@@ -54,7 +54,8 @@ class OdDbObject : public OdRxObject {
   // One application's items, its name first; those of all applications for an empty name.
   OdResBufList xData(std::wstring_view appName = {}) const;
   bool hasXData(std::wstring_view appName) const;
-  // Replaces the section of the application that the first item names; the name alone removes it.
+  // Replaces the section of the application that the first item names; the name alone removes it. Throws
+  // eInvalidInput for a section without a name, and eValueOutOfRange for a number that is not finite.
   void setXData(OdResBufList section);
 
   // Null when there is none.
@@ -68,7 +69,8 @@ class OdDbObject : public OdRxObject {
   // The objects that are saved and cloned with this one. An override adds its own to those of its base.
   virtual void appendOwnedIds(OdDbObjectIdArray& ids) const;
 
-  // Takes the fields of an object of the same class, which must own nothing.
+  // Takes the fields of an object of the same class, which must own nothing, and keeps its own extension
+  // dictionary.
   void copyFrom(const OdDbObject& source);
 
   // The class of the object's automation wrapper, when it has one of its own.
@@ -91,14 +93,25 @@ class OdDbObject : public OdRxObject {
     assertReadEnabled();
     return field;
   }
+  // A number that is not finite is refused with eValueOutOfRange, so that the object can always be saved.
   template <class Field, class Value>
   void writeField(Field& field, Value&& value) {
+    if (!isFiniteValue(value)) throw OdError(eValueOutOfRange);
     assertWriteEnabled();
     field = std::forward<Value>(value);
   }
 
   // For a change that undo takes back by a record of its own instead of through the fields.
   void assertWriteEnabledWithoutSnapshot();
+
+  // Takes the fields of an original of the same class as a copy filer would carry them: ids of objects that
+  // are copied too become those of their copies, and marks of the display stay behind. The default files the
+  // original out and reads it back. A class whose fields are plain values copies them instead, after those of
+  // its base (copyObjectFields, copyEntityFields or the base's override); a class derived from it then needs
+  // an override of its own.
+  virtual void copyFieldsFrom(const OdDbObject& original, const OdDbIdMapping& copies);
+  // The extension dictionary, and the extended data in their stored form, with their ids changed in place.
+  void copyObjectFields(const OdDbObject& original, const OdDbIdMapping& copies);
 
  private:
   friend class DrawingReader;

@@ -58,6 +58,11 @@ OdDbObjectIdArray liveIds(OdDbObjectIdArray ids) {
   return ids;
 }
 
+OdDbObjectId copyOf(const OdDbIdMapping& copies, OdDbObjectId id) {
+  const auto copy = copies.find(id);
+  return copy == copies.end() ? id : copy->second;
+}
+
 OdDbObjectIdArray withoutIds(OdDbObjectIdArray ids, const OdDbObjectIdArray& unwanted) {
   const OdDbObjectIdSet dropped = toSet(unwanted);
   std::erase_if(ids, [&](OdDbObjectId id) { return dropped.contains(id); });

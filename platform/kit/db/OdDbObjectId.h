@@ -6,6 +6,7 @@
 #pragma once
 
 #include <compare>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "kit/db/OdDb.h"
@@ -91,12 +92,18 @@ struct std::hash<OdDbObjectId> {
   std::size_t operator()(OdDbObjectId id) const noexcept { return static_cast<std::size_t>(id.asOldId()); }
 };
 
+constexpr bool isFiniteValue(OdDbObjectId) { return true; }
+
 using OdDbObjectIdArray = OdArray<OdDbObjectId>;
 using OdDbObjectIdSet = std::unordered_set<OdDbObjectId>;
+// From each original to its copy.
+using OdDbIdMapping = std::unordered_map<OdDbObjectId, OdDbObjectId>;
 
 inline OdDbObjectIdSet toSet(const OdDbObjectIdArray& ids) { return {ids.begin(), ids.end()}; }
 
 // Those that are live, in the same order.
 OdDbObjectIdArray liveIds(OdDbObjectIdArray ids);
+// The copy of an original that has one, else the id itself.
+OdDbObjectId copyOf(const OdDbIdMapping& copies, OdDbObjectId id);
 // Those that are not among the unwanted, in the same order.
 OdDbObjectIdArray withoutIds(OdDbObjectIdArray ids, const OdDbObjectIdArray& unwanted);

@@ -95,6 +95,7 @@ struct OdDbView {
   OdGeVector3d direction = OdGeVector3d::kZAxis;
 
   bool operator==(const OdDbView&) const = default;
+  bool isFinite() const { return areFinite(target, center, height, width, twist, direction); }
 };
 
 enum class VisualStyle : std::int32_t { k2dWireframe = 4, kHidden = 6 };

@@ -221,6 +221,7 @@ void BlockEvaluation::applyVisibility(const OdDbBlockVisibilityParameter& parame
                                   [&](const auto& candidate) { return candidate.name == stateName; });
   if (state == parameter.states.end()) return;
   const OdDbObjectIdSet visible = toSet(state->visibleObjects);
+  controlled_.reserve(controlled_.size() + parameter.controlledObjects.size());
   for (const OdDbObjectId id : parameter.controlledObjects) {
     controlled_.insert(id);
     if (!visible.contains(id)) hidden_.insert(id);

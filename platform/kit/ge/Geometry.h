@@ -1,8 +1,12 @@
 // Points, vectors, affine transformations and boxes. Angles are in radians.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <concepts>
 #include <numbers>
+#include <ranges>
+#include <string_view>
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kHalfPi = kPi / 2;
@@ -53,6 +57,7 @@ struct OdGeVector3d {
   // Counter-clockwise as seen from the tip of `reference`, in [0, 2π); 0 for a zero vector.
   double angleTo(const OdGeVector3d& v, const OdGeVector3d& reference = kZAxis) const;
   double angle() const { return kXAxis.angleTo(*this); }
+  bool isFinite() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z); }
 
   OdGeVector3d& transformBy(const OdGeMatrix3d& matrix);
 };
@@ -65,6 +70,7 @@ struct OdGePoint2d {
   double x = 0, y = 0;
 
   bool operator==(const OdGePoint2d&) const = default;
+  bool isFinite() const { return std::isfinite(x) && std::isfinite(y); }
 };
 
 struct OdGePoint3d {
@@ -89,6 +95,25 @@ struct OdGePoint3d {
 };
 
 inline constexpr OdGePoint3d OdGePoint3d::kOrigin{};
+
+// Whether a value holds only finite numbers, which is all that a file can hold. A record of numbers tells by
+// a member isFinite(); a list is finite when its items are, and a flag, a count, a text or an id always is.
+inline bool isFiniteValue(double number) { return std::isfinite(number); }
+template <class T>
+requires std::integral<T> || std::is_enum_v<T> || std::convertible_to<const T&, std::wstring_view>
+constexpr bool isFiniteValue(const T&) { return true; }
+template <class T>
+requires requires(const T& value) { value.isFinite(); }
+bool isFiniteValue(const T& value) { return value.isFinite(); }
+template <std::ranges::input_range Values>
+requires(!std::convertible_to<const Values&, std::wstring_view>) bool isFiniteValue(const Values& values) {
+  return std::ranges::all_of(values, [](const auto& value) { return isFiniteValue(value); });
+}
+// For the isFinite() of a record.
+template <class... Values>
+bool areFinite(const Values&... values) {
+  return (isFiniteValue(values) && ...);
+}
 
 inline OdGePoint2d to2d(const OdGePoint3d& p) { return {p.x, p.y}; }
 inline OdGePoint3d to3d(const OdGePoint2d& p) { return {p.x, p.y}; }

@@ -18,6 +18,8 @@ struct OdGeCircArc {
   double startAngle = 0;
   double sweep = kTwoPi;
 
+  bool isFinite() const { return areFinite(centre, radius, startAngle, sweep); }
+
   // From one point to the other, its middle `height` away from the chord; nothing when that is no arc.
   static std::optional<OdGeCircArc> overChord(const OdGePoint3d& start, const OdGePoint3d& end,
                                               double height);

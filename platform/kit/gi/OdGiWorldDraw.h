@@ -58,6 +58,8 @@ struct OdGiText {
   OdString font;
   bool bold = false;
   bool italic = false;
+
+  bool isFinite() const { return areFinite(position, height, rotation); }
 };
 
 // Every primitive answers true for success. Curves lie parallel to the XY plane; polygons and circles are

@@ -80,13 +80,16 @@ class GraphLoader {
     return found == table.end() ? OdDbObjectId() : found->second.elementId;
   }
 
-  // Ids that the map does not know are dropped.
+  // Ids that the map does not know are dropped. Actions often hold the same objects, so the last list that
+  // was mapped is kept.
   OdDbObjectIdArray mapped(const OdDbObjectIdArray& ids) const {
+    if (ids == lastMapped_.first) return lastMapped_.second;
     OdDbObjectIdArray copies;
     for (const OdDbObjectId id : ids) {
       if (const auto found = idMap_.find(id); found != idMap_.end()) copies.push_back(found->second);
     }
-    return liveIds(std::move(copies));
+    lastMapped_ = {ids, liveIds(std::move(copies))};
+    return lastMapped_.second;
   }
 
   void loadNode(const OdSmartPtr<OdDbEvalExpr>& node) {
@@ -218,6 +221,7 @@ class GraphLoader {
   NodeTable grips_;  // until a parameter claims them
   NodeTable actions_;
   OdDbObjectIdArray convertedNodes_;
+  mutable std::pair<OdDbObjectIdArray, OdDbObjectIdArray> lastMapped_;
 };
 
 }  // namespace

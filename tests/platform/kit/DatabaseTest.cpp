@@ -201,6 +201,8 @@ TEST_F(Database, ExtendedDataIsReplacedOneApplicationAtATime) {
   entity->setXData({second, {kDxfXdString, L"kept"}});
   entity->setXData({first, {kDxfXdInteger32, 3}});
   EXPECT_EQ(entity->xData(), (OdResBufList{first, {kDxfXdInteger32, 3}, second, {kDxfXdString, L"kept"}}));
+  EXPECT_TRUE(entity->hasXData(L"SECOND"));
+  EXPECT_FALSE(entity->hasXData(L"Secon"));
   entity->setXData({first});
   EXPECT_FALSE(entity->hasXData(L"First"));
 }

@@ -143,6 +143,69 @@ TEST_F(EntitiesTest, EveryClassFilesMirrorsAndStretchesAsAWhole) {
   }
 }
 
+// Whether a class copies its fields itself or through a filer, a copy files as its original does.
+TEST_F(EntitiesTest, EveryClassIsClonedWithAllThatItFiles) {
+  const auto filed = [](const OdDbEntity& entity) {
+    OdDbDwgFiler filer(OdDbDwgFiler::kCopyFiler);
+    entity.dwgOutFields(filer);
+    return filer.takeBytes();
+  };
+  const OdDbObjectId layer = addLayer(L"Other", 3)->objectId();
+  for (const OdDbEntityPtr& entity : oneOfEach()) {
+    SCOPED_TRACE(toUtf8(entity->isA()->name()));
+    if (!entity->isDBResident()) {
+      modelSpace.safeOpenObject<OdDbBlockTableRecord>(OdDb::kForWrite)->appendOdDbEntity(*entity);
+    }
+    entity->setLayer(layer);
+    entity->setColorIndex(5);
+    entity->setVisibility(OdDb::kInvisible);
+    entity->setXData({{kDxfRegAppName, L"App"},
+                      {kDxfXdString, L"门 A"},
+                      {kDxfXdReal, 1.5},
+                      {kDxfXdHandle, layer},
+                      {kDxfXdPoint, P{1, 2, 3}},
+                      {kDxfXdInteger16, std::int16_t{7}}});
+    kydbSetBvModeFaded(*entity, true);
+    const auto copy = drawing.deepCloneObjects({entity->objectId()}, entity->ownerId())
+                          .front()
+                          .safeOpenObject<OdDbEntity>();
+    EXPECT_EQ(filed(*copy), filed(*entity));
+    EXPECT_FALSE(copy->isFaded());
+  }
+}
+
+// No file could hold such a number, so a drawing with one could never be saved again.
+TEST_F(EntitiesTest, ANumberThatIsNotFiniteIsRefusedWhereItIsSet) {
+  constexpr double kHuge = std::numeric_limits<double>::infinity();
+  const auto line = addTo<OdDbLine>(modelSpace, P{1, 2}, P{5, 7});
+  const auto text = placed(addTo<OdDbText>(modelSpace), {3, 4}, 2);
+  const auto reference = addTo<OdDbBlockReference>(modelSpace);
+  const std::function<void()> refused[] = {
+      [&] {
+        line->setEndPoint({kHuge, 0});
+      },
+      [&] { text->setHeight(std::nan("")); },
+      [&] {
+        reference->setScaleFactors({1, -kHuge, 1});
+      },
+      [&] {
+        line->setXData({{kDxfRegAppName, L"App"}, {kDxfXdPoint, P{0, kHuge}}});
+      },
+  };
+  for (const auto& set : refused) {
+    try {
+      set();
+      ADD_FAILURE() << "accepted";
+    } catch (const OdError& error) {
+      EXPECT_EQ(error.code(), eValueOutOfRange);
+    }
+  }
+  EXPECT_THAT(line->endPoint(), IsPoint(5, 7));
+  EXPECT_FALSE(line->hasXData(L"App"));
+  EXPECT_EQ(text->height(), 2);
+  EXPECT_EQ(reference->scaleFactors(), OdGeScale3d{});
+}
+
 TEST_F(EntitiesTest, GripsReshapeCurves) {
   const auto circle = makeObject<OdDbCircle>(P{0, 0}, 2.0);
   EXPECT_EQ(circle->moveGripPointsAt({2}, {0, 3}), eOk);

@@ -23,6 +23,13 @@ void OdDbArc::dwgOutFields(OdDbDwgFiler& filer) const {
   filer.write(arc_.centre, arc_.radius, arc_.startAngle, arc_.sweep, endsSwapped_);
 }
 
+void OdDbArc::copyFieldsFrom(const OdDbObject& original, const OdDbIdMapping& copies) {
+  const auto& arc = static_cast<const OdDbArc&>(original);
+  copyEntityFields(arc, copies);
+  arc_ = arc.arc_;
+  endsSwapped_ = arc.endsSwapped_;
+}
+
 bool OdDbArc::subWorldDraw(OdGiWorldDraw& worldDraw) const {
   return worldDraw.geometry().circularArc(center(), radius(), startAngle(), arc_.sweep);
 }

@@ -7,6 +7,7 @@ struct OdGeScale3d {
   double sx = 1, sy = 1, sz = 1;
 
   bool operator==(const OdGeScale3d&) const = default;
+  bool isFinite() const { return areFinite(sx, sy, sz); }
 };
 
 class OdDbBlockReference : public OdDbEntity {

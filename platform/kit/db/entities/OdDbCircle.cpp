@@ -15,6 +15,13 @@ void OdDbCircle::dwgOutFields(OdDbDwgFiler& filer) const {
   filer.write(center_, radius_);
 }
 
+void OdDbCircle::copyFieldsFrom(const OdDbObject& original, const OdDbIdMapping& copies) {
+  const auto& circle = static_cast<const OdDbCircle&>(original);
+  copyEntityFields(circle, copies);
+  center_ = circle.center_;
+  radius_ = circle.radius_;
+}
+
 bool OdDbCircle::subWorldDraw(OdGiWorldDraw& worldDraw) const {
   return worldDraw.geometry().circle(center(), radius());
 }

@@ -18,6 +18,10 @@ struct DimensionStyle {
   ColorIndex lineColor = kColorByBlock;
   ColorIndex extensionColor = kColorByBlock;
   ColorIndex textColor = kColorByBlock;
+
+  bool isFinite() const {
+    return areFinite(arrowSize, textHeight, textGap, extensionOffset, extensionBeyond);
+  }
 };
 
 class OdDbDimension : public OdDbEntity {

@@ -1,5 +1,7 @@
 #include "kit/db/entities/OdDbLine.h"
 
+#include <algorithm>
+
 #include "kit/db/entities/EntitySupport.h"
 
 OdResult OdDbLine::dwgInFields(OdDbDwgFiler& filer) {
@@ -11,6 +13,12 @@ OdResult OdDbLine::dwgInFields(OdDbDwgFiler& filer) {
 void OdDbLine::dwgOutFields(OdDbDwgFiler& filer) const {
   OdDbEntity::dwgOutFields(filer);
   filer.write(ends_[0], ends_[1]);
+}
+
+void OdDbLine::copyFieldsFrom(const OdDbObject& original, const OdDbIdMapping& copies) {
+  const auto& line = static_cast<const OdDbLine&>(original);
+  copyEntityFields(line, copies);
+  std::ranges::copy(line.ends_, ends_);
 }
 
 bool OdDbLine::subWorldDraw(OdGiWorldDraw& worldDraw) const {

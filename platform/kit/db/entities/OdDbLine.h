@@ -18,6 +18,7 @@ class OdDbLine : public OdDbEntity {
   void dwgOutFields(OdDbDwgFiler& filer) const override;
 
  protected:
+  void copyFieldsFrom(const OdDbObject& original, const OdDbIdMapping& copies) override;
   bool subWorldDraw(OdGiWorldDraw& worldDraw) const override;
   OdResult subTransformBy(const OdGeMatrix3d& matrix) override;
   OdResult subGetGripPoints(OdGePoint3dArray& points) const override;

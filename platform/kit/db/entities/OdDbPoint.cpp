@@ -13,6 +13,12 @@ void OdDbPoint::dwgOutFields(OdDbDwgFiler& filer) const {
   filer.write(position_);
 }
 
+void OdDbPoint::copyFieldsFrom(const OdDbObject& original, const OdDbIdMapping& copies) {
+  const auto& point = static_cast<const OdDbPoint&>(original);
+  copyEntityFields(point, copies);
+  position_ = point.position_;
+}
+
 bool OdDbPoint::subWorldDraw(OdGiWorldDraw& worldDraw) const {
   return worldDraw.geometry().worldLine(position(), position());
 }

@@ -13,6 +13,13 @@ void OdDbPolyline::dwgOutFields(OdDbDwgFiler& filer) const {
   filer.write(vertices_, closed_);
 }
 
+void OdDbPolyline::copyFieldsFrom(const OdDbObject& original, const OdDbIdMapping& copies) {
+  const auto& polyline = static_cast<const OdDbPolyline&>(original);
+  copyEntityFields(polyline, copies);
+  vertices_ = polyline.vertices_;
+  closed_ = polyline.closed_;
+}
+
 bool OdDbPolyline::subWorldDraw(OdGiWorldDraw& worldDraw) const {
   if (vertices().empty()) return true;
   const OdGiTraitsGuard guard(worldDraw);
