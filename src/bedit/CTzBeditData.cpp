@@ -133,6 +133,10 @@ void CTzBeditData::objectErased(OdDbDatabase& database, OdDbObject& object, bool
   actionMaps.objectErased(object.objectId());
 }
 
+void CTzBeditData::stepTakenBack(OdDbDatabase& database) {
+  if (database.getBLOCKEDITOR()) redrawHiddenObjectsAsBvmodeSays(*this);
+}
+
 CTzBeditData* getBeditData(const OdDbDatabase* database) {
   KyApDocument* document = kyDocManagerPtr()->documentOf(database);
   if (!document) document = currentDocument();

@@ -78,6 +78,7 @@ class CTzBeditData : public BeditSession, private OdDbDatabaseReactor {
   void objectAppended(OdDbDatabase& database, OdDbObject& object) override;
   void objectModified(OdDbDatabase& database, OdDbObject& object) override;
   void objectErased(OdDbDatabase& database, OdDbObject& object, bool erasing) override;
+  void stepTakenBack(OdDbDatabase& database) override;
 
   void markModified();
   void restoreModified(bool former);

@@ -23,6 +23,9 @@ class OdDbDatabaseReactor {
   virtual void objectErased(OdDbDatabase& /*database*/, OdDbObject& /*object*/, bool /*erasing*/) {}
   // Also when undo or redo changes it.
   virtual void headerSysVarChanged(OdDbDatabase& /*database*/, const OdString& /*name*/) {}
+  // Undo or redo has brought back all of a step, state outside the database included: the place for what
+  // depends on both. What the reactor changes belongs to the step that redo or undo takes back next.
+  virtual void stepTakenBack(OdDbDatabase& /*database*/) {}
 };
 
 class OdDbDatabase : public OdRxObject {

@@ -146,13 +146,13 @@ bool OdDbUndoLog::play(std::list<Step>& from, std::list<Step>& to) {
   if (from.empty()) return false;
   Step step = std::move(from.back());
   from.pop_back();
-  to.push_back(takeBack(step));
+  to.push_back(takeBack(step, true));
   to.back().revision = step.revision;
   throwHandlerError();
   return true;
 }
 
-OdDbUndoLog::Step OdDbUndoLog::takeBack(Step& step) {
+OdDbUndoLog::Step OdDbUndoLog::takeBack(Step& step, bool tellReactors) {
   const ScopedValue undoing(undoing_, true);
   const OdDbLayerLockOverride unlocked(database_);
   begin();
@@ -169,6 +169,11 @@ OdDbUndoLog::Step OdDbUndoLog::takeBack(Step& step) {
   for (OdDbObjectPtr& object : opened) object.reset();
 
   std::for_each(step.states.rbegin(), step.states.rend(), [](const Step::State& state) { state.restore(); });
+  if (tellReactors) {
+    database_.notify([this] {
+      database_.reactors_.notify([this](OdDbDatabaseReactor& reactor) { reactor.stepTakenBack(database_); });
+    });
+  }
   return end();
 }
 

@@ -3,9 +3,11 @@
 // A step is taken back in three phases. First its structural changes (appends, erasures, ownership, header
 // variables) are reversed, last to first, and the reactors are told of each. Then every object that the step
 // or one of those handlers changed reads its earlier fields back into the same instance; all are closed
-// together, which fires `modified`. Last, state outside the database is restored. So what was recorded has
-// the last word over what handlers do meanwhile. All of this is recorded in turn, and that record is the step
-// that redo takes back.
+// together, which fires `modified`. Then state outside the database is restored. So what was recorded has
+// the last word over what handlers do meanwhile. Last, undo and redo, but not a rollback, tell the database
+// reactors that the step is back, so that what depends on the drawing and on outside state alike, such as a
+// look that follows a setting, can be brought in line with both. All of this is recorded in turn, and that
+// record is the step that redo takes back.
 #pragma once
 
 #include <exception>
@@ -53,7 +55,7 @@ class OdDbUndoLog {
   void saveFields(OdDbObject& object);
   void recordAppend(OdDbObject& object);
   bool play(std::list<Step>& from, std::list<Step>& to);
-  Step takeBack(Step& step);
+  Step takeBack(Step& step, bool tellReactors = false);
   void throwHandlerError();
 
   OdDbDatabase& database_;

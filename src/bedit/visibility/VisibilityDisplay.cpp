@@ -8,7 +8,6 @@
 #include "entities/grips/KyDbBlockVisibilityGripEntity.h"
 #include "entities/parameters/KyDbBlockBasepointParameterEntity.h"
 #include "entities/parameters/KyDbBlockVisibilityParameterEntity.h"
-#include "kit/db/OdDbUndoLog.h"
 #include "sdk/SystemVariables.h"
 
 namespace {
@@ -19,35 +18,13 @@ const OdDbObjectIdArray& hiddenIn(const KyDbBlockVisibilityParameterEntity& para
   return states.empty() ? kNone : states[isIndexOf(states, state) ? state : 0].hiddenIds;
 }
 
+bool fadesHiddenObjects() { return readSysVar<std::int16_t>(L"BVMODE").value_or(0) != 0; }
+
 void setAppearance(OdDbEntity& entity, Appearance appearance) {
   const OdDb::Visibility visibility = appearance == Appearance::kHidden ? OdDb::kInvisible : OdDb::kVisible;
   const bool faded = appearance == Appearance::kFaded;
   if (entity.visibility() != visibility) entity.setVisibility(visibility);
   if (entity.isFaded() != faded) kydbSetBvModeFaded(entity, faded);
-}
-
-bool fadesHiddenObjects() { return readSysVar<std::int16_t>(L"BVMODE").value_or(0) != 0; }
-
-void reapplyCurrentState(OdDbObjectId parameterId) {
-  if (const auto parameter = parameterId.openObject<KyDbBlockVisibilityParameterEntity>()) {
-    const int state = parameter->getCurrentState();
-    applyVisibilityState(*parameter, state, state, OdDb::kWithErased);
-  }
-}
-
-// Undo gives the hidden objects the look that they had under the BVMODE of that time. BVMODE goes back only
-// with a step that set it, so when it has been set since, the state is applied anew once undo has done.
-void followBvmodeOnUndo(const KyDbBlockVisibilityParameterEntity& parameter) {
-  if (!parameter.database()) return;
-  parameter.database()->undoLog().recordState([id = parameter.objectId()]() -> OdDbUndoLog::Action {
-    return [id, fading = fadesHiddenObjects()] {
-      if (fadesHiddenObjects() != fading) reapplyCurrentState(id);
-    };
-  });
-}
-
-void showHiddenIn(const KyDbBlockVisibilityParameterEntity& parameter, int state) {
-  for (const OdDbObjectId id : hiddenIn(parameter, state)) setEntityVisibleInState(id, Appearance::kShown);
 }
 
 }  // namespace
@@ -72,17 +49,33 @@ void setEntityVisibleInState(OdDbObjectId id, Appearance appearance, OdDb::Erase
 }
 
 void liftVisibilityState(const KyDbBlockVisibilityParameterEntity& parameter, int state) {
-  followBvmodeOnUndo(parameter);
-  showHiddenIn(parameter, state);
+  for (const OdDbObjectId id : hiddenIn(parameter, state)) setEntityVisibleInState(id, Appearance::kShown);
 }
 
 void applyVisibilityState(const KyDbBlockVisibilityParameterEntity& parameter, int oldState, int newState,
                           OdDb::ErasedObjects erased) {
-  followBvmodeOnUndo(parameter);
-  if (oldState != newState) showHiddenIn(parameter, oldState);
+  if (oldState != newState) liftVisibilityState(parameter, oldState);
   const bool fade = fadesHiddenObjects();
   for (const OdDbObjectId id : hiddenIn(parameter, newState)) {
     setEntityVisibleInState(id, fade ? Appearance::kFaded : Appearance::kHidden, erased);
+  }
+}
+
+void redrawHiddenObjectsAsBvmodeSays(const CTzBeditData& editor) {
+  const bool fade = fadesHiddenObjects();
+  const auto drawnUnderOtherMode = [fade](OdDbObjectId id) {
+    const auto entity = id.openObject<OdDbEntity>(OdDb::kForRead, OdDb::kWithErased);
+    if (!entity || isGripEntity(entity.get())) return false;
+    return fade ? entity->visibility() == OdDb::kInvisible && !entity->isFaded() : entity->isFaded();
+  };
+  for (const OdDbObjectId parameterId : editor.visibilityParams) {
+    const auto parameter = parameterId.openObject<KyDbBlockVisibilityParameterEntity>();
+    if (!parameter) continue;
+    for (const OdDbObjectId id : hiddenIn(*parameter, parameter->getCurrentState())) {
+      if (canBeHidden(id) && drawnUnderOtherMode(id)) {
+        setEntityVisibleInState(id, fade ? Appearance::kFaded : Appearance::kHidden, OdDb::kWithErased);
+      }
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include "kit/db/OdDbObjectId.h"
 
+class CTzBeditData;
 class KyDbBlockVisibilityParameterEntity;
 using VisibilityParameterPtr = OdSmartPtr<KyDbBlockVisibilityParameterEntity>;
 
@@ -22,6 +23,11 @@ void liftVisibilityState(const KyDbBlockVisibilityParameterEntity& parameter, in
 // The parameter's current state is left as it is.
 void applyVisibilityState(const KyDbBlockVisibilityParameterEntity& parameter, int oldState, int newState,
                           OdDb::ErasedObjects erased = OdDb::kSkipErased);
+
+// Undo and redo bring hidden objects back as they were drawn then, which BVMODE, a setting, need not follow.
+// Of those that the current states of the editor's visibility parameters hide, erased ones included, the
+// ones drawn as the other BVMODE draws them are drawn as it says now. What the user showed by hand stays.
+void redrawHiddenObjectsAsBvmodeSays(const CTzBeditData& editor);
 
 // The live visibility parameters of the current document's editor, open for read. The others are reported on
 // request.

@@ -13,9 +13,11 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 struct Listener final : OdDbDatabaseReactor {
   void objectAppended(OdDbDatabase&, OdDbObject& object) override { note(object, "appended"); }
@@ -25,6 +27,10 @@ struct Listener final : OdDbDatabaseReactor {
     if (onErased) onErased();
   }
   void headerSysVarChanged(OdDbDatabase&, const OdString& name) override { events.push_back(toUtf8(name)); }
+  void stepTakenBack(OdDbDatabase&) override {
+    events.emplace_back("taken back");
+    if (onTakenBack) onTakenBack();
+  }
 
   void note(const OdDbObject& object, const char* event) {
     if (OdDbLine::cast(&object)) events.emplace_back(event);
@@ -33,6 +39,7 @@ struct Listener final : OdDbDatabaseReactor {
 
   OdArray<std::string> events;
   std::function<void()> onErased;
+  std::function<void()> onTakenBack;
 };
 
 class Database : public testing::Test {
@@ -114,7 +121,7 @@ TEST_F(Database, UndoAndRedoRestoreEveryKindOfChangeAndTellTheReactors) {
 
   ASSERT_TRUE(db.undoLog().undo());
   EXPECT_EQ(toDrawingFile(db), before);
-  EXPECT_THAT(listener.take(), ElementsAre("LUPREC", "erased", "unerased", "modified"));
+  EXPECT_THAT(listener.take(), ElementsAre("LUPREC", "erased", "unerased", "modified", "taken back"));
   EXPECT_FALSE(db.undoLog().undo());
   ASSERT_TRUE(db.undoLog().redo());
   EXPECT_EQ(toDrawingFile(db), after);
@@ -129,6 +136,36 @@ TEST_F(Database, WhatHandlersChangeDuringUndoDoesNotLast) {
   db.undoLog().redo();
   EXPECT_THAT(line(bystander)->endPoint(), IsPoint(1, 0));
   EXPECT_EQ(modelSpace()->entityIds().size(), 2U);
+}
+
+// A look that follows a setting outside the drawing can be brought in line once both are back.
+TEST_F(Database, ReactorsHearOfAStepTakenBackLastAndWhatTheyChangeIsRecorded) {
+  int setting = 0;
+  const OdDbObjectId follower = addLine();
+  step([&] {
+    db.undoLog().recordState([&] { return [&setting, value = setting] { setting = value; }; });
+    setting = 1;
+    addLine();
+  });
+  OdArray<int> seen;
+  listener.onTakenBack = [&] {
+    seen.push_back(setting);
+    if (seen.size() == 1) line(follower)->setEndPoint({7});
+  };
+  listener.take();
+
+  db.undoLog().undo();
+  // The follower is modified by the reactor.
+  EXPECT_THAT(listener.take(), ElementsAre("erased", "taken back", "modified"));
+  db.undoLog().redo();
+  EXPECT_THAT(seen, ElementsAre(0, 1));
+  EXPECT_THAT(line(follower)->endPoint(), IsPoint(1, 0));
+
+  // A rollback tells nothing.
+  listener.take();
+  listener.onErased = [] { throw OdError(eNotApplicable); };
+  EXPECT_THROW(step([&] { line(follower)->erase(); }), OdError);
+  EXPECT_THAT(listener.take(), Not(Contains("taken back")));
 }
 
 TEST_F(Database, TransactionsNestAndOnlyRealChangesMakeAStep) {

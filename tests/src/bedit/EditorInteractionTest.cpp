@@ -89,6 +89,22 @@ TEST_F(VisibilityDisplay, UndoShowsHiddenObjectsAsBvmodeSaysNow) {
   EXPECT_THAT(run("GETVAR BVMODE"), HasSubstr("BVMODE = 0"));
 }
 
+// Redo puts BVMODE back after the objects that its change faded, which stay faded.
+TEST_F(VisibilityDisplay, RedoOfAChangeOfBvmodeFadesAgain) {
+  run(R"(BVHIDE LINE#1 "" "" SETVAR BVMODE 1 U)");
+  EXPECT_EQ(looks(), "hss");
+  run("REDO");
+  EXPECT_EQ(looks(), "fss");
+  EXPECT_THAT(run("GETVAR BVMODE"), HasSubstr("BVMODE = 1"));
+  run("U U REDO REDO");
+  EXPECT_EQ(looks(), "fss");
+}
+
+TEST_F(VisibilityDisplay, UndoLeavesAHiddenObjectThatTheUserShowed) {
+  run(R"(BVHIDE LINE#1 "" "" SET LINE#1 Visible true MOVE LINE#2 "" 0,0 1,1 U)");
+  EXPECT_EQ(looks(), "sss");
+}
+
 TEST_F(VisibilityDisplay, ANewObjectBelongsToTheCurrentStateAlone) {
   run(R"(VISIBILITY B LINE 4,0 4,5 "" BPARAMETER _Base 0,0 BPARAMETER _Point 9,9 10,10 1)");
   change([&] {
