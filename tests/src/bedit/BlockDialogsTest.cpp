@@ -91,6 +91,29 @@ TEST_F(BlockDialogsTest, BsaveasAsksBeforeRedefiningABlock) {
   EXPECT_EQ(entitiesOf(L"Plate").size(), 1u);
 }
 
+// No to the question about the references saves nothing, but the named block is the edited one from then on.
+// Closing asks again only when the editor holds changes of its own, and neither block is touched.
+TEST_F(BlockDialogsTest, BsaveasDeclinedForTheReferencesTurnsToTheBlockUnsaved) {
+  const std::string saveAsDoor = "BSAVEAS\ndblclick 4558 Door\nYes\nNo";
+  run("INSERT Door 0,0 1 0");
+  const OdDbObjectIdArray door = entitiesOf(L"Door");
+  const OdDbObjectIdArray plate = entitiesOf(L"Plate");
+
+  run("-BEDIT Plate");
+  EXPECT_THAT(run(saveAsDoor), HasSubstr("图形中有 1 个块 参照存在。"));
+  EXPECT_EQ(editedBlock(), L"Door");
+  EXPECT_FALSE(editor().modified);
+  EXPECT_THAT(run("BCLOSE"), Not(HasSubstr("是否保存")));
+  EXPECT_FALSE(editing());
+
+  run("-BEDIT Plate\nCIRCLE 0,0 3\n" + saveAsDoor);
+  EXPECT_EQ(editedBlock(), L"Door");
+  EXPECT_THAT(run("BCLOSE\nNo"), HasSubstr("是否保存块定义并更新块参考？"));
+  EXPECT_FALSE(editing());
+  EXPECT_EQ(entitiesOf(L"Door"), door);
+  EXPECT_EQ(entitiesOf(L"Plate"), plate);
+}
+
 TEST_F(BlockDialogsTest, BsaveasWritesAFileInPlaceOfABlock) {
   const std::string toFile = "BSAVEAS\ntype 4557 Copy\npress 4566\npress OK\n";
   const auto named = [&](const char* name) { return "type 102 " + path(name) + "\npress OK\n"; };

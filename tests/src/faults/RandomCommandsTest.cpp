@@ -191,8 +191,11 @@ class Session {
     }
     const std::string before = describeElements(database());
     give("DIALOGS _Off BSAVE");
-    if (getBeditData()->modified) {
-      EXPECT_THAT(trial_.takeOutput(), AnyOf(HasSubstr("不能包含其自身"), HasSubstr("超过一百万个")));
+    // A refused save need not leave the editor modified: a BSAVEAS whose question about the references was
+    // declined turns the editor to the named block without saving, and the flag stays as it was.
+    const std::string output = trial_.takeOutput();
+    if (getBeditData()->modified || occurrences(output, "无法保存块") > 0) {
+      EXPECT_THAT(output, AnyOf(HasSubstr("不能包含其自身"), HasSubstr("超过一百万个")));
       return;
     }
     EXPECT_EQ(before, describeElements(database()));
