@@ -68,7 +68,7 @@ class FrameTest {
                      const OdGePoint3dArray& points) const {
     OdArray<int> indices;
     for (int index = 0; index < countOf(points); ++index) {
-      if (pointInPolygon(polygon_, to2d(toDisplay_ * points[index]))) indices.push_back(index);
+      if (polygon_.holds(to2d(toDisplay_ * points[index]))) indices.push_back(index);
     }
     if (indices.empty()) return;
     auto group =
@@ -78,7 +78,7 @@ class FrameTest {
   }
 
  private:
-  OdArray<OdGePoint2d> polygon_;
+  PolygonTest polygon_;
   OdGeMatrix3d toDisplay_ = tztfWcs2Dcs();
 };
 
