@@ -50,6 +50,8 @@ class OdDbUndoLog {
   Step end();
   void commit();
   void rollBack();
+  // Whether the step, or one that became part of it, appended the object.
+  static bool isNewIn(const Step& step, const OdDbObject& object);
   void saveFields(OdDbObject& object);
   void recordAppend(OdDbObject& object);
   bool play(std::list<Step>& from, std::list<Step>& to);
