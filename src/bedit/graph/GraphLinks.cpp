@@ -66,19 +66,21 @@ class FrameTest {
   template <class Id>
   void addHeldPoints(OdArray<OdDbBlockFramedAction::StretchPoints<Id>>& list, Id id,
                      const OdGePoint3dArray& points) const {
-    OdArray<int> indices;
+    indices_.clear();
     for (int index = 0; index < countOf(points); ++index) {
-      if (polygon_.holds(to2d(toDisplay_ * points[index]))) indices.push_back(index);
+      if (polygon_.holds(to2d(toDisplay_ * points[index]))) indices_.push_back(index);
     }
-    if (indices.empty()) return;
+    if (indices_.empty()) return;
     auto group =
-        std::partition_point(list.begin(), list.end(), [&](const auto& g) { return g.indices < indices; });
-    if (group == list.end() || group->indices != indices) group = list.insert(group, {.indices = indices});
+        std::partition_point(list.begin(), list.end(), [&](const auto& g) { return g.indices < indices_; });
+    if (group == list.end() || group->indices != indices_) group = list.insert(group, {.indices = indices_});
     group->ids.push_back(id);
   }
 
  private:
   PolygonTest polygon_;
+  // Of the object in hand; kept from one to the next for its room.
+  mutable OdArray<int> indices_;
   OdGeMatrix3d toDisplay_ = tztfWcs2Dcs();
 };
 
@@ -205,9 +207,10 @@ void GraphWriter::linkLookupNode(const KyDbBlockLookupActionEntity& action, OdDb
 void GraphWriter::collectGeometryStretchPoints(const KyDbBlockActionEntity& action,
                                                OdDbBlockFramedAction& node) const {
   const FrameTest frame(node.frame);
+  OdGePoint3dArray points;
   for (const OdDbObjectId id : action.getActionObjectIds()) {
     const auto entity = nodeOf(id) ? nullptr : id.openObject<OdDbEntity>();
-    OdGePoint3dArray points;
+    points.clear();
     if (entity) entity->getStretchPoints(points);
     frame.addHeldPoints(node.geometryPoints, id, points);
   }
