@@ -70,6 +70,13 @@ struct OdDbUndoLog::SavedFields {
     filer = OdDbDwgFiler(OdDbDwgFiler::kUndoFiler, std::move(kept));
   }
 
+  void shrinkToFit() {
+    entries.shrink_to_fit();
+    std::string bytes = filer.takeBytes();
+    bytes.shrink_to_fit();
+    filer = OdDbDwgFiler(OdDbDwgFiler::kUndoFiler, std::move(bytes));
+  }
+
   void readBack(OdArray<OdDbObjectPtr>& opened) {
     for (const auto& [object, offset] : entries) {
       opened.push_back(object->forceOpen());
@@ -89,6 +96,14 @@ struct OdDbUndoLog::Step {
   OdArray<Action> changes;
   OdArray<SavedFields> fields;
   OdArray<State> states;
+
+  // A step that is kept gets no further records.
+  void shrinkToFit() {
+    changes.shrink_to_fit();
+    fields.shrink_to_fit();
+    states.shrink_to_fit();
+    for (SavedFields& saved : fields) saved.shrinkToFit();
+  }
 
   bool changesDrawing() const {
     return !changes.empty() ||
@@ -165,6 +180,7 @@ void OdDbUndoLog::commit() {
     moveOnto(outer.fields, step.fields);
     moveOnto(outer.states, step.states);
   } else if (step.changesDrawing()) {
+    step.shrinkToFit();
     done_.push_back(std::move(step));
     undone_.clear();
   }
@@ -182,6 +198,7 @@ bool OdDbUndoLog::play(std::list<Step>& from, std::list<Step>& to) {
   from.pop_back();
   to.push_back(takeBack(step));
   to.back().revision = step.revision;
+  to.back().shrinkToFit();
   throwHandlerError();
   return true;
 }
