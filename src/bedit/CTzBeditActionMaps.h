@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "kit/db/OdDbObjectId.h"
 
@@ -15,8 +16,9 @@ class CTzBeditActionMaps {
   // Tells the actions of an object that it has left their sets, or is back. The tables stay as they are.
   void objectErased(OdDbObjectId objectId) const;
 
-  // For an action that is listed already, the objects replace those it had.
-  void addAction(Table table, OdDbObjectId actionId, OdDbObjectIdArray objectIds);
+  // For an action that is listed already, the objects replace those it had. A list in ascending order is
+  // shared, and must not change.
+  void addAction(Table table, OdDbObjectId actionId, std::shared_ptr<const OdDbObjectIdArray> objectIds);
   void removeAction(OdDbObjectId actionId) { remove(kObjectTable, actionId); }
   void removeRotateAction(OdDbObjectId actionId) { remove(kRotateTable, actionId); }
 
@@ -33,7 +35,7 @@ class CTzBeditActionMaps {
   // Actions are few and objects many, so a list for each object would take far more room and time.
   struct Entry {
     OdDbObjectId actionId;
-    OdDbObjectIdArray objectIds;  // ascending
+    std::shared_ptr<const OdDbObjectIdArray> objectIds;  // ascending
   };
 
   OdDbObjectIdArray find(Table table, OdDbObjectId objectId) const;
