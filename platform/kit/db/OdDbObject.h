@@ -130,7 +130,9 @@ class OdDbObject : public OdRxObject {
   bool erased_ = false;
   bool openForWrite_ = false;
   bool changed_ = false;
+  // The undo log's serial numbers at the last snapshot of the fields, and at the append while it stands.
   std::uint32_t snapshotStep_ = 0;
+  std::uint32_t appendStep_ = 0;
   OdDbDatabase* database_ = nullptr;
   OdDbObjectId id_;
   OdDbObjectId ownerId_;

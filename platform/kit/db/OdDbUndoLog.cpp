@@ -50,6 +50,33 @@ struct OdDbUndoLog::SavedFields {
     return room;
   }
 
+  // Keeps the fields of the others only.
+  template <class Predicate>
+  void dropFieldsOf(Predicate drop) {
+    if (std::none_of(entries.begin(), entries.end(),
+                     [&](const Entry& entry) { return drop(*entry.object); })) {
+      return;
+    }
+    std::string kept;
+    OdArray<Entry> keptEntries;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+      const auto& [object, offset] = entries[index];
+      if (drop(*object)) continue;
+      const std::size_t end = index + 1 < entries.size() ? entries[index + 1].offset : filer.bytes().size();
+      keptEntries.push_back({object, kept.size()});
+      kept.append(filer.bytes(), offset, end - offset);
+    }
+    entries = std::move(keptEntries);
+    filer = OdDbDwgFiler(OdDbDwgFiler::kUndoFiler, std::move(kept));
+  }
+
+  void shrinkToFit() {
+    entries.shrink_to_fit();
+    std::string bytes = filer.takeBytes();
+    bytes.shrink_to_fit();
+    filer = OdDbDwgFiler(OdDbDwgFiler::kUndoFiler, std::move(bytes));
+  }
+
   void readBack(OdArray<OdDbObjectPtr>& opened) {
     for (const auto& [object, offset] : entries) {
       opened.push_back(object->forceOpen());
@@ -70,6 +97,14 @@ struct OdDbUndoLog::Step {
   OdArray<SavedFields> fields;
   OdArray<State> states;
 
+  // A step that is kept gets no further records.
+  void shrinkToFit() {
+    changes.shrink_to_fit();
+    fields.shrink_to_fit();
+    states.shrink_to_fit();
+    for (SavedFields& saved : fields) saved.shrinkToFit();
+  }
+
   bool changesDrawing() const {
     return !changes.empty() ||
            !std::all_of(fields.begin(), fields.end(), std::mem_fn(&SavedFields::areCurrent));
@@ -86,8 +121,8 @@ bool OdDbUndoLog::redo() { return play(undone_, done_); }
 
 std::uint32_t OdDbUndoLog::revision() const { return done_.empty() ? 0 : done_.back().revision; }
 
-bool OdDbUndoLog::hasWrittenFields(const OdDbObject& object) const {
-  return !open_.empty() && object.snapshotStep_ >= open_.front().revision;
+bool OdDbUndoLog::isNewIn(const Step& step, const OdDbObject& object) {
+  return object.appendStep_ >= step.revision;
 }
 
 void OdDbUndoLog::recordState(StateCapture capture) {
@@ -100,14 +135,19 @@ void OdDbUndoLog::recordChange(Action reverse) {
   if (!open_.empty()) open_.back().changes.push_back(std::move(reverse));
 }
 
+// Taking the append back erases the object, whatever its fields are by then, and redo only unerases it. So an
+// object needs no snapshot in the transaction that made it, nor in those that this one becomes part of.
 void OdDbUndoLog::recordAppend(OdDbObject& object) {
-  // A new object has no earlier fields to go back to.
-  object.snapshotStep_ = serial_;
-  recordChange([&object] { object.forceOpen()->erase(); });
+  object.appendStep_ = serial_;
+  recordChange([&object] {
+    object.appendStep_ = 0;
+    object.forceOpen()->erase();
+  });
 }
 
 void OdDbUndoLog::saveFields(OdDbObject& object) {
-  if (open_.empty() || std::exchange(object.snapshotStep_, serial_) == serial_) return;
+  if (open_.empty() || isNewIn(open_.back(), object)) return;
+  if (std::exchange(object.snapshotStep_, serial_) == serial_) return;
   OdArray<SavedFields>& fields = open_.back().fields;
   if (fields.empty() || fields.back().serial != serial_) fields.push_back({.serial = serial_});
   SavedFields& saved = fields.back();
@@ -127,10 +167,16 @@ OdDbUndoLog::Step OdDbUndoLog::end() {
 void OdDbUndoLog::commit() {
   Step step = end();
   if (!open_.empty()) {
-    moveOnto(open_.back().changes, step.changes);
-    moveOnto(open_.back().fields, step.fields);
-    moveOnto(open_.back().states, step.states);
+    Step& outer = open_.back();
+    for (SavedFields& saved : step.fields) {
+      saved.dropFieldsOf([&](const OdDbObject& object) { return isNewIn(outer, object); });
+    }
+    std::erase_if(step.fields, [](const SavedFields& saved) { return saved.entries.empty(); });
+    moveOnto(outer.changes, step.changes);
+    moveOnto(outer.fields, step.fields);
+    moveOnto(outer.states, step.states);
   } else if (step.changesDrawing()) {
+    step.shrinkToFit();
     done_.push_back(std::move(step));
     undone_.clear();
   }
@@ -148,6 +194,7 @@ bool OdDbUndoLog::play(std::list<Step>& from, std::list<Step>& to) {
   from.pop_back();
   to.push_back(takeBack(step, true));
   to.back().revision = step.revision;
+  to.back().shrinkToFit();
   throwHandlerError();
   return true;
 }

@@ -32,9 +32,6 @@ class OdDbUndoLog {
   bool isUndoing() const { return undoing_; }
   // Equal values mean that the history stands at the same point.
   std::uint32_t revision() const;
-  // Whether the current step has made the object or written its fields. A change that needs no snapshot of
-  // them, such as an append to a list, does not count.
-  bool hasWrittenFields(const OdDbObject& object) const;
 
   // Lets state that lives outside the database follow the current step; call it before changing that state.
   void recordState(StateCapture capture);
@@ -52,6 +49,8 @@ class OdDbUndoLog {
   Step end();
   void commit();
   void rollBack();
+  // Whether the step, or one that became part of it, appended the object.
+  static bool isNewIn(const Step& step, const OdDbObject& object);
   void saveFields(OdDbObject& object);
   void recordAppend(OdDbObject& object);
   bool play(std::list<Step>& from, std::list<Step>& to);

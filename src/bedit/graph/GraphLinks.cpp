@@ -66,19 +66,21 @@ class FrameTest {
   template <class Id>
   void addHeldPoints(OdArray<OdDbBlockFramedAction::StretchPoints<Id>>& list, Id id,
                      const OdGePoint3dArray& points) const {
-    OdArray<int> indices;
+    indices_.clear();
     for (int index = 0; index < countOf(points); ++index) {
-      if (pointInPolygon(polygon_, to2d(toDisplay_ * points[index]))) indices.push_back(index);
+      if (polygon_.holds(to2d(toDisplay_ * points[index]))) indices_.push_back(index);
     }
-    if (indices.empty()) return;
+    if (indices_.empty()) return;
     auto group =
-        std::partition_point(list.begin(), list.end(), [&](const auto& g) { return g.indices < indices; });
-    if (group == list.end() || group->indices != indices) group = list.insert(group, {.indices = indices});
+        std::partition_point(list.begin(), list.end(), [&](const auto& g) { return g.indices < indices_; });
+    if (group == list.end() || group->indices != indices_) group = list.insert(group, {.indices = indices_});
     group->ids.push_back(id);
   }
 
  private:
-  OdArray<OdGePoint2d> polygon_;
+  PolygonTest polygon_;
+  // Of the object in hand; kept from one to the next for its room.
+  mutable OdArray<int> indices_;
   OdGeMatrix3d toDisplay_ = tztfWcs2Dcs();
 };
 
@@ -162,14 +164,24 @@ void GraphWriter::linkActionNode(const KyDbBlockActionEntity& action, OdDbBlockA
   if (parameterNodeId != 0) graph_.addEdge(parameterNodeId, node.nodeId());
   for (OdDbEvalConnection& connection : node.connections) connection.nodeId = parameterNodeId;
 
+  // Each object is looked up once, and its node stands for an element, as in storedIds.
   const OdDbObjectIdArray objectIds = action.getActionObjectIds();
-  node.objectIds = storedIds(objectIds);
+  OdDbObjectIdArray storedObjectIds, geometryIds;
+  OdArray<OdSmartPtr<OdDbBlockElement>> targets;
+  storedObjectIds.reserve(objectIds.size());
   for (const OdDbObjectId id : objectIds) {
     const auto target = nodeOf(id);
-    if (!target || target.as<OdDbBlockGrip>()) continue;
+    storedObjectIds.push_back(target ? target->objectId() : id);
+    if (!target) {
+      geometryIds.push_back(id);
+      continue;
+    }
+    targets.push_back(target);
+    if (target.as<OdDbBlockGrip>()) continue;
     node.elementIds.push_back(target->nodeId());
     if (followsItsActions(*target)) graph_.addEdge(node.nodeId(), target->nodeId());
   }
+  node.objectIds = std::move(storedObjectIds);
 
   if (const auto* polarStretch = KyDbBlockPolarStretchActionEntity::cast(&action)) {
     OdDbBlockPolarStretchAction::cast(&node)->rotatedIds = storedIds(polarStretch->getRotateObjectIds());
@@ -178,8 +190,8 @@ void GraphWriter::linkActionNode(const KyDbBlockActionEntity& action, OdDbBlockA
     }
   }
   if (auto* framed = OdDbBlockFramedAction::cast(&node)) {
-    collectGeometryStretchPoints(action, *framed);
-    collectElementStretchPoints(action, *framed);
+    collectGeometryStretchPoints(geometryIds, *framed);
+    collectElementStretchPoints(targets, *framed);
   }
 }
 
@@ -202,24 +214,22 @@ void GraphWriter::linkLookupNode(const KyDbBlockLookupActionEntity& action, OdDb
                                                  action.getValue(), std::move(columns)));
 }
 
-void GraphWriter::collectGeometryStretchPoints(const KyDbBlockActionEntity& action,
+void GraphWriter::collectGeometryStretchPoints(const OdDbObjectIdArray& geometryIds,
                                                OdDbBlockFramedAction& node) const {
   const FrameTest frame(node.frame);
-  for (const OdDbObjectId id : action.getActionObjectIds()) {
-    const auto entity = nodeOf(id) ? nullptr : id.openObject<OdDbEntity>();
-    OdGePoint3dArray points;
-    if (entity) entity->getStretchPoints(points);
+  OdGePoint3dArray points;
+  for (const OdDbObjectId id : geometryIds) {
+    points.clear();
+    if (const auto entity = id.openObject<OdDbEntity>()) entity->getStretchPoints(points);
     frame.addHeldPoints(node.geometryPoints, id, points);
   }
 }
 
-void GraphWriter::collectElementStretchPoints(const KyDbBlockActionEntity& action,
+void GraphWriter::collectElementStretchPoints(const OdArray<OdSmartPtr<OdDbBlockElement>>& elementNodes,
                                               OdDbBlockFramedAction& node) const {
   const FrameTest frame(node.frame);
-  for (const OdDbObjectId id : action.getActionObjectIds()) {
-    if (const auto element = nodeOf(id)) {
-      frame.addHeldPoints(node.elementPoints, element->nodeId(), stretchPointsOf(*element));
-    }
+  for (const auto& element : elementNodes) {
+    frame.addHeldPoints(node.elementPoints, element->nodeId(), stretchPointsOf(*element));
   }
 }
 

@@ -80,16 +80,19 @@ class GraphLoader {
     return found == table.end() ? OdDbObjectId() : found->second.elementId;
   }
 
-  // Ids that the map does not know are dropped. Actions often hold the same objects, so the last list that
-  // was mapped is kept.
+  // Ids that the map does not know are dropped. Actions often hold the same objects, and then the map is read
+  // for the first of them only.
   OdDbObjectIdArray mapped(const OdDbObjectIdArray& ids) const {
-    if (ids == lastMapped_.first) return lastMapped_.second;
-    OdDbObjectIdArray copies;
-    for (const OdDbObjectId id : ids) {
-      if (const auto found = idMap_.find(id); found != idMap_.end()) copies.push_back(found->second);
+    auto& [last, copies] = lastMapped_;
+    if (ids != last) {
+      copies.clear();
+      copies.reserve(ids.size());
+      for (const OdDbObjectId id : ids) {
+        if (const auto found = idMap_.find(id); found != idMap_.end()) copies.push_back(found->second);
+      }
+      last = ids;
     }
-    lastMapped_ = {ids, liveIds(std::move(copies))};
-    return lastMapped_.second;
+    return liveIds(copies);
   }
 
   void loadNode(const OdSmartPtr<OdDbEvalExpr>& node) {
@@ -136,6 +139,7 @@ class GraphLoader {
     table.emplace(node.nodeId(), NodeRecord{id, std::move(links)});
     convertedNodes_.push_back(node.objectId());
     idMap_[node.objectId()] = id;
+    lastMapped_ = {};
     return id;
   }
 
@@ -216,12 +220,13 @@ class GraphLoader {
   const OdDbEvalGraph& graph_;
   CTzBeditData& data_;
   OdDbIdMapping& idMap_;
+  // A list of ids and what the map made of it.
+  mutable std::pair<OdDbObjectIdArray, OdDbObjectIdArray> lastMapped_;
   OdGeVector3d basePoint_;
   NodeTable parameters_;
   NodeTable grips_;  // until a parameter claims them
   NodeTable actions_;
   OdDbObjectIdArray convertedNodes_;
-  mutable std::pair<OdDbObjectIdArray, OdDbObjectIdArray> lastMapped_;
 };
 
 }  // namespace

@@ -49,8 +49,9 @@ class GraphWriter {
   void linkGripNode(const OdDbBlockGrip& grip, OdDbEvalNodeId parameterNodeId);
   void linkActionNode(const KyDbBlockActionEntity& action, OdDbBlockAction& node);
   void linkLookupNode(const KyDbBlockLookupActionEntity& action, OdDbBlockLookupAction& node);
-  void collectGeometryStretchPoints(const KyDbBlockActionEntity& action, OdDbBlockFramedAction& node) const;
-  void collectElementStretchPoints(const KyDbBlockActionEntity& action, OdDbBlockFramedAction& node) const;
+  void collectGeometryStretchPoints(const OdDbObjectIdArray& geometryIds, OdDbBlockFramedAction& node) const;
+  void collectElementStretchPoints(const OdArray<OdSmartPtr<OdDbBlockElement>>& elementNodes,
+                                   OdDbBlockFramedAction& node) const;
   OdArray<OdGePoint3d> stretchPointsOf(const OdDbBlockElement& node) const;
 
   OdDbEvalGraph& graph_;

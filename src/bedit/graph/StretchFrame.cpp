@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "common/Tolerance.h"
-#include "kit/ge/OdGeLineSeg2d.h"
 
 namespace {
 
@@ -28,13 +27,49 @@ OdArray<OdGePoint2d> stretchFramePolygon(const OdArray<OdGePoint2d>& frame) {
   return {{left, bottom}, {left, top}, {right, top}, {right, bottom}};
 }
 
-bool pointInPolygon(const OdArray<OdGePoint2d>& polygon, const OdGePoint2d& point) {
+// A point beside the box or above it meets no edge from above. One below it meets every edge that it crosses,
+// and those cancel out unless an edge too steep to count is among them.
+PolygonTest::PolygonTest(const OdArray<OdGePoint2d>& polygon) : polygon_(polygon) {
+  if (polygon_.empty()) return;
+  hasBox_ = true;
+  double largest = 0;
+  low_ = high_ = polygon_.front();
+  for (std::size_t index = 0; index < polygon_.size(); ++index) {
+    const OdGePoint2d& from = polygon_[index];
+    const OdGePoint2d& to = polygon_[(index + 1) % polygon_.size()];
+    edges_.push_back({from, to});
+    const double dx = std::abs(to.x - from.x);
+    hasBox_ = hasBox_ && std::isfinite(from.x) && std::isfinite(from.y) && (dx == 0 || dx >= kTolerance);
+    low_ = {std::min(low_.x, from.x), std::min(low_.y, from.y)};
+    high_ = {std::max(high_.x, from.x), std::max(high_.y, from.y)};
+    largest = std::max({largest, std::abs(from.x), std::abs(from.y)});
+  }
+  // Far more than the rounding of the distance to an edge, which grows with the coordinates.
+  const double margin = OdGeContext::gTol + largest * 1e-9;
+  // The top edge of one that two corners make passes above every point inside.
+  isRectangle_ = hasBox_ && polygon_ == stretchFramePolygon({low_, high_});
+  innerLow_ = {low_.x + margin, low_.y + margin};
+  innerHigh_ = {high_.x - margin, high_.y - margin};
+  low_ = {low_.x - margin, low_.y - margin};
+  high_ = {high_.x + margin, high_.y + margin};
+}
+
+bool PolygonTest::liesOutsideBox(const OdGePoint2d& point) const {
+  return hasBox_ && (point.x < low_.x || point.x > high_.x || point.y < low_.y || point.y > high_.y);
+}
+
+bool PolygonTest::liesInsideRectangle(const OdGePoint2d& point) const {
+  return isRectangle_ && point.x > innerLow_.x && point.x < innerHigh_.x && point.y > innerLow_.y &&
+         point.y < innerHigh_.y;
+}
+
+bool PolygonTest::holds(const OdGePoint2d& point) const {
+  if (liesOutsideBox(point)) return false;
+  if (liesInsideRectangle(point)) return true;
   int winding = 0;
-  for (std::size_t index = 0; index < polygon.size(); ++index) {
-    const OdGePoint2d& from = polygon[index];
-    const OdGePoint2d& to = polygon[(index + 1) % polygon.size()];
-    if (OdGeLineSeg2d(from, to).isOn(point, OdGeContext::gTol)) return true;
-    winding += crossingAbove(point, from, to);
+  for (std::size_t index = 0; index < edges_.size(); ++index) {
+    if (edges_[index].isOn(point, OdGeContext::gTol)) return true;
+    winding += crossingAbove(point, polygon_[index], polygon_[(index + 1) % polygon_.size()]);
   }
   return winding != 0;
 }

@@ -2,9 +2,33 @@
 #pragma once
 
 #include "kit/db/OdDbEntity.h"
+#include "kit/ge/OdGeLineSeg2d.h"
 
 // Two corners span a rectangle, and more are a polygon themselves. Fewer give none.
 OdArray<OdGePoint2d> stretchFramePolygon(const OdArray<OdGePoint2d>& frame);
 
-// A point on an edge counts as inside, and so does one that the polygon winds round more than once.
-bool pointInPolygon(const OdArray<OdGePoint2d>& polygon, const OdGePoint2d& point);
+// A point on an edge counts as inside, and so does one that the polygon winds round more than once. Made once
+// for many points: most of those outside are told by the polygon's box alone, and in a rectangle those well
+// inside by its inner box.
+class PolygonTest {
+ public:
+  explicit PolygonTest(const OdArray<OdGePoint2d>& polygon);
+
+  bool holds(const OdGePoint2d& point) const;
+
+ private:
+  bool liesOutsideBox(const OdGePoint2d& point) const;
+  bool liesInsideRectangle(const OdGePoint2d& point) const;
+
+  OdArray<OdGePoint2d> polygon_;
+  OdArray<OdGeLineSeg2d> edges_;
+  // Widened by the tolerance of an edge and by rounding; unused when it could tell a point wrongly.
+  bool hasBox_ = false;
+  OdGePoint2d low_, high_;
+  bool isRectangle_ = false;
+  OdGePoint2d innerLow_, innerHigh_;
+};
+
+inline bool pointInPolygon(const OdArray<OdGePoint2d>& polygon, const OdGePoint2d& point) {
+  return PolygonTest(polygon).holds(point);
+}

@@ -183,7 +183,7 @@ void KyDbBlockActionEntity::setObjsActMap() {
 }
 
 void KyDbBlockActionEntity::enterTables(CTzBeditActionMaps& maps) const {
-  maps.addAction(CTzBeditActionMaps::kObjectTable, objectId(), objects_.committed());
+  maps.addAction(CTzBeditActionMaps::kObjectTable, objectId(), objects_.sharedCommitted());
 }
 
 void KyDbBlockActionEntity::leaveTables(CTzBeditActionMaps& maps) const { maps.removeAction(objectId()); }

@@ -186,6 +186,37 @@ TEST_F(Database, TransactionsNestAndOnlyRealChangesMakeAStep) {
   EXPECT_THAT(line(id)->endPoint(), IsPoint(1, 0));
 }
 
+// Undo erases what a step made, and redo brings it back as the step left it. A nested transaction that
+// changes such an object still puts it back when it rolls back.
+TEST_F(Database, WhatAStepMadeIsUndoneAndRedoneWholeThroughNestedTransactions) {
+  const std::string before = toDrawingFile(db);
+  step([&] {
+    const OdDbObjectId made = addLine(1);
+    {
+      const OdDbTransaction abandoned(db);
+      line(made)->setEndPoint({2});
+    }
+    EXPECT_THAT(line(made)->endPoint(), IsPoint(1, 0));
+    OdDbObjectId madeInside;
+    step([&] {
+      line(made)->setEndPoint({3});
+      madeInside = addLine(4);
+    });
+    line(madeInside)->setEndPoint({5});
+    line(made)->setEndPoint({6});
+  });
+  const std::string after = toDrawingFile(db);
+
+  ASSERT_TRUE(db.undoLog().undo());
+  EXPECT_EQ(toDrawingFile(db), before);
+  ASSERT_TRUE(db.undoLog().redo());
+  EXPECT_EQ(toDrawingFile(db), after);
+  const OdDbObjectIdArray lines = modelSpace()->entityIds();
+  ASSERT_EQ(lines.size(), 2U);
+  EXPECT_THAT(line(lines[0])->endPoint(), IsPoint(6, 0));
+  EXPECT_THAT(line(lines[1])->endPoint(), IsPoint(5, 0));
+}
+
 TEST_F(Database, AnExceptionInAReactorRollsTheTransactionBack) {
   const OdDbObjectId id = addLine();
   listener.onErased = [] { throw OdError(eNotApplicable); };

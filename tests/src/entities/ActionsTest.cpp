@@ -131,6 +131,15 @@ TEST_F(Actions, SingleObjectsJoinAndLeaveTheSetsAndTheEditorsTables) {
   EXPECT_FALSE(getBeditData()->actionMaps.hasRotateAction(second, action->objectId()));
 }
 
+TEST_F(Actions, ActionsGivenTheSameObjectsChangeTheirSetsApart) {
+  const auto a = add<Move>(), b = add<Move>();
+  ASSERT_TRUE(give(*a, {first, second}) && give(*b, {first, second}));
+  a->removeActionObject(first);
+  EXPECT_THAT(a->getActionObjectIds(), ElementsAre(second));
+  EXPECT_THAT(b->getActionObjectIds(), ElementsAre(first, second));
+  EXPECT_TRUE(getBeditData()->actionMaps.hasAction(first, b->objectId()));
+}
+
 TEST_F(Actions, ErasingALookupActionFreesEveryParameterThatListsIt) {
   const OdDbObjectId input = add<KyDbBlockPointParameterEntity>()->objectId();
   const OdDbObjectId left = add<KyDbBlockLookupParameterEntity>()->objectId();

@@ -191,11 +191,12 @@ TEST_F(BlockGraphTest, ALoadedLookupTableHasACellForEveryRowAndColumn) {
 TEST(StretchFrameTest, HoldsItsInsideAndItsEdges) {
   const OdArray<OdGePoint2d> rectangle = stretchFramePolygon({{4, 1}, {0, 3}});
   const OdArray<OdGePoint2d> notched = {{0, 0}, {4, 0}, {4, 4}, {2, 1}, {0, 4}};
-  for (const OdGePoint2d point : {OdGePoint2d{2, 2}, {4, 2}, {0, 3}}) {
-    EXPECT_TRUE(pointInPolygon(rectangle, point));
+  // Within the tolerance of an edge is on it, also just outside the rectangle's box.
+  for (const OdGePoint2d point : {OdGePoint2d{2, 2}, {4, 2}, {0, 3}, {4 + 5e-11, 2}, {2, 1 - 5e-11}}) {
+    EXPECT_TRUE(pointInPolygon(rectangle, point)) << point.x << ", " << point.y;
   }
-  for (const OdGePoint2d point : {OdGePoint2d{2, 0}, {4.001, 2}, {0, 4}}) {
-    EXPECT_FALSE(pointInPolygon(rectangle, point));
+  for (const OdGePoint2d point : {OdGePoint2d{2, 0}, {4.001, 2}, {0, 4}, {4 + 2e-10, 2}, {-9, 2}, {2, 9}}) {
+    EXPECT_FALSE(pointInPolygon(rectangle, point)) << point.x << ", " << point.y;
   }
   EXPECT_TRUE(pointInPolygon(notched, {2, 0.5}));
   EXPECT_FALSE(pointInPolygon(notched, {2, 2}));
