@@ -39,28 +39,52 @@ struct Placement {
   }
 };
 
-// The placements of the entities that the steps touch: first the entity's own, then its array copies, which
-// later steps carry along with it.
+// What the steps make of each entity of the definition: first the placement of the entity itself, then
+// those of its array copies, which later steps carry along with it; and whether the visibility states decide
+// about it, and hide it.
 class Layout {
  public:
-  explicit Layout(const OdDbObjectIdArray& sourceIds) {
-    placements_.reserve(sourceIds.size());
-    for (const OdDbObjectId id : sourceIds) placements_[id].emplace_back();
+  struct Entity {
+    Placement own;
+    OdArray<Placement> copies;
+    bool controlled = false;
+    bool hidden = false;
+    // The last visibility step that showed it.
+    int shownBy = -1;
+
+    std::size_t placementCount() const { return copies.size() + 1; }
+    const Placement& placement(std::size_t round) const { return round == 0 ? own : copies[round - 1]; }
+
+    template <class Change>
+    void forEachPlacement(Change change) {
+      change(own);
+      for (Placement& copy : copies) change(copy);
+    }
+  };
+
+  explicit Layout(const OdDbObjectIdArray& sourceIds) : entities_(sourceIds.size()) {
+    indices_.reserve(sourceIds.size());
+    for (std::size_t index = 0; index < sourceIds.size(); ++index) indices_.emplace(sourceIds[index], index);
   }
 
-  const OdArray<Placement>& placementsOf(OdDbObjectId id) const { return placements_.at(id); }
+  const Entity& of(OdDbObjectId id) const { return entities_[indices_.at(id)]; }
 
   void operator()(const TransformStep& step) {
     for (const OdDbObjectId id : step.objectIds) {
-      for (Placement& placement : find(id)) placement.matrix = step.matrix * placement.matrix;
+      if (Entity* entity = find(id)) {
+        entity->forEachPlacement(
+            [&](Placement& placement) { placement.matrix = step.matrix * placement.matrix; });
+      }
     }
   }
 
   void operator()(const StretchStep& step) {
     for (const auto& [ids, indices] : step.points) {
       for (const OdDbObjectId id : ids) {
-        for (Placement& placement : find(id)) {
-          placement.stretches.push_back({&indices, placement.matrix.inverse() * step.offset});
+        if (Entity* entity = find(id)) {
+          entity->forEachPlacement([&](Placement& placement) {
+            placement.stretches.push_back({&indices, placement.matrix.inverse() * step.offset});
+          });
         }
       }
     }
@@ -68,33 +92,47 @@ class Layout {
 
   void operator()(const ArrayStep& step) {
     for (const OdDbObjectId id : step.objectIds) {
-      OdArray<Placement>& placements = find(id);
-      if (placements.empty() || id.isKindOf<OdDbAttributeDefinition>()) continue;
+      Entity* const entity = find(id);
+      if (!entity || id.isKindOf<OdDbAttributeDefinition>()) continue;
       copies_ += step.columns * step.rows - 1;
       if (!(copies_ <= OdDbBlockArrayAction::kMaxCopies)) throw OdError(eTooManyObjects);
-      addCopies(placements, step);
+      addCopies(*entity, step);
     }
   }
 
- private:
-  static void addCopies(OdArray<Placement>& placements, const ArrayStep& step) {
-    for (int column = 0; column < step.columns; ++column) {
-      for (int row = column == 0 ? 1 : 0; row < step.rows; ++row) {
-        Placement copy = placements.front();
-        copy.matrix.origin += step.columnOffset * column + step.rowOffset * row;
-        placements.push_back(std::move(copy));
+  void apply(const OdArray<VisibilityStep>& steps) {
+    for (int stepIndex = 0; stepIndex < countOf(steps); ++stepIndex) {
+      for (const OdDbObjectId id : steps[stepIndex].visibleIds) {
+        if (Entity* entity = find(id)) entity->shownBy = stepIndex;
+      }
+      for (const OdDbObjectId id : steps[stepIndex].controlledIds) {
+        if (Entity* entity = find(id)) {
+          entity->controlled = true;
+          entity->hidden = entity->hidden || entity->shownBy != stepIndex;
+        }
       }
     }
   }
 
-  // Empty for an element, and for an id that dangles.
-  OdArray<Placement>& find(OdDbObjectId id) {
-    const auto found = placements_.find(id);
-    return found == placements_.end() ? none_ : found->second;
+ private:
+  static void addCopies(Entity& entity, const ArrayStep& step) {
+    for (int column = 0; column < step.columns; ++column) {
+      for (int row = column == 0 ? 1 : 0; row < step.rows; ++row) {
+        Placement copy = entity.own;
+        copy.matrix.origin += step.columnOffset * column + step.rowOffset * row;
+        entity.copies.push_back(std::move(copy));
+      }
+    }
   }
 
-  std::unordered_map<OdDbObjectId, OdArray<Placement>> placements_;
-  OdArray<Placement> none_;
+  // None for an element, and for an id that dangles.
+  Entity* find(OdDbObjectId id) {
+    const auto found = indices_.find(id);
+    return found == indices_.end() ? nullptr : &entities_[found->second];
+  }
+
+  OdArray<Entity> entities_;
+  std::unordered_map<OdDbObjectId, std::size_t> indices_;
   double copies_ = 0;
 };
 
@@ -122,6 +160,7 @@ OdDbObjectId addRepresentation(OdDbObjectId definitionId, const BlockEvaluation&
   OdDbObjectIdArray sourceIds = withoutArrayCopies(definition->entityIds());
   Layout layout(sourceIds);
   for (const GeometryStep& step : evaluation.steps()) std::visit(layout, step);
+  layout.apply(evaluation.visibilitySteps());
 
   OdDbDatabase& database = *definition->database();
   const OdDbLayerLockOverride unlocked(database);
@@ -140,14 +179,12 @@ OdDbObjectId addRepresentation(OdDbObjectId definitionId, const BlockEvaluation&
     if (needsOrder) copyDrawOrder(*definition, mapping, blockId);
 
     for (std::size_t index = 0; index < sourceIds.size(); ++index) {
-      const OdDbObjectId sourceId = sourceIds[index];
+      const Layout::Entity& entity = layout.of(sourceIds[index]);
       const auto copy = copyIds[index].safeOpenObject<OdDbEntity>(OdDb::kForWrite);
-      layout.placementsOf(sourceId)[round].applyTo(*copy);
-      if (evaluation.isControlled(sourceId)) {
-        copy->setVisibility(evaluation.isHidden(sourceId) ? OdDb::kInvisible : OdDb::kVisible);
-      }
+      entity.placement(round).applyTo(*copy);
+      if (entity.controlled) copy->setVisibility(entity.hidden ? OdDb::kInvisible : OdDb::kVisible);
     }
-    std::erase_if(sourceIds, [&](OdDbObjectId id) { return layout.placementsOf(id).size() == round + 1; });
+    std::erase_if(sourceIds, [&](OdDbObjectId id) { return layout.of(id).placementCount() == round + 1; });
   }
   return blockId;
 }
