@@ -1,5 +1,8 @@
 #include "kit/dynblock/Representation.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "kit/db/OdDbBlockTableRecord.h"
 #include "kit/db/OdDbDatabase.h"
 #include "kit/db/entities/OdDbAttribute.h"
@@ -17,7 +20,8 @@ void requireMeasurable(const OdGeVector3d& vector) {
 }
 
 // What becomes of one copy of an entity. It is stretched first and transformed last, whatever the order of
-// the actions, because mirroring can renumber its stretch points.
+// the actions, because mirroring can renumber its stretch points. Copies that the same actions move alike
+// share their matrix, which is kept by the layout.
 struct Placement {
   struct Stretch {
     const OdArray<int>* indices;
@@ -25,18 +29,42 @@ struct Placement {
   };
 
   OdArray<Stretch> stretches;
-  OdGeMatrix3d matrix;
+  std::size_t matrix = 0;
+};
 
-  void applyTo(OdDbEntity& entity) const {
-    for (const Stretch& stretch : stretches) {
-      requireMeasurable(stretch.offset);
-      entity.moveStretchPointsAt(*stretch.indices, stretch.offset);
+// Where in a list each of its ids stands. Ids of objects made one after another lie close together, and are
+// then found in a table rather than by hashing.
+class IdIndex {
+ public:
+  explicit IdIndex(const OdDbObjectIdArray& ids) {
+    const auto [lowest, highest] = std::minmax_element(
+        ids.begin(), ids.end(), [](OdDbObjectId a, OdDbObjectId b) { return a.asOldId() < b.asOldId(); });
+    if (lowest != ids.end() &&
+        static_cast<std::uint64_t>(highest->asOldId() - lowest->asOldId()) < 2 * ids.size()) {
+      first_ = lowest->asOldId();
+      table_.assign(highest->asOldId() - first_ + 1, kNone);
+      for (std::size_t index = ids.size(); index-- > 0;) table_[ids[index].asOldId() - first_] = index;
+      return;
     }
-    if (matrix.isIdentity()) return;
-    requireMeasurable(matrix.origin.asVector());
-    requireMeasurable(matrix.xAxis);
-    entity.transformBy(matrix);
+    hashed_.reserve(ids.size());
+    for (std::size_t index = 0; index < ids.size(); ++index) hashed_.emplace(ids[index], index);
   }
+
+  std::optional<std::size_t> find(OdDbObjectId id) const {
+    if (table_.empty()) {
+      const auto found = hashed_.find(id);
+      return found == hashed_.end() ? std::nullopt : std::optional(found->second);
+    }
+    const std::uint64_t place = static_cast<std::uint64_t>(id.asOldId() - first_);
+    return place < table_.size() && table_[place] != kNone ? std::optional(table_[place]) : std::nullopt;
+  }
+
+ private:
+  static constexpr std::size_t kNone = SIZE_MAX;
+
+  std::int64_t first_ = 0;
+  OdArray<std::size_t> table_;
+  std::unordered_map<OdDbObjectId, std::size_t> hashed_;
 };
 
 // What the steps make of each entity of the definition: first the placement of the entity itself, then
@@ -62,28 +90,44 @@ class Layout {
     }
   };
 
-  explicit Layout(const OdDbObjectIdArray& sourceIds) : entities_(sourceIds.size()) {
-    indices_.reserve(sourceIds.size());
-    for (std::size_t index = 0; index < sourceIds.size(); ++index) indices_.emplace(sourceIds[index], index);
+  explicit Layout(const OdDbObjectIdArray& sourceIds) : entities_(sourceIds.size()), indices_(sourceIds) {}
+
+  const Entity& of(OdDbObjectId id) const { return entities_[indices_.find(id).value()]; }
+
+  void applyTo(OdDbEntity& entity, const Placement& placement) const {
+    for (const Placement::Stretch& stretch : placement.stretches) {
+      requireMeasurable(stretch.offset);
+      entity.moveStretchPointsAt(*stretch.indices, stretch.offset);
+    }
+    const OdGeMatrix3d& matrix = matrices_[placement.matrix];
+    if (matrix.isIdentity()) return;
+    requireMeasurable(matrix.origin.asVector());
+    requireMeasurable(matrix.xAxis);
+    entity.transformBy(matrix);
   }
 
-  const Entity& of(OdDbObjectId id) const { return entities_[indices_.at(id)]; }
-
   void operator()(const TransformStep& step) {
+    std::unordered_map<std::size_t, std::size_t> moved;
     for (const OdDbObjectId id : step.objectIds) {
       if (Entity* entity = find(id)) {
-        entity->forEachPlacement(
-            [&](Placement& placement) { placement.matrix = step.matrix * placement.matrix; });
+        entity->forEachPlacement([&](Placement& placement) {
+          const auto [found, added] = moved.try_emplace(placement.matrix, matrices_.size());
+          if (added) matrices_.push_back(step.matrix * matrices_[placement.matrix]);
+          placement.matrix = found->second;
+        });
       }
     }
   }
 
   void operator()(const StretchStep& step) {
+    std::unordered_map<std::size_t, OdGeVector3d> offsets;
     for (const auto& [ids, indices] : step.points) {
       for (const OdDbObjectId id : ids) {
         if (Entity* entity = find(id)) {
           entity->forEachPlacement([&](Placement& placement) {
-            placement.stretches.push_back({&indices, placement.matrix.inverse() * step.offset});
+            const auto [found, added] = offsets.try_emplace(placement.matrix);
+            if (added) found->second = matrices_[placement.matrix].inverse() * step.offset;
+            placement.stretches.push_back({&indices, found->second});
           });
         }
       }
@@ -115,24 +159,26 @@ class Layout {
   }
 
  private:
-  static void addCopies(Entity& entity, const ArrayStep& step) {
+  void addCopies(Entity& entity, const ArrayStep& step) {
     for (int column = 0; column < step.columns; ++column) {
       for (int row = column == 0 ? 1 : 0; row < step.rows; ++row) {
-        Placement copy = entity.own;
-        copy.matrix.origin += step.columnOffset * column + step.rowOffset * row;
-        entity.copies.push_back(std::move(copy));
+        OdGeMatrix3d matrix = matrices_[entity.own.matrix];
+        matrix.origin += step.columnOffset * column + step.rowOffset * row;
+        matrices_.push_back(matrix);
+        entity.copies.push_back({entity.own.stretches, matrices_.size() - 1});
       }
     }
   }
 
   // None for an element, and for an id that dangles.
   Entity* find(OdDbObjectId id) {
-    const auto found = indices_.find(id);
-    return found == indices_.end() ? nullptr : &entities_[found->second];
+    const std::optional<std::size_t> index = indices_.find(id);
+    return index ? &entities_[*index] : nullptr;
   }
 
   OdArray<Entity> entities_;
-  std::unordered_map<OdDbObjectId, std::size_t> indices_;
+  IdIndex indices_;
+  OdArray<OdGeMatrix3d> matrices_{OdGeMatrix3d()};
   double copies_ = 0;
 };
 
@@ -181,7 +227,7 @@ OdDbObjectId addRepresentation(OdDbObjectId definitionId, const BlockEvaluation&
     for (std::size_t index = 0; index < sourceIds.size(); ++index) {
       const Layout::Entity& entity = layout.of(sourceIds[index]);
       const auto copy = copyIds[index].safeOpenObject<OdDbEntity>(OdDb::kForWrite);
-      entity.placement(round).applyTo(*copy);
+      layout.applyTo(*copy, entity.placement(round));
       if (entity.controlled) copy->setVisibility(entity.hidden ? OdDb::kInvisible : OdDb::kVisible);
     }
     std::erase_if(sourceIds, [&](OdDbObjectId id) { return layout.of(id).placementCount() == round + 1; });
