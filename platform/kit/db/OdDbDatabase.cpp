@@ -113,21 +113,30 @@ OdDbObjectIdArray OdDbDatabase::deepCloneObjects(const OdDbObjectIdArray& ids, O
                                                  OdDbIdMapping* mapping) {
   struct Clone {
     OdDbObjectPtr original, copy;
+    // Its entry in the mapping.
+    OdDbObjectId* copyId;
   };
   const auto block = blockId.safeOpenObject<OdDbBlockTableRecord>(OdDb::kForWrite);
   OdArray<Clone> clones;
   OdDbIdMapping copies(ids.size());
-  const auto prepare = [&](const OdDbObjectPtr& original) {
+  const auto create = [](Clone& clone) {
+    clone.copy = clone.original->isA() ? OdDbObject::cast(clone.original->isA()->create()) : nullptr;
+    if (!clone.copy) throw OdError(eClassNotRegistered);
+  };
+  const auto prepare = [&](const OdDbObjectPtr& original) -> OdDbObjectId* {
     if (original->database() != this || block->database() != this) throw OdError(eWrongDatabase);
-    if (!copies.try_emplace(original->objectId()).second) return;
-    const auto copy = original->isA() ? OdDbObject::cast(original->isA()->create()) : nullptr;
-    if (!copy) throw OdError(eClassNotRegistered);
-    clones.push_back({original, copy});
+    const auto [entry, added] = copies.try_emplace(original->objectId());
+    if (added) clones.push_back({original, nullptr, &entry->second});
+    return &entry->second;
   };
 
-  for (const OdDbObjectId id : ids) prepare(id.safeOpenObject<OdDbEntity>());
+  // The entries of the entities are made before their copies, so that they lie together in memory.
+  OdArray<OdDbObjectId*> entityCopyIds;
+  entityCopyIds.reserve(ids.size());
+  for (const OdDbObjectId id : ids) entityCopyIds.push_back(prepare(id.safeOpenObject<OdDbEntity>()));
   const std::size_t entityCount = clones.size();
   for (std::size_t i = 0; i < clones.size(); ++i) {
+    create(clones[i]);
     OdDbObjectIdArray ownedIds;
     clones[i].original->appendOwnedIds(ownedIds);
     for (const OdDbObjectId id : liveIds(std::move(ownedIds))) prepare(id.safeOpenObject());
@@ -136,15 +145,16 @@ OdDbObjectIdArray OdDbDatabase::deepCloneObjects(const OdDbObjectIdArray& ids, O
   // Every copy needs its id before any can refer to another. Owners come before what they own.
   block->assertWriteEnabledWithoutSnapshot();
   for (std::size_t i = 0; i < clones.size(); ++i) {
-    const auto& [original, copy] = clones[i];
-    copies[original->objectId()] = adopt(*copy, i < entityCount ? blockId : copies.at(original->ownerId()));
-    if (i < entityCount) block->entityIds_.push_back(copy->objectId());
+    const auto& [original, copy, copyId] = clones[i];
+    *copyId = adopt(*copy, i < entityCount ? blockId : copies.at(original->ownerId()));
+    if (i < entityCount) block->entityIds_.push_back(*copyId);
   }
-  for (const auto& [original, copy] : clones) copy->copyFieldsFrom(*original, copies);
+  for (const auto& [original, copy, copyId] : clones) copy->copyFieldsFrom(*original, copies);
   for (const Clone& clone : clones) announce(*clone.copy);
 
   OdDbObjectIdArray copyIds;
-  for (const OdDbObjectId id : ids) copyIds.push_back(copies.at(id));
+  copyIds.reserve(ids.size());
+  for (const OdDbObjectId* copyId : entityCopyIds) copyIds.push_back(*copyId);
   if (mapping) {
     copies.merge(*mapping);
     *mapping = std::move(copies);

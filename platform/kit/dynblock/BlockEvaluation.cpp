@@ -219,13 +219,8 @@ void BlockEvaluation::applyVisibility(const OdDbBlockVisibilityParameter& parame
                                       const OdString& stateName) {
   const auto state = std::find_if(parameter.states.begin(), parameter.states.end(),
                                   [&](const auto& candidate) { return candidate.name == stateName; });
-  if (state == parameter.states.end()) return;
-  const OdDbObjectIdSet visible = toSet(state->visibleObjects);
-  controlled_.reserve(controlled_.size() + parameter.controlledObjects.size());
-  for (const OdDbObjectId id : parameter.controlledObjects) {
-    controlled_.insert(id);
-    if (!visible.contains(id)) hidden_.insert(id);
-  }
+  if (state != parameter.states.end())
+    visibilitySteps_.push_back({parameter.controlledObjects, state->visibleObjects});
 }
 
 }  // namespace dynblock

@@ -34,6 +34,13 @@ struct ArrayStep {
 
 using GeometryStep = std::variant<TransformStep, StretchStep, ArrayStep>;
 
+// What a visibility parameter decides: of the entities that it controls, its current state shows those it
+// lists and hides the rest. An entity that several parameters control is hidden when any of them hides it.
+struct VisibilityStep {
+  const OdDbObjectIdArray& controlledIds;
+  const OdDbObjectIdArray& visibleIds;
+};
+
 class BlockEvaluation {
  public:
   // The values are ones that their properties have accepted. Throws eCyclicDependency. An action whose
@@ -41,11 +48,8 @@ class BlockEvaluation {
   BlockEvaluation(const OdDbEvalGraph& graph, const PropertyValues& values);
 
   OdDbEvalVariant read(const ParameterProperty& property) const;
-  // Whether the current visibility state hides an entity of the block.
-  bool isHidden(OdDbObjectId id) const { return hidden_.contains(id); }
-  // Whether the states decide about the entity at all.
-  bool isControlled(OdDbObjectId id) const { return controlled_.contains(id); }
   const OdArray<GeometryStep>& steps() const { return steps_; }
+  const OdArray<VisibilityStep>& visibilitySteps() const { return visibilitySteps_; }
 
  private:
   // A parameter, or an action, whose pose is its independent base point.
@@ -73,8 +77,7 @@ class BlockEvaluation {
   std::map<OdDbEvalNodeId, Element> elements_;
   std::unordered_map<OdDbObjectId, OdDbEvalNodeId> nodeIds_;
   OdArray<GeometryStep> steps_;
-  OdDbObjectIdSet controlled_;
-  OdDbObjectIdSet hidden_;
+  OdArray<VisibilityStep> visibilitySteps_;
 };
 
 }  // namespace dynblock

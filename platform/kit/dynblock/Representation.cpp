@@ -1,5 +1,6 @@
 #include "kit/dynblock/Representation.h"
 
+#include "kit/db/ObjectIdIndex.h"
 #include "kit/db/OdDbBlockTableRecord.h"
 #include "kit/db/OdDbDatabase.h"
 #include "kit/db/entities/OdDbAttribute.h"
@@ -17,7 +18,8 @@ void requireMeasurable(const OdGeVector3d& vector) {
 }
 
 // What becomes of one copy of an entity. It is stretched first and transformed last, whatever the order of
-// the actions, because mirroring can renumber its stretch points.
+// the actions, because mirroring can renumber its stretch points. Copies that the same actions move alike
+// share their matrix, which is kept by the layout.
 struct Placement {
   struct Stretch {
     const OdArray<int>* indices;
@@ -25,42 +27,71 @@ struct Placement {
   };
 
   OdArray<Stretch> stretches;
-  OdGeMatrix3d matrix;
+  std::size_t matrix = 0;
+};
 
-  void applyTo(OdDbEntity& entity) const {
-    for (const Stretch& stretch : stretches) {
+// What the steps make of each entity of the definition: first the placement of the entity itself, then
+// those of its array copies, which later steps carry along with it; and whether the visibility states decide
+// about it, and hide it.
+class Layout {
+ public:
+  struct Entity {
+    Placement own;
+    OdArray<Placement> copies;
+    bool controlled = false;
+    bool hidden = false;
+    // The last visibility step that showed it.
+    int shownBy = -1;
+
+    std::size_t placementCount() const { return copies.size() + 1; }
+    const Placement& placement(std::size_t round) const { return round == 0 ? own : copies[round - 1]; }
+
+    template <class Change>
+    void forEachPlacement(Change change) {
+      change(own);
+      for (Placement& copy : copies) change(copy);
+    }
+  };
+
+  explicit Layout(const OdDbObjectIdArray& sourceIds) : entities_(sourceIds.size()), indices_(sourceIds) {}
+
+  const Entity& of(OdDbObjectId id) const { return entities_[indices_.find(id).value()]; }
+
+  void applyTo(OdDbEntity& entity, const Placement& placement) const {
+    for (const Placement::Stretch& stretch : placement.stretches) {
       requireMeasurable(stretch.offset);
       entity.moveStretchPointsAt(*stretch.indices, stretch.offset);
     }
+    const OdGeMatrix3d& matrix = matrices_[placement.matrix];
     if (matrix.isIdentity()) return;
     requireMeasurable(matrix.origin.asVector());
     requireMeasurable(matrix.xAxis);
     entity.transformBy(matrix);
   }
-};
-
-// The placements of the entities that the steps touch: first the entity's own, then its array copies, which
-// later steps carry along with it.
-class Layout {
- public:
-  explicit Layout(const OdDbObjectIdArray& sourceIds) {
-    placements_.reserve(sourceIds.size());
-    for (const OdDbObjectId id : sourceIds) placements_[id].emplace_back();
-  }
-
-  const OdArray<Placement>& placementsOf(OdDbObjectId id) const { return placements_.at(id); }
 
   void operator()(const TransformStep& step) {
+    std::unordered_map<std::size_t, std::size_t> moved;
     for (const OdDbObjectId id : step.objectIds) {
-      for (Placement& placement : find(id)) placement.matrix = step.matrix * placement.matrix;
+      if (Entity* entity = find(id)) {
+        entity->forEachPlacement([&](Placement& placement) {
+          const auto [found, added] = moved.try_emplace(placement.matrix, matrices_.size());
+          if (added) matrices_.push_back(step.matrix * matrices_[placement.matrix]);
+          placement.matrix = found->second;
+        });
+      }
     }
   }
 
   void operator()(const StretchStep& step) {
+    std::unordered_map<std::size_t, OdGeVector3d> offsets;
     for (const auto& [ids, indices] : step.points) {
       for (const OdDbObjectId id : ids) {
-        for (Placement& placement : find(id)) {
-          placement.stretches.push_back({&indices, placement.matrix.inverse() * step.offset});
+        if (Entity* entity = find(id)) {
+          entity->forEachPlacement([&](Placement& placement) {
+            const auto [found, added] = offsets.try_emplace(placement.matrix);
+            if (added) found->second = matrices_[placement.matrix].inverse() * step.offset;
+            placement.stretches.push_back({&indices, found->second});
+          });
         }
       }
     }
@@ -68,33 +99,49 @@ class Layout {
 
   void operator()(const ArrayStep& step) {
     for (const OdDbObjectId id : step.objectIds) {
-      OdArray<Placement>& placements = find(id);
-      if (placements.empty() || id.isKindOf<OdDbAttributeDefinition>()) continue;
+      Entity* const entity = find(id);
+      if (!entity || id.isKindOf<OdDbAttributeDefinition>()) continue;
       copies_ += step.columns * step.rows - 1;
       if (!(copies_ <= OdDbBlockArrayAction::kMaxCopies)) throw OdError(eTooManyObjects);
-      addCopies(placements, step);
+      addCopies(*entity, step);
     }
   }
 
- private:
-  static void addCopies(OdArray<Placement>& placements, const ArrayStep& step) {
-    for (int column = 0; column < step.columns; ++column) {
-      for (int row = column == 0 ? 1 : 0; row < step.rows; ++row) {
-        Placement copy = placements.front();
-        copy.matrix.origin += step.columnOffset * column + step.rowOffset * row;
-        placements.push_back(std::move(copy));
+  void apply(const OdArray<VisibilityStep>& steps) {
+    for (int stepIndex = 0; stepIndex < countOf(steps); ++stepIndex) {
+      for (const OdDbObjectId id : steps[stepIndex].visibleIds) {
+        if (Entity* entity = find(id)) entity->shownBy = stepIndex;
+      }
+      for (const OdDbObjectId id : steps[stepIndex].controlledIds) {
+        if (Entity* entity = find(id)) {
+          entity->controlled = true;
+          entity->hidden = entity->hidden || entity->shownBy != stepIndex;
+        }
       }
     }
   }
 
-  // Empty for an element, and for an id that dangles.
-  OdArray<Placement>& find(OdDbObjectId id) {
-    const auto found = placements_.find(id);
-    return found == placements_.end() ? none_ : found->second;
+ private:
+  void addCopies(Entity& entity, const ArrayStep& step) {
+    for (int column = 0; column < step.columns; ++column) {
+      for (int row = column == 0 ? 1 : 0; row < step.rows; ++row) {
+        OdGeMatrix3d matrix = matrices_[entity.own.matrix];
+        matrix.origin += step.columnOffset * column + step.rowOffset * row;
+        matrices_.push_back(matrix);
+        entity.copies.push_back({entity.own.stretches, matrices_.size() - 1});
+      }
+    }
   }
 
-  std::unordered_map<OdDbObjectId, OdArray<Placement>> placements_;
-  OdArray<Placement> none_;
+  // None for an element, and for an id that dangles.
+  Entity* find(OdDbObjectId id) {
+    const std::optional<std::size_t> index = indices_.find(id);
+    return index ? &entities_[*index] : nullptr;
+  }
+
+  OdArray<Entity> entities_;
+  ObjectIdIndex indices_;
+  OdArray<OdGeMatrix3d> matrices_{OdGeMatrix3d()};
   double copies_ = 0;
 };
 
@@ -122,6 +169,7 @@ OdDbObjectId addRepresentation(OdDbObjectId definitionId, const BlockEvaluation&
   OdDbObjectIdArray sourceIds = withoutArrayCopies(definition->entityIds());
   Layout layout(sourceIds);
   for (const GeometryStep& step : evaluation.steps()) std::visit(layout, step);
+  layout.apply(evaluation.visibilitySteps());
 
   OdDbDatabase& database = *definition->database();
   const OdDbLayerLockOverride unlocked(database);
@@ -140,14 +188,12 @@ OdDbObjectId addRepresentation(OdDbObjectId definitionId, const BlockEvaluation&
     if (needsOrder) copyDrawOrder(*definition, mapping, blockId);
 
     for (std::size_t index = 0; index < sourceIds.size(); ++index) {
-      const OdDbObjectId sourceId = sourceIds[index];
+      const Layout::Entity& entity = layout.of(sourceIds[index]);
       const auto copy = copyIds[index].safeOpenObject<OdDbEntity>(OdDb::kForWrite);
-      layout.placementsOf(sourceId)[round].applyTo(*copy);
-      if (evaluation.isControlled(sourceId)) {
-        copy->setVisibility(evaluation.isHidden(sourceId) ? OdDb::kInvisible : OdDb::kVisible);
-      }
+      layout.applyTo(*copy, entity.placement(round));
+      if (entity.controlled) copy->setVisibility(entity.hidden ? OdDb::kInvisible : OdDb::kVisible);
     }
-    std::erase_if(sourceIds, [&](OdDbObjectId id) { return layout.placementsOf(id).size() == round + 1; });
+    std::erase_if(sourceIds, [&](OdDbObjectId id) { return layout.of(id).placementCount() == round + 1; });
   }
   return blockId;
 }

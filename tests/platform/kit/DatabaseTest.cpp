@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/Kit.h"
+#include "kit/db/ObjectIdIndex.h"
 #include "kit/db/OdDbBlockTableRecord.h"
 #include "kit/db/OdDbDatabase.h"
 #include "kit/db/OdDbDictionary.h"
@@ -254,12 +255,30 @@ TEST_F(Database, ClonesReferToEachOtherAndOwnCopiesOfWhatTheOriginalsOwn) {
       makeExtensionDictionary(*line(first))->setAt(L"Key", *makeObject<OdDbXrecord>());
   kydbSetBvModeFaded(*line(first), true);
 
-  const OdDbObjectIdArray copies = db.deepCloneObjects({first, second}, db.getModelSpaceId());
+  const OdDbObjectIdArray copies = db.deepCloneObjects({first, second, first}, db.getModelSpaceId());
+  EXPECT_EQ(copies[2], copies[0]);
+  EXPECT_EQ(modelSpace()->entityIds().size(), 5u);
   const auto copy = line(copies[0]);
   EXPECT_EQ(copy->xData(L"App"), (OdResBufList{app, {kDxfXdHandle, copies[1]}, {kDxfXdHandle, outsider}}));
   EXPECT_TRUE(findExtensionEntry(*copy, {L"Key"}).isLive());
   EXPECT_NE(findExtensionEntry(*copy, {L"Key"}), record);
   EXPECT_FALSE(copy->isFaded());
+}
+
+TEST_F(Database, AnIndexFindsIdsThatLieCloseTogetherOrFarApart) {
+  OdDbObjectIdArray lines;
+  for (int i = 0; i < 40; ++i) lines.push_back(addLine());
+  for (const int spacing : {1, 7}) {
+    SCOPED_TRACE(spacing);
+    OdDbObjectIdArray ids;
+    for (std::size_t i = 0; i < lines.size(); i += spacing) ids.insert(ids.begin(), lines[i]);
+    ids.push_back(ids.front());
+    const ObjectIdIndex index(ids);
+    for (std::size_t place = 0; place + 1 < ids.size(); ++place) EXPECT_EQ(index.find(ids[place]), place);
+    EXPECT_EQ(index.find(lines[1]), spacing == 1 ? std::optional(ids.size() - 3) : std::nullopt);
+    EXPECT_EQ(index.find(OdDbObjectId()), std::nullopt);
+    EXPECT_EQ(index.find(db.getModelSpaceId()), std::nullopt);
+  }
 }
 
 TEST_F(Database, ExtendedDataIsReplacedOneApplicationAtATime) {

@@ -121,6 +121,8 @@ OdArray<OdSmartPtr<OdDbAttributeDefinition>> variableAttributeDefinitions(OdDbOb
   const auto block = blockId.openObject<OdDbBlockTableRecord>();
   if (!block) return definitions;
   for (const OdDbObjectId id : block->entityIds()) {
+    // Telling the class needs no opening, and a large block holds few definitions.
+    if (!id.isKindOf<OdDbAttributeDefinition>()) continue;
     const auto definition = id.openObject<OdDbAttributeDefinition>();
     if (definition && !definition->isConstant()) definitions.push_back(definition);
   }
