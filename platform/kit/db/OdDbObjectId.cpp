@@ -1,5 +1,7 @@
 #include "kit/db/OdDbObjectId.h"
 
+#include <algorithm>
+
 #include "kit/db/OdDbDatabase.h"
 
 OdDbObject* OdDbObjectId::object() const {
@@ -63,8 +65,24 @@ OdDbObjectId copyOf(const OdDbIdMapping& copies, OdDbObjectId id) {
   return copy == copies.end() ? id : copy->second;
 }
 
+// The unwanted ids are looked up in sorted order: lists of ids mostly come in the order of creation, and then
+// each search starts where the last one ended, with no set to build.
 OdDbObjectIdArray withoutIds(OdDbObjectIdArray ids, const OdDbObjectIdArray& unwanted) {
-  const OdDbObjectIdSet dropped = toSet(unwanted);
-  std::erase_if(ids, [&](OdDbObjectId id) { return dropped.contains(id); });
+  if (ids.empty() || unwanted.empty()) return ids;
+  OdDbObjectIdArray dropped;
+  const OdDbObjectIdArray* sorted = &unwanted;
+  if (!std::is_sorted(unwanted.begin(), unwanted.end())) {
+    dropped = unwanted;
+    std::sort(dropped.begin(), dropped.end());
+    sorted = &dropped;
+  }
+  auto from = sorted->begin();
+  OdDbObjectId previous;
+  std::erase_if(ids, [&](OdDbObjectId id) {
+    if (id < previous) from = sorted->begin();
+    previous = id;
+    from = std::lower_bound(from, sorted->end(), id);
+    return from != sorted->end() && *from == id;
+  });
   return ids;
 }

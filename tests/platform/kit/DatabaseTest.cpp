@@ -83,6 +83,22 @@ TEST_F(Database, OpensNestAndModifiedFiresAtTheLastCloseOfAChange) {
   EXPECT_THAT(listener.take(), IsEmpty());
 }
 
+// Both lists may come in any order and repeat ids; what is kept keeps its order and its repeats.
+TEST_F(Database, LeavingIdsOutKeepsTheOrderOfTheRest) {
+  const OdDbObjectId a = addLine(), b = addLine(), c = addLine(), d = addLine();
+  const struct {
+    OdDbObjectIdArray ids, unwanted, kept;
+  } cases[] = {
+      {{a, b, c, d}, {b, d}, {a, c}},
+      {{d, c, b, a}, {b, d}, {c, a}},
+      {{c, a, d, b, a}, {d, a, a}, {c, b}},
+      {{b, a, b, c}, {c, OdDbObjectId(), a}, {b, b}},
+      {{a, b}, {}, {a, b}},
+      {{}, {a}, {}},
+  };
+  for (const auto& [ids, unwanted, kept] : cases) EXPECT_EQ(withoutIds(ids, unwanted), kept);
+}
+
 TEST_F(Database, AFailedOpenTellsWhy) {
   const OdDbObjectId erased = addLine();
   const OdDbObjectId locked = addLine();
