@@ -99,7 +99,7 @@ void tagGeometryEntity(OdDbEntity& entity, int index) {
   OdResBufList tag = representationTag(index);
   tag.push_back({kDxfXdHandle, entity.objectId()});
   // Most keep their tag from one save to the next, and then undo has nothing to remember.
-  if (entity.xData(kRepETagApp) != tag) entity.setXData(std::move(tag));
+  if (!entity.holdsXData(tag)) entity.setXData(std::move(tag));
 }
 
 void tagGeometry(OdDbBlockTableRecord& block, const OdDbObjectIdArray& geometry) {
@@ -151,34 +151,64 @@ void moveAssociativeNetwork(OdDbBlockTableRecord& modelSpace, OdDbBlockTableReco
   }
 }
 
-// The geometry moves with its ids, which the graph holds.
-void replaceGeometry(OdDbBlockTableRecord& target, const Content& content) {
+// The editor's copies that still hold what copying the block's geometry gave them, each by the geometry that
+// it stands for. When geometry names other geometry, all of it moves, so that the names hold in the block.
+OdDbIdMapping unchangedCopies(const CTzBeditData& data, const OdDbObjectIdArray& geometry) {
+  if (!data.geometrySources || !computeBaseMatrix(data, BaseSource::kEditor).isIdentity()) return {};
+  const OdDbIdMapping& sources = *data.geometrySources;
+  const OdDbObjectId blockId = geometryBlockId(data), modelSpaceId = data.database().getModelSpaceId();
+  OdDbIdMapping unchanged;
+  bool namesGeometry = false;
+  for (const OdDbObjectId id : geometry) {
+    const auto copy = id.safeOpenObject<OdDbEntity>();
+    copy->visitIds([&](OdDbObjectId named) {
+      namesGeometry |= named != id && (named.ownerId() == modelSpaceId || named.ownerId() == blockId);
+    });
+    if (namesGeometry) return {};
+    const auto source = sources.find(id);
+    if (source == sources.end()) continue;
+    const auto original = source->second.openObject<OdDbEntity>();
+    if (original && original->ownerId() == blockId && original->isCopyOf(*copy, sources)) {
+      unchanged.emplace(id, source->second);
+    }
+  }
+  return unchanged;
+}
+
+// The geometry moves with its ids, which the graph holds, but for the copies that stand for the block's
+// geometry unchanged: that geometry stays.
+void replaceGeometry(OdDbBlockTableRecord& target, const Content& content, const OdDbIdMapping& unchanged) {
   OdDbDatabase& database = *target.database();
   OdDbObjectIdArray placed = content.geometry;
   const OdDbObjectIdArray copies = addArrayActionCopies(database, content.elements);
   placed.insert(placed.end(), copies.begin(), copies.end());
 
   const auto modelSpace = openModelSpace(&database, OdDb::kForWrite);
-  const OdDbObjectIdArray order = getDrawOrder(*modelSpace, placed);
-  eraseAllEntities(target);
+  OdDbObjectIdArray order = getDrawOrder(*modelSpace, placed);
+  for (OdDbObjectIdArray* ids : {&placed, &order}) {
+    for (OdDbObjectId& id : *ids) id = copyOf(unchanged, id);
+  }
   oddbEraseSortentsTable(target);
-  target.assumeOwnershipOf(placed);
+  target.setEntities(placed);
   setDrawOrder(target, order);
   moveAssociativeNetwork(*modelSpace, target);
 }
 
-// Answers the current visibility state.
-int writeBlockDefinition(CTzBeditData& data, OdDbEvalGraph* graph, const Content& content) {
+SavedBlock writeBlockDefinition(CTzBeditData& data, OdDbEvalGraph* graph, const Content& content) {
   showFirstVisibilityState();
-  const int currentState = graph ? saveBlockGraph(content.geometry, content.elements, *graph) : 0;
-  replaceGeometry(*geometryBlockId(data).safeOpenObject<OdDbBlockTableRecord>(OdDb::kForWrite), content);
-  clearEditorContent(data);
-  return currentState;
+  const OdDbIdMapping unchanged = unchangedCopies(data, content.geometry);
+  SavedBlock saved;
+  if (graph) saved.currentState = saveBlockGraph(content.geometry, content.elements, unchanged, *graph);
+  replaceGeometry(*geometryBlockId(data).safeOpenObject<OdDbBlockTableRecord>(OdDb::kForWrite), content,
+                  unchanged);
+  clearEditorElements(data);
+  for (const auto& [copy, original] : unchanged) saved.copiesLeftInPlace.emplace(original, copy);
+  return saved;
 }
 
 }  // namespace
 
-int saveBlockDefinition(CTzBeditData& data) {
+SavedBlock saveBlockDefinition(CTzBeditData& data) {
   const auto block = data.database().getBEDITBLOCK().safeOpenObject<OdDbBlockTableRecord>(OdDb::kForWrite);
   const Content content = contentOf(data.database());
   checkCanHold(*block, content.geometry);
@@ -186,11 +216,11 @@ int saveBlockDefinition(CTzBeditData& data) {
   clearReferenceEvalCache(data, content.elements);
   data.basePointParamId = firstBasePoint(content.elements);
   moveToBasePoint(data, content.geometry);
-  const int currentState = writeBlockDefinition(data, replaceGraph(*block, content).get(), content);
+  SavedBlock saved = writeBlockDefinition(data, replaceGraph(*block, content).get(), content);
 
   data.modified = data.createdByBedit = false;
   data.saved = true;
-  return currentState;
+  return saved;
 }
 
 OdDbObjectIdArray representationsOf(OdDbObjectId blockId) {

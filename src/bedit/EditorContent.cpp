@@ -81,22 +81,41 @@ OdGeMatrix3d computeBaseMatrix(const CTzBeditData& data, BaseSource source) {
   return OdGeMatrix3d::translation(basePoint.asVector());
 }
 
-OdDbIdMapping copyEditedBlockGeometry(const CTzBeditData& data) {
+OdDbIdMapping copyEditedBlockGeometry(CTzBeditData& data, const OdDbIdMapping& copiesInPlace) {
   OdDbDatabase& database = data.database();
   const auto block = geometryBlockId(data).safeOpenObject<OdDbBlockTableRecord>();
   OdDbObjectIdArray sources = block->entityIds();
   // The copies that a save makes for array actions are not the user's, and stay behind.
   std::erase_if(sources, [](OdDbObjectId id) { return id.safeOpenObject()->hasXData(kArrayCopyApp); });
-  if (sources.empty()) return {};
 
-  const OdGeMatrix3d baseMatrix = computeBaseMatrix(data, BaseSource::kGraph);
+  OdDbIdMapping idMap(sources.size());
+  OdDbObjectIdArray missing;
+  for (const OdDbObjectId id : sources) {
+    const auto copy = copiesInPlace.find(id);
+    if (copy == copiesInPlace.end()) {
+      missing.push_back(id);
+    } else {
+      idMap.emplace(id, copy->second);
+    }
+  }
   OdDbObjectIdArray copies;
-  if (tzdbSmartCloneToDb(database, sources, baseMatrix, copies, database.getModelSpaceId()) != RTNORM) {
+  const OdGeMatrix3d baseMatrix = computeBaseMatrix(data, BaseSource::kGraph);
+  if (!missing.empty() &&
+      tzdbSmartCloneToDb(database, missing, baseMatrix, copies, database.getModelSpaceId()) != RTNORM) {
     throw OdError(eNotApplicable, L"无法复制块中的对象。");
   }
-  OdDbIdMapping idMap(sources.size());
-  for (std::size_t i = 0; i < sources.size(); ++i) idMap.emplace(sources[i], copies.at(i));
-  setMappedDrawOrder(*openModelSpace(&database, OdDb::kForWrite), idMap, getDrawOrder(*block, sources));
+  for (std::size_t i = 0; i < missing.size(); ++i) idMap.emplace(missing[i], copies.at(i));
+
+  copies.clear();
+  auto geometrySources = std::make_shared<OdDbIdMapping>(idMap.size());
+  for (const OdDbObjectId id : sources) {
+    copies.push_back(idMap.at(id));
+    geometrySources->emplace(copies.back(), id);
+  }
+  const auto modelSpace = openModelSpace(&database, OdDb::kForWrite);
+  modelSpace->setEntities(copies);
+  setMappedDrawOrder(*modelSpace, idMap, getDrawOrder(*block, sources));
+  data.geometrySources = std::move(geometrySources);
   return idMap;
 }
 
@@ -113,16 +132,26 @@ void showCurrentVisibilityState() {
   }
 }
 
-void clearEditorContent(CTzBeditData& data) {
+void clearEditorElements(CTzBeditData& data) {
   data.forgetElements();
   const auto modelSpace = openModelSpace(&data.database(), OdDb::kForWrite);
+  OdDbObjectIdArray elements = modelSpace->entityIds();
+  std::erase_if(elements, [](OdDbObjectId id) { return !isElementClass(id.objectClass()); });
+  const OdDbLayerLockOverride unlocked(data.database());
   // Actions go first. Losing its parameter changes an action, and undo would keep a copy of its object set.
-  for (const OdDbObjectId id : modelSpace->entityIds()) {
-    if (!isElementClass(id.objectClass())) continue;
+  for (const OdDbObjectId id : elements) {
     if (const auto action = id.openObject<KyDbBlockActionEntity>(OdDb::kForWrite)) action->erase();
   }
-  eraseAllEntities(*modelSpace);
+  for (const OdDbObjectId id : elements) {
+    if (const auto element = id.openObject(OdDb::kForWrite)) element->erase();
+  }
   oddbEraseSortentsTable(*modelSpace);
+}
+
+void clearEditorContent(CTzBeditData& data) {
+  clearEditorElements(data);
+  eraseAllEntities(*openModelSpace(&data.database(), OdDb::kForWrite));
+  data.geometrySources = nullptr;
 }
 
 OdDbObjectIdArray getDrawOrder(const OdDbBlockTableRecord& block, OdDbObjectIdArray ids) {

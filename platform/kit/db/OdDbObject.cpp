@@ -6,6 +6,7 @@
 #include <span>
 
 #include "base/Scope.h"
+#include "base/Text.h"
 #include "kit/db/OdDbDatabase.h"
 #include "kit/db/OdDbDictionary.h"
 #include "kit/db/OdDbUndoLog.h"
@@ -73,6 +74,29 @@ void forEachPackedItem(Bytes& packed, Visit visit) {
   }
 }
 
+bool namesApplication(std::string_view name, std::wstring_view appName) {
+  const bool plain = std::all_of(name.begin(), name.end(), [](char c) { return c > 0; });
+  if (!plain) return equalsIgnoreCase(fromUtf8(name), appName);
+  return std::equal(name.begin(), name.end(), appName.begin(), appName.end(),
+                    [](char c, wchar_t w) { return toUpper(static_cast<wchar_t>(c)) == toUpper(w); });
+}
+
+// The items of one application's section, in their packed form; empty when there is none.
+std::string_view packedSection(const OdArray<char>& packed, std::wstring_view appName) {
+  const char* first = nullptr;
+  const char* end = packed.data() + packed.size();
+  forEachPackedItem(packed, [&](int tag, std::size_t alternative, const char* value) {
+    if (tag != kDxfRegAppName || alternative != kPackedText || end != packed.data() + packed.size()) return;
+    const char* item = value - sizeof(std::int16_t) - sizeof(std::uint8_t);
+    if (first) {
+      end = item;
+    } else if (namesApplication(packedText(value), appName)) {
+      first = item;
+    }
+  });
+  return first ? std::string_view(first, end - first) : std::string_view();
+}
+
 // Copies the fields of one instance through a filer, as a clone and copyFrom do for most classes.
 class CopyFiler final : public OdDbDwgFiler {
  public:
@@ -83,6 +107,27 @@ class CopyFiler final : public OdDbDwgFiler {
 
   const OdDbIdMapping& copies_;
 };
+
+// Files the fields as a copy filer does and shows each id to a visitor.
+class VisitingFiler final : public OdDbDwgFiler {
+ public:
+  explicit VisitingFiler(const std::function<void(OdDbObjectId)>& visit)
+      : OdDbDwgFiler(kCopyFiler), visit_(visit) {}
+
+ private:
+  std::uint64_t encodeId(OdDbObjectId id) override {
+    visit_(id);
+    return OdDbDwgFiler::encodeId(id);
+  }
+
+  const std::function<void(OdDbObjectId)>& visit_;
+};
+
+bool ownsObjects(const OdDbObject& object) {
+  OdDbObjectIdArray owned;
+  object.appendOwnedIds(owned);
+  return !owned.empty();
+}
 
 }  // namespace
 
@@ -181,12 +226,15 @@ OdResBufList OdDbObject::xData(std::wstring_view appName) const {
 }
 
 bool OdDbObject::hasXData(std::wstring_view appName) const {
-  bool found = false;
-  forEachPackedItem(readField(packedXData_), [&](int tag, std::size_t alternative, const char* value) {
-    found = found || (tag == kDxfRegAppName && alternative == kPackedText &&
-                      equalsIgnoreCase(fromUtf8(packedText(value)), appName));
-  });
-  return found;
+  return !packedSection(readField(packedXData_), appName).empty();
+}
+
+bool OdDbObject::holdsXData(const OdResBufList& section) const {
+  const OdString* appName = section.empty() ? nullptr : applicationName(section.front());
+  if (!appName) return false;
+  const OdArray<char> packed = pack(section);
+  return packedSection(readField(packedXData_), *appName) ==
+         std::string_view(packed.data(), packed.size()).substr(sizeof(std::int32_t));
 }
 
 void OdDbObject::setXData(OdResBufList section) {
@@ -228,9 +276,28 @@ OdResult OdDbObject::dwgInFields(OdDbDwgFiler& filer) {
   return filer.filerStatus();
 }
 
+// The packed form is the filed one but for the ids, which each filer files its own way.
+void OdDbObject::writeXData(OdDbDwgFiler& filer) const {
+  const OdArray<char>& packed = packedXData_;
+  if (packed.empty()) return filer.write(std::int32_t{0});
+  const std::string_view bytes(packed.data(), packed.size());
+  std::size_t written = 0;
+  forEachPackedItem(packed, [&](int, std::size_t alternative, const char* value) {
+    if (alternative != kPackedId) return;
+    const std::size_t place = value - packed.data();
+    filer.writeFiled(bytes.substr(written, place - written));
+    OdDbObjectId id;
+    std::memcpy(&id.value_, value, sizeof id.value_);
+    filer.write(id);
+    written = place + sizeof id.value_;
+  });
+  filer.writeFiled(bytes.substr(written));
+}
+
 void OdDbObject::dwgOutFields(OdDbDwgFiler& filer) const {
   assertReadEnabled();
-  filer.write(extensionDictionary_, unpack(packedXData_));
+  filer.write(extensionDictionary_);
+  writeXData(filer);
 }
 
 void OdDbObject::appendOwnedIds(OdDbObjectIdArray& ids) const {
@@ -242,6 +309,20 @@ void OdDbObject::copyFrom(const OdDbObject& source) {
   const OdDbObjectId ownDictionary = extensionDictionary_;
   const ScopeExit keep([&] { extensionDictionary_ = ownDictionary; });
   copyFieldsFrom(source, {});
+}
+
+bool OdDbObject::isCopyOf(const OdDbObject& original, const OdDbIdMapping& copies) const {
+  if (original.isA() != isA() || ownsObjects(*this) || ownsObjects(original)) return false;
+  CopyFiler copied(copies);
+  original.dwgOutFields(copied);
+  OdDbDwgFiler own(OdDbDwgFiler::kCopyFiler);
+  dwgOutFields(own);
+  return own.bytes() == copied.bytes();
+}
+
+void OdDbObject::visitIds(const std::function<void(OdDbObjectId)>& visit) const {
+  VisitingFiler filer(visit);
+  dwgOutFields(filer);
 }
 
 void OdDbObject::copyFieldsFrom(const OdDbObject& original, const OdDbIdMapping& copies) {
