@@ -95,17 +95,17 @@ OdResBufList representationTag(std::int32_t number) {
   return {{kDxfRegAppName, kRepETagApp}, {kDxfXdInteger16, std::int16_t{1}}, {kDxfXdInteger32, number}};
 }
 
-void tagGeometryEntity(OdDbEntity& entity, int index) {
-  OdResBufList tag = representationTag(index);
-  tag.push_back({kDxfXdHandle, entity.objectId()});
-  // Most keep their tag from one save to the next, and then undo has nothing to remember.
-  if (!entity.holdsXData(tag)) entity.setXData(std::move(tag));
-}
-
+// Each entity's tag holds its index and its own id.
 void tagGeometry(OdDbBlockTableRecord& block, const OdDbObjectIdArray& geometry) {
   block.database()->newRegApp(kRepETagApp);
+  OdResBufList tag = representationTag(0);
+  tag.push_back({kDxfXdHandle, OdDbObjectId()});
   for (int index = 0; index < countOf(geometry); ++index) {
-    tagGeometryEntity(*geometry[index].safeOpenObject<OdDbEntity>(OdDb::kForWrite), index);
+    tag[2].value = std::int32_t{index};
+    tag[3].value = geometry[index];
+    // Most keep their tag from one save to the next, and then undo has nothing to remember.
+    const auto entity = geometry[index].safeOpenObject<OdDbEntity>(OdDb::kForWrite);
+    if (!entity->holdsXData(tag)) entity->setXData(tag);
   }
   block.setXData(representationTag(countOf(geometry)));
 }
@@ -158,19 +158,22 @@ OdDbIdMapping unchangedCopies(const CTzBeditData& data, const OdDbObjectIdArray&
   const OdDbIdMapping& sources = *data.geometrySources;
   const OdDbObjectId blockId = geometryBlockId(data), modelSpaceId = data.database().getModelSpaceId();
   OdDbIdMapping unchanged;
+  OdDbObjectId id;
   bool namesGeometry = false;
-  for (const OdDbObjectId id : geometry) {
+  const OdDbObject::IdVisitor noteNamed = [&](OdDbObjectId named) {
+    namesGeometry |= named != id && (named.ownerId() == modelSpaceId || named.ownerId() == blockId);
+  };
+  for (const OdDbObjectId editorId : geometry) {
+    id = editorId;
     const auto copy = id.safeOpenObject<OdDbEntity>();
-    copy->visitIds([&](OdDbObjectId named) {
-      namesGeometry |= named != id && (named.ownerId() == modelSpaceId || named.ownerId() == blockId);
-    });
-    if (namesGeometry) return {};
     const auto source = sources.find(id);
-    if (source == sources.end()) continue;
-    const auto original = source->second.openObject<OdDbEntity>();
-    if (original && original->ownerId() == blockId && original->isCopyOf(*copy, sources)) {
+    const auto original = source == sources.end() ? nullptr : source->second.openObject<OdDbEntity>();
+    if (!original || original->ownerId() != blockId) {
+      copy->visitIds(noteNamed);
+    } else if (original->isCopyOf(*copy, sources, noteNamed)) {
       unchanged.emplace(id, source->second);
     }
+    if (namesGeometry) return {};
   }
   return unchanged;
 }

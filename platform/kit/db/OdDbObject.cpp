@@ -97,31 +97,44 @@ std::string_view packedSection(const OdArray<char>& packed, std::wstring_view ap
   return first ? std::string_view(first, end - first) : std::string_view();
 }
 
-// Copies the fields of one instance through a filer, as a clone and copyFrom do for most classes.
+// Copies the fields of one instance through a filer, as a clone and copyFrom do for most classes. It may show
+// each id of the original to a visitor on the way.
 class CopyFiler final : public OdDbDwgFiler {
  public:
-  explicit CopyFiler(const OdDbIdMapping& copies) : OdDbDwgFiler(kCopyFiler), copies_(copies) {}
-
- private:
-  std::uint64_t encodeId(OdDbObjectId id) override { return OdDbDwgFiler::encodeId(copyOf(copies_, id)); }
-
-  const OdDbIdMapping& copies_;
-};
-
-// Files the fields as a copy filer does and shows each id to a visitor.
-class VisitingFiler final : public OdDbDwgFiler {
- public:
-  explicit VisitingFiler(const std::function<void(OdDbObjectId)>& visit)
-      : OdDbDwgFiler(kCopyFiler), visit_(visit) {}
+  explicit CopyFiler(const OdDbIdMapping& copies, const OdDbObject::IdVisitor* visit = nullptr,
+                     std::string room = {})
+      : OdDbDwgFiler(kCopyFiler, std::move(room)), copies_(copies), visit_(visit) {}
 
  private:
   std::uint64_t encodeId(OdDbObjectId id) override {
-    visit_(id);
-    return OdDbDwgFiler::encodeId(id);
+    if (visit_) (*visit_)(id);
+    return OdDbDwgFiler::encodeId(copyOf(copies_, id));
   }
 
-  const std::function<void(OdDbObjectId)>& visit_;
+  const OdDbIdMapping& copies_;
+  const OdDbObject::IdVisitor* visit_;
 };
+
+bool equalsText(std::string_view utf8, std::wstring_view text) {
+  const bool plain = std::all_of(utf8.begin(), utf8.end(), [](char c) { return c > 0; });
+  if (!plain) return utf8 == toUtf8(text);
+  return std::equal(utf8.begin(), utf8.end(), text.begin(), text.end(),
+                    [](char c, wchar_t w) { return static_cast<wchar_t>(c) == w; });
+}
+
+// Whether an item in its packed form holds the value of the other.
+bool packedItemHolds(int tag, std::size_t alternative, const char* value, const OdResBuf& item) {
+  if (tag != item.restype || alternative != item.value.index()) return false;
+  return std::visit(
+      [&](const auto& held) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(held)>, OdString>) {
+          return equalsText(packedText(value), held);
+        } else {
+          return std::memcmp(&held, value, sizeof held) == 0;
+        }
+      },
+      item.value);
+}
 
 bool ownsObjects(const OdDbObject& object) {
   OdDbObjectIdArray owned;
@@ -232,9 +245,16 @@ bool OdDbObject::hasXData(std::wstring_view appName) const {
 bool OdDbObject::holdsXData(const OdResBufList& section) const {
   const OdString* appName = section.empty() ? nullptr : applicationName(section.front());
   if (!appName) return false;
-  const OdArray<char> packed = pack(section);
-  return packedSection(readField(packedXData_), *appName) ==
-         std::string_view(packed.data(), packed.size()).substr(sizeof(std::int32_t));
+  const std::string_view items = packedSection(readField(packedXData_), *appName);
+  if (items.empty()) return false;
+  std::size_t matched = 0;
+  bool holds = true;
+  forEachPackedItem(packedXData_, [&](int tag, std::size_t alternative, const char* value) {
+    if (value < items.data() || value >= items.data() + items.size()) return;
+    holds = holds && matched < section.size() && packedItemHolds(tag, alternative, value, section[matched]);
+    ++matched;
+  });
+  return holds && matched == section.size();
 }
 
 void OdDbObject::setXData(OdResBufList section) {
@@ -311,17 +331,26 @@ void OdDbObject::copyFrom(const OdDbObject& source) {
   copyFieldsFrom(source, {});
 }
 
-bool OdDbObject::isCopyOf(const OdDbObject& original, const OdDbIdMapping& copies) const {
+bool OdDbObject::isCopyOf(const OdDbObject& original, const OdDbIdMapping& copies,
+                          const IdVisitor& visitOriginalId) const {
   if (original.isA() != isA() || ownsObjects(*this) || ownsObjects(original)) return false;
-  CopyFiler copied(copies);
+  // This runs for each entity of a block, and the room of the bytes is kept from one to the next.
+  thread_local std::string copiedRoom, ownRoom;
+  CopyFiler copied(copies, visitOriginalId ? &visitOriginalId : nullptr, std::move(copiedRoom));
   original.dwgOutFields(copied);
-  OdDbDwgFiler own(OdDbDwgFiler::kCopyFiler);
+  OdDbDwgFiler own(OdDbDwgFiler::kCopyFiler, std::move(ownRoom));
   dwgOutFields(own);
-  return own.bytes() == copied.bytes();
+  const bool same = own.bytes() == copied.bytes();
+  copiedRoom = copied.takeBytes();
+  ownRoom = own.takeBytes();
+  copiedRoom.clear();
+  ownRoom.clear();
+  return same;
 }
 
-void OdDbObject::visitIds(const std::function<void(OdDbObjectId)>& visit) const {
-  VisitingFiler filer(visit);
+void OdDbObject::visitIds(const IdVisitor& visit) const {
+  const OdDbIdMapping none;
+  CopyFiler filer(none, &visit);
   dwgOutFields(filer);
 }
 

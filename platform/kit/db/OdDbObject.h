@@ -78,10 +78,13 @@ class OdDbObject : public OdRxObject {
   void copyFrom(const OdDbObject& source);
 
   // Whether the object holds what copying the original would give it: the same class and fields, the ids of
-  // copied objects being those of their copies. Objects that own others never count as copies.
-  bool isCopyOf(const OdDbObject& original, const OdDbIdMapping& copies) const;
+  // copied objects being those of their copies. Objects that own others never count as copies. The visitor,
+  // if any, is shown each id that the original's fields hold.
+  using IdVisitor = std::function<void(OdDbObjectId)>;
+  bool isCopyOf(const OdDbObject& original, const OdDbIdMapping& copies,
+                const IdVisitor& visitOriginalId = {}) const;
   // Shows the visitor each id that the object's fields hold.
-  void visitIds(const std::function<void(OdDbObjectId)>& visit) const;
+  void visitIds(const IdVisitor& visit) const;
 
   // The class of the object's automation wrapper, when it has one of its own.
   OdResult getClassID(CLSID& classId) const { return subGetClassID(classId); }
