@@ -1,5 +1,7 @@
 #include "bedit/EditorContent.h"
 
+#include <algorithm>
+
 #include "bedit/CTzBeditData.h"
 #include "bedit/graph/BlockGraph.h"
 #include "bedit/visibility/VisibilityDisplay.h"
@@ -20,6 +22,19 @@ void takeOver(OdDbBlockTableRecord& receiver, const OdDbBlockTableRecord& giver)
 void takeOverDictionary(OdDbBlockTableRecord& receiver, const OdDbBlockTableRecord& giver) {
   const OdDbObjectId dictionaryId = giver.extensionDictionary();
   if (!dictionaryId.isNull()) oddbAssumeOwnershipOfExtDict(receiver, dictionaryId);
+}
+
+// A save that changed no geometry keeps the record that undo holds already.
+void rememberSources(CTzBeditData& data, const OdDbIdMapping& copies) {
+  const auto& former = data.geometrySources;
+  const auto same = [&] {
+    return std::all_of(copies.begin(), copies.end(),
+                       [&](const auto& entry) { return copyOf(*former, entry.second) == entry.first; });
+  };
+  if (former && former->size() == copies.size() && same()) return;
+  auto sources = std::make_shared<OdDbIdMapping>(copies.size());
+  for (const auto& [source, copy] : copies) sources->emplace(copy, source);
+  data.geometrySources = std::move(sources);
 }
 
 void setMappedDrawOrder(OdDbBlockTableRecord& block, const OdDbIdMapping& idMap, OdDbObjectIdArray order) {
@@ -107,15 +122,11 @@ OdDbIdMapping copyEditedBlockGeometry(CTzBeditData& data, const OdDbIdMapping& c
   for (std::size_t i = 0; i < missing.size(); ++i) idMap.emplace(missing[i], copies.at(i));
 
   copies.clear();
-  auto geometrySources = std::make_shared<OdDbIdMapping>(idMap.size());
-  for (const OdDbObjectId id : sources) {
-    copies.push_back(idMap.at(id));
-    geometrySources->emplace(copies.back(), id);
-  }
+  for (const OdDbObjectId id : sources) copies.push_back(idMap.at(id));
   const auto modelSpace = openModelSpace(&database, OdDb::kForWrite);
   modelSpace->setEntities(copies);
   setMappedDrawOrder(*modelSpace, idMap, getDrawOrder(*block, sources));
-  data.geometrySources = std::move(geometrySources);
+  rememberSources(data, idMap);
   return idMap;
 }
 
