@@ -190,6 +190,7 @@ void OdDbObject::erase(bool erasing) {
   if (erased_ == erasing) return;
   if (!openForWrite_) throw OdError(eNotOpenForWrite);
   erased_ = erasing;
+  OdDbDatabase::slotOf(id_)->erased = erasing;
   database_->undoLog().recordChange([this, erasing] { forceOpen()->erase(!erasing); });
   database_->notify([this, erasing] {
     reactors_.notify([&](OdDbObjectReactor& reactor) { reactor.erased(*this, erasing); });
@@ -219,7 +220,9 @@ void OdDbObject::swapIdWith(OdDbObjectId otherId) {
 }
 
 void OdDbObject::exchangeIds(OdDbObject& other) {
-  std::swap(OdDbDatabase::slotOf(id_)->object, OdDbDatabase::slotOf(other.id_)->object);
+  OdDbDatabase::Slot &own = *OdDbDatabase::slotOf(id_), &others = *OdDbDatabase::slotOf(other.id_);
+  std::swap(own.object, others.object);
+  std::swap(own.erased, others.erased);
   std::swap(id_, other.id_);
   std::swap(ownerId_, other.ownerId_);
   for (OdDbObject* owner : {this, &other}) {
