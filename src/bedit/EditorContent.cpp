@@ -124,7 +124,8 @@ OdDbIdMapping copyEditedBlockGeometry(CTzBeditData& data, const OdDbIdMapping& c
   copies.clear();
   for (const OdDbObjectId id : sources) copies.push_back(idMap.at(id));
   const auto modelSpace = openModelSpace(&database, OdDb::kForWrite);
-  modelSpace->setEntities(copies);
+  // The erased elements may stay listed.
+  if (modelSpace->entityIds() != copies) modelSpace->setEntities(copies);
   setMappedDrawOrder(*modelSpace, idMap, getDrawOrder(*block, sources));
   rememberSources(data, idMap);
   return idMap;
