@@ -152,7 +152,8 @@ void moveAssociativeNetwork(OdDbBlockTableRecord& modelSpace, OdDbBlockTableReco
 }
 
 // The editor's copies that still hold what copying the block's geometry gave them, each by the geometry that
-// it stands for. When geometry names other geometry, all of it moves, so that the names hold in the block.
+// it stands for. When geometry names other geometry, or owns objects that might, all of it moves, so that the
+// names hold in the block.
 OdDbIdMapping unchangedCopies(const CTzBeditData& data, const OdDbObjectIdArray& geometry) {
   if (!data.geometrySources || !computeBaseMatrix(data, BaseSource::kEditor).isIdentity()) return {};
   const OdDbIdMapping& sources = *data.geometrySources;
@@ -166,6 +167,7 @@ OdDbIdMapping unchangedCopies(const CTzBeditData& data, const OdDbObjectIdArray&
   for (const OdDbObjectId editorId : geometry) {
     id = editorId;
     const auto copy = id.safeOpenObject<OdDbEntity>();
+    if (copy->ownsObjects()) return {};
     const auto source = sources.find(id);
     const auto original = source == sources.end() ? nullptr : source->second.openObject<OdDbEntity>();
     if (!original || original->ownerId() != blockId) {

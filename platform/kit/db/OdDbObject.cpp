@@ -136,11 +136,6 @@ bool packedItemHolds(int tag, std::size_t alternative, const char* value, const 
       item.value);
 }
 
-bool ownsObjects(const OdDbObject& object) {
-  OdDbObjectIdArray owned;
-  object.appendOwnedIds(owned);
-  return !owned.empty();
-}
 
 }  // namespace
 
@@ -334,21 +329,28 @@ void OdDbObject::copyFrom(const OdDbObject& source) {
   copyFieldsFrom(source, {});
 }
 
+// The original is filed first, so that the visitor sees its ids whatever the answer.
 bool OdDbObject::isCopyOf(const OdDbObject& original, const OdDbIdMapping& copies,
                           const IdVisitor& visitOriginalId) const {
-  if (original.isA() != isA() || ownsObjects(*this) || ownsObjects(original)) return false;
   // This runs for each entity of a block, and the room of the bytes is kept from one to the next.
   thread_local std::string copiedRoom, ownRoom;
   CopyFiler copied(copies, visitOriginalId ? &visitOriginalId : nullptr, std::move(copiedRoom));
   original.dwgOutFields(copied);
   OdDbDwgFiler own(OdDbDwgFiler::kCopyFiler, std::move(ownRoom));
-  dwgOutFields(own);
-  const bool same = own.bytes() == copied.bytes();
+  const bool comparable = original.isA() == isA() && !ownsObjects() && !original.ownsObjects();
+  if (comparable) dwgOutFields(own);
+  const bool same = comparable && own.bytes() == copied.bytes();
   copiedRoom = copied.takeBytes();
   ownRoom = own.takeBytes();
   copiedRoom.clear();
   ownRoom.clear();
   return same;
+}
+
+bool OdDbObject::ownsObjects() const {
+  OdDbObjectIdArray owned;
+  appendOwnedIds(owned);
+  return !owned.empty();
 }
 
 void OdDbObject::visitIds(const IdVisitor& visit) const {

@@ -85,6 +85,8 @@ class OdDbObject : public OdRxObject {
                 const IdVisitor& visitOriginalId = {}) const;
   // Shows the visitor each id that the object's fields hold.
   void visitIds(const IdVisitor& visit) const;
+  // Whether appendOwnedIds names any.
+  bool ownsObjects() const;
 
   // The class of the object's automation wrapper, when it has one of its own.
   OdResult getClassID(CLSID& classId) const { return subGetClassID(classId); }

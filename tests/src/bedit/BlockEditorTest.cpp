@@ -163,10 +163,14 @@ TEST_F(BlockEditor, ASaveReplacesOnlyTheGeometryThatChanged) {
   run(R"(-BEDIT Part LINE 0,0 1,0 "" LINE 0,1 1,1 "" LINE 0,2 1,2 "" BSAVE)");
   const OdDbObjectIdArray before = entitiesOf(L"Part");
   const OdDbObjectIdArray copies = modelSpace();
-  run(R"(MOVE LINE#2 "" 0,0 5,0 LINE 0,3 1,3 "" ERASE LINE#1 "" BSAVE)");
+  run(R"(MOVE LINE#2 "" 0,0 5,0 LINE 0,3 1,3 "" ERASE LINE#1 "")");
+  reverseDrawOrder();
+  run("BSAVE");
 
   const OdDbObjectIdArray after = entitiesOf(L"Part");
   EXPECT_THAT(starts(after), ElementsAre(IsPoint(5, 1), IsPoint(0, 2), IsPoint(0, 3)));
+  EXPECT_THAT(drawOrder(L"Part"), ElementsAre(IsPoint(0, 3), IsPoint(0, 2), IsPoint(5, 1)));
+  EXPECT_THAT(drawOrder(), ElementsAre(IsPoint(0, 3), IsPoint(0, 2), IsPoint(5, 1)));
   EXPECT_THAT(after, ElementsAre(Not(AnyOf(before[0], before[1])), before[2], _));
   EXPECT_TRUE(before[0].isErased() && before[1].isErased());
   EXPECT_THAT(starts(modelSpace()), ElementsAre(IsPoint(5, 1), IsPoint(0, 2), IsPoint(0, 3)));
