@@ -95,17 +95,17 @@ OdResBufList representationTag(std::int32_t number) {
   return {{kDxfRegAppName, kRepETagApp}, {kDxfXdInteger16, std::int16_t{1}}, {kDxfXdInteger32, number}};
 }
 
-void tagGeometryEntity(OdDbEntity& entity, int index) {
-  OdResBufList tag = representationTag(index);
-  tag.push_back({kDxfXdHandle, entity.objectId()});
-  // Most keep their tag from one save to the next, and then undo has nothing to remember.
-  if (entity.xData(kRepETagApp) != tag) entity.setXData(std::move(tag));
-}
-
+// Each entity's tag holds its index and its own id.
 void tagGeometry(OdDbBlockTableRecord& block, const OdDbObjectIdArray& geometry) {
   block.database()->newRegApp(kRepETagApp);
+  OdResBufList tag = representationTag(0);
+  tag.push_back({kDxfXdHandle, OdDbObjectId()});
   for (int index = 0; index < countOf(geometry); ++index) {
-    tagGeometryEntity(*geometry[index].safeOpenObject<OdDbEntity>(OdDb::kForWrite), index);
+    tag[2].value = std::int32_t{index};
+    tag[3].value = geometry[index];
+    // Most keep their tag from one save to the next, and then undo has nothing to remember.
+    const auto entity = geometry[index].safeOpenObject<OdDbEntity>(OdDb::kForWrite);
+    if (!entity->holdsXData(tag)) entity->setXData(tag);
   }
   block.setXData(representationTag(countOf(geometry)));
 }
@@ -151,34 +151,69 @@ void moveAssociativeNetwork(OdDbBlockTableRecord& modelSpace, OdDbBlockTableReco
   }
 }
 
-// The geometry moves with its ids, which the graph holds.
-void replaceGeometry(OdDbBlockTableRecord& target, const Content& content) {
+// The editor's copies that still hold what copying the block's geometry gave them, each by the geometry that
+// it stands for. When geometry names other geometry, or owns objects that might, all of it moves, so that the
+// names hold in the block.
+OdDbIdMapping unchangedCopies(const CTzBeditData& data, const OdDbObjectIdArray& geometry) {
+  if (!data.geometrySources || !computeBaseMatrix(data, BaseSource::kEditor).isIdentity()) return {};
+  const OdDbIdMapping& sources = *data.geometrySources;
+  const OdDbObjectId blockId = geometryBlockId(data), modelSpaceId = data.database().getModelSpaceId();
+  OdDbIdMapping unchanged;
+  OdDbObjectId id;
+  bool namesGeometry = false;
+  const OdDbObject::IdVisitor noteNamed = [&](OdDbObjectId named) {
+    namesGeometry |= named != id && (named.ownerId() == modelSpaceId || named.ownerId() == blockId);
+  };
+  for (const OdDbObjectId editorId : geometry) {
+    id = editorId;
+    const auto copy = id.safeOpenObject<OdDbEntity>();
+    if (copy->ownsObjects()) return {};
+    const auto source = sources.find(id);
+    const auto original = source == sources.end() ? nullptr : source->second.openObject<OdDbEntity>();
+    if (!original || original->ownerId() != blockId) {
+      copy->visitIds(noteNamed);
+    } else if (original->isCopyOf(*copy, sources, noteNamed)) {
+      unchanged.emplace(id, source->second);
+    }
+    if (namesGeometry) return {};
+  }
+  return unchanged;
+}
+
+// The geometry moves with its ids, which the graph holds, but for the copies that stand for the block's
+// geometry unchanged: that geometry stays.
+void replaceGeometry(OdDbBlockTableRecord& target, const Content& content, const OdDbIdMapping& unchanged) {
   OdDbDatabase& database = *target.database();
   OdDbObjectIdArray placed = content.geometry;
   const OdDbObjectIdArray copies = addArrayActionCopies(database, content.elements);
   placed.insert(placed.end(), copies.begin(), copies.end());
 
   const auto modelSpace = openModelSpace(&database, OdDb::kForWrite);
-  const OdDbObjectIdArray order = getDrawOrder(*modelSpace, placed);
-  eraseAllEntities(target);
+  OdDbObjectIdArray order = getDrawOrder(*modelSpace, placed);
+  for (OdDbObjectIdArray* ids : {&placed, &order}) {
+    for (OdDbObjectId& id : *ids) id = copyOf(unchanged, id);
+  }
   oddbEraseSortentsTable(target);
-  target.assumeOwnershipOf(placed);
+  target.setEntities(placed);
   setDrawOrder(target, order);
   moveAssociativeNetwork(*modelSpace, target);
 }
 
-// Answers the current visibility state.
-int writeBlockDefinition(CTzBeditData& data, OdDbEvalGraph* graph, const Content& content) {
+SavedBlock writeBlockDefinition(CTzBeditData& data, OdDbEvalGraph* graph, const Content& content) {
   showFirstVisibilityState();
-  const int currentState = graph ? saveBlockGraph(content.geometry, content.elements, *graph) : 0;
-  replaceGeometry(*geometryBlockId(data).safeOpenObject<OdDbBlockTableRecord>(OdDb::kForWrite), content);
-  clearEditorContent(data);
-  return currentState;
+  const OdDbIdMapping unchanged = unchangedCopies(data, content.geometry);
+  SavedBlock saved;
+  if (graph) saved.currentState = saveBlockGraph(content.geometry, content.elements, unchanged, *graph);
+  replaceGeometry(*geometryBlockId(data).safeOpenObject<OdDbBlockTableRecord>(OdDb::kForWrite), content,
+                  unchanged);
+  clearEditorElements(data);
+  for (const auto& [copy, original] : unchanged) saved.copiesLeftInPlace.emplace(original, copy);
+  return saved;
 }
 
 }  // namespace
 
-int saveBlockDefinition(CTzBeditData& data) {
+SavedBlock saveBlockDefinition(CTzBeditData& data) {
   const auto block = data.database().getBEDITBLOCK().safeOpenObject<OdDbBlockTableRecord>(OdDb::kForWrite);
   const Content content = contentOf(data.database());
   checkCanHold(*block, content.geometry);
@@ -186,11 +221,11 @@ int saveBlockDefinition(CTzBeditData& data) {
   clearReferenceEvalCache(data, content.elements);
   data.basePointParamId = firstBasePoint(content.elements);
   moveToBasePoint(data, content.geometry);
-  const int currentState = writeBlockDefinition(data, replaceGraph(*block, content).get(), content);
+  SavedBlock saved = writeBlockDefinition(data, replaceGraph(*block, content).get(), content);
 
   data.modified = data.createdByBedit = false;
   data.saved = true;
-  return currentState;
+  return saved;
 }
 
 OdDbObjectIdArray representationsOf(OdDbObjectId blockId) {

@@ -5,10 +5,18 @@
 
 class CTzBeditData;
 
+struct SavedBlock {
+  // The index of the visibility state that was current.
+  int currentState = 0;
+  // The block's geometry that the editor's copies of it still stand for, by those copies' ids there.
+  OdDbIdMapping copiesLeftInPlace;
+};
+
 // Moves the geometry into the block and writes the elements into its new graph, which leaves model space
-// empty. Answers the index of the visibility state that was current. Throws OdError, with the reason for the
-// user, when the block cannot be saved; the caller's transaction then takes back what was done.
-int saveBlockDefinition(CTzBeditData& data);
+// with the copies that still hold what copying the block's geometry gave them, and nothing else. The block
+// keeps that geometry where it is. Throws OdError, with the reason for the user, when the block cannot be
+// saved; the caller's transaction then takes back what was done.
+SavedBlock saveBlockDefinition(CTzBeditData& data);
 
 // The anonymous blocks that show a dynamic block with the values of its references.
 OdDbObjectIdArray representationsOf(OdDbObjectId blockId);

@@ -106,8 +106,8 @@ void leaveEditor(CTzBeditData& data, Changes changes) {
 }
 
 void saveAndReload(CTzBeditData& data) {
-  const int currentState = saveBlockDefinition(data);
-  loadEditedBlockGraph(data, copyEditedBlockGeometry(data), currentState);
+  const SavedBlock saved = saveBlockDefinition(data);
+  loadEditedBlockGraph(data, copyEditedBlockGeometry(data, saved.copiesLeftInPlace), saved.currentState);
   showCurrentVisibilityState();
 }
 

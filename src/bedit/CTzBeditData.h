@@ -1,6 +1,7 @@
 // The block editor's state for one document. The first BEDIT makes it, and it lives as long as the document.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "bedit/CTzBeditActionMaps.h"
@@ -24,6 +25,9 @@ struct BeditSession {
   // The block whose graph the elements' node ids belong to. After BSAVEAS has switched, it is not the edited
   // one.
   OdDbObjectId loadedBlockId;
+  // The block's geometry that each of the editor's copies was made from. A save leaves in place those
+  // copies that still hold what copying gave them.
+  std::shared_ptr<const OdDbIdMapping> geometrySources;
 
   bool modified = false;        // since it was opened or last saved
   bool saved = false;           // at least once

@@ -1,5 +1,7 @@
 #include "bedit/EditorContent.h"
 
+#include <algorithm>
+
 #include "bedit/CTzBeditData.h"
 #include "bedit/graph/BlockGraph.h"
 #include "bedit/visibility/VisibilityDisplay.h"
@@ -20,6 +22,19 @@ void takeOver(OdDbBlockTableRecord& receiver, const OdDbBlockTableRecord& giver)
 void takeOverDictionary(OdDbBlockTableRecord& receiver, const OdDbBlockTableRecord& giver) {
   const OdDbObjectId dictionaryId = giver.extensionDictionary();
   if (!dictionaryId.isNull()) oddbAssumeOwnershipOfExtDict(receiver, dictionaryId);
+}
+
+// A save that changed no geometry keeps the record that undo holds already.
+void rememberSources(CTzBeditData& data, const OdDbIdMapping& copies) {
+  const auto& former = data.geometrySources;
+  const auto same = [&] {
+    return std::all_of(copies.begin(), copies.end(),
+                       [&](const auto& entry) { return copyOf(*former, entry.second) == entry.first; });
+  };
+  if (former && former->size() == copies.size() && same()) return;
+  auto sources = std::make_shared<OdDbIdMapping>(copies.size());
+  for (const auto& [source, copy] : copies) sources->emplace(copy, source);
+  data.geometrySources = std::move(sources);
 }
 
 void setMappedDrawOrder(OdDbBlockTableRecord& block, const OdDbIdMapping& idMap, OdDbObjectIdArray order) {
@@ -81,22 +96,38 @@ OdGeMatrix3d computeBaseMatrix(const CTzBeditData& data, BaseSource source) {
   return OdGeMatrix3d::translation(basePoint.asVector());
 }
 
-OdDbIdMapping copyEditedBlockGeometry(const CTzBeditData& data) {
+OdDbIdMapping copyEditedBlockGeometry(CTzBeditData& data, const OdDbIdMapping& copiesInPlace) {
   OdDbDatabase& database = data.database();
   const auto block = geometryBlockId(data).safeOpenObject<OdDbBlockTableRecord>();
   OdDbObjectIdArray sources = block->entityIds();
   // The copies that a save makes for array actions are not the user's, and stay behind.
   std::erase_if(sources, [](OdDbObjectId id) { return id.safeOpenObject()->hasXData(kArrayCopyApp); });
-  if (sources.empty()) return {};
 
-  const OdGeMatrix3d baseMatrix = computeBaseMatrix(data, BaseSource::kGraph);
+  OdDbIdMapping idMap(sources.size());
+  OdDbObjectIdArray missing;
+  for (const OdDbObjectId id : sources) {
+    const auto copy = copiesInPlace.find(id);
+    if (copy == copiesInPlace.end()) {
+      missing.push_back(id);
+    } else {
+      idMap.emplace(id, copy->second);
+    }
+  }
   OdDbObjectIdArray copies;
-  if (tzdbSmartCloneToDb(database, sources, baseMatrix, copies, database.getModelSpaceId()) != RTNORM) {
+  const OdGeMatrix3d baseMatrix = computeBaseMatrix(data, BaseSource::kGraph);
+  if (!missing.empty() &&
+      tzdbSmartCloneToDb(database, missing, baseMatrix, copies, database.getModelSpaceId()) != RTNORM) {
     throw OdError(eNotApplicable, L"无法复制块中的对象。");
   }
-  OdDbIdMapping idMap(sources.size());
-  for (std::size_t i = 0; i < sources.size(); ++i) idMap.emplace(sources[i], copies.at(i));
-  setMappedDrawOrder(*openModelSpace(&database, OdDb::kForWrite), idMap, getDrawOrder(*block, sources));
+  for (std::size_t i = 0; i < missing.size(); ++i) idMap.emplace(missing[i], copies.at(i));
+
+  copies.clear();
+  for (const OdDbObjectId id : sources) copies.push_back(idMap.at(id));
+  const auto modelSpace = openModelSpace(&database, OdDb::kForWrite);
+  // The erased elements may stay listed.
+  if (modelSpace->entityIds() != copies) modelSpace->setEntities(copies);
+  setMappedDrawOrder(*modelSpace, idMap, getDrawOrder(*block, sources));
+  rememberSources(data, idMap);
   return idMap;
 }
 
@@ -113,16 +144,26 @@ void showCurrentVisibilityState() {
   }
 }
 
-void clearEditorContent(CTzBeditData& data) {
+void clearEditorElements(CTzBeditData& data) {
   data.forgetElements();
   const auto modelSpace = openModelSpace(&data.database(), OdDb::kForWrite);
+  OdDbObjectIdArray elements = modelSpace->entityIds();
+  std::erase_if(elements, [](OdDbObjectId id) { return !isElementClass(id.objectClass()); });
+  const OdDbLayerLockOverride unlocked(data.database());
   // Actions go first. Losing its parameter changes an action, and undo would keep a copy of its object set.
-  for (const OdDbObjectId id : modelSpace->entityIds()) {
-    if (!isElementClass(id.objectClass())) continue;
+  for (const OdDbObjectId id : elements) {
     if (const auto action = id.openObject<KyDbBlockActionEntity>(OdDb::kForWrite)) action->erase();
   }
-  eraseAllEntities(*modelSpace);
+  for (const OdDbObjectId id : elements) {
+    if (const auto element = id.openObject(OdDb::kForWrite)) element->erase();
+  }
   oddbEraseSortentsTable(*modelSpace);
+}
+
+void clearEditorContent(CTzBeditData& data) {
+  clearEditorElements(data);
+  eraseAllEntities(*openModelSpace(&data.database(), OdDb::kForWrite));
+  data.geometrySources = nullptr;
 }
 
 OdDbObjectIdArray getDrawOrder(const OdDbBlockTableRecord& block, OdDbObjectIdArray ids) {

@@ -20,13 +20,15 @@ void restoreModelSpace(CTzBeditData& data);
 enum class BaseSource { kGraph, kEditor };
 OdGeMatrix3d computeBaseMatrix(const CTzBeditData& data, BaseSource source);
 
-// These two fill an empty model space: with copies of the edited block's geometry, moved by its base point,
-// and then with the elements of its graph, on the current layer. The map leads from the geometry to its
-// copies. All show as in the first visibility state until showCurrentVisibilityState.
-OdDbIdMapping copyEditedBlockGeometry(const CTzBeditData& data);
+// These two fill model space, which holds no elements: with copies of the edited block's geometry, moved by
+// its base point, and then with the elements of its graph, on the current layer. The copies that model space
+// holds already are given by the geometry that they stand for, and it keeps those alone. The map leads from
+// the geometry to its copies. All show as in the first visibility state until showCurrentVisibilityState.
+OdDbIdMapping copyEditedBlockGeometry(CTzBeditData& data, const OdDbIdMapping& copiesInPlace = {});
 void loadEditedBlockGraph(CTzBeditData& data, OdDbIdMapping idMap, int currentState);
 void showCurrentVisibilityState();
-// Erases everything in model space.
+// Erases the elements in model space, or everything there.
+void clearEditorElements(CTzBeditData& data);
 void clearEditorContent(CTzBeditData& data);
 
 // The entities back to front; empty when the block has no draw order of its own.

@@ -90,21 +90,40 @@ void OdDbBlockTableRecord::replaceEntityIds(OdDbObjectIdArray ids) {
 }
 
 void OdDbBlockTableRecord::assumeOwnershipOf(const OdDbObjectIdArray& ids) {
+  OdDbObjectIdArray listed = entityIds_;
+  OdDbObjectIdSet taken;
+  for (const OdDbObjectId id : ids) {
+    if (id.ownerId() != objectId() && taken.insert(id).second) listed.push_back(id);
+  }
+  listEntities(listed);
+}
+
+void OdDbBlockTableRecord::setEntities(const OdDbObjectIdArray& ids) {
+  if (readField(entityIds_) == ids) return;
+  OdDbObjectIdArray wanted = ids;
+  std::sort(wanted.begin(), wanted.end());
+  const OdDbLayerLockOverride unlocked(*database());
+  for (const OdDbObjectId id : entityIds()) {
+    if (std::binary_search(wanted.begin(), wanted.end(), id)) continue;
+    // An earlier one may have taken it along.
+    if (const auto entity = id.openObject(OdDb::kForWrite)) entity->erase();
+  }
+  listEntities(ids);
+}
+
+void OdDbBlockTableRecord::listEntities(const OdDbObjectIdArray& ids) {
   assertWriteEnabledWithoutSnapshot();
+  if (ids == entityIds_) return;
   for (const OdDbObjectId id : ids) {
     if (id.database() != database()) throw OdError(eWrongDatabase);
     if (!id.isKindOf<OdDbEntity>()) throw OdError(eNotThatKindOfClass);
   }
 
   std::set<OdDbObjectId> formerOwners;
-  OdDbObjectIdArray listed = entityIds_;
   for (const OdDbObjectId id : ids) {
-    if (id.ownerId() == objectId()) continue;
-    formerOwners.insert(id.ownerId());
-    OdDbDatabase::slotOf(id)->object->ownerId_ = objectId();
-    listed.push_back(id);
+    if (id.ownerId() != objectId()) formerOwners.insert(id.ownerId());
   }
-  replaceEntityIds(std::move(listed));
+  replaceEntityIds(ids);
 
   for (const OdDbObjectId ownerId : formerOwners) {
     const auto former = ownerId.openObject<OdDbBlockTableRecord>(OdDb::kForWrite, OdDb::kWithErased);

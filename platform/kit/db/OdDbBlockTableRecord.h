@@ -40,6 +40,9 @@ class OdDbBlockTableRecord : public OdDbSymbolTableRecord {
   // Takes entities over from other blocks and lists them last, in the order given. They keep their ids and
   // handles, may be erased or on locked layers, and nobody is told of an append.
   void assumeOwnershipOf(const OdDbObjectIdArray& ids);
+  // Lists these entities alone, in the order given: takes the others over as assumeOwnershipOf does, and
+  // erases the live ones that it lists no longer. Undo keeps nothing when the list stays as it was.
+  void setEntities(const OdDbObjectIdArray& ids);
 
   // The live references to this block that lie in a live block.
   OdDbObjectIdArray getBlockReferenceIds() const;
@@ -69,6 +72,8 @@ class OdDbBlockTableRecord : public OdDbSymbolTableRecord {
   friend void oddbClearBTREntityList(OdDbBlockTableRecord& record);
 
   void replaceEntityIds(OdDbObjectIdArray ids);
+  // Lists the entities in this order and takes over those of other blocks.
+  void listEntities(const OdDbObjectIdArray& ids);
 
   OdDbObjectIdArray entityIds_;
   std::uint32_t listRevision_ = 0;

@@ -119,6 +119,8 @@ class OdDbDatabase : public OdRxObject {
   struct Slot {
     OdDbObjectPtr object;
     OdDbHandle handle;  // ascending with the slots
+    // As the object has it; kept here too, so that a walk over many ids need not visit each object.
+    bool erased = false;
   };
   struct Empty {};
 

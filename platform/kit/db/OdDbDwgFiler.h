@@ -49,6 +49,9 @@ class OdDbDwgFiler {
     return field;
   }
 
+  // Bytes in the form that this filer's writer gives them; they must hold no ids.
+  void writeFiled(std::string_view bytes) { bytes_ += bytes; }
+
   // The number of items that follow. One that is negative or beyond the data fails and reads as 0.
   int readCount();
 

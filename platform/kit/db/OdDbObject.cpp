@@ -6,6 +6,7 @@
 #include <span>
 
 #include "base/Scope.h"
+#include "base/Text.h"
 #include "kit/db/OdDbDatabase.h"
 #include "kit/db/OdDbDictionary.h"
 #include "kit/db/OdDbUndoLog.h"
@@ -73,16 +74,68 @@ void forEachPackedItem(Bytes& packed, Visit visit) {
   }
 }
 
-// Copies the fields of one instance through a filer, as a clone and copyFrom do for most classes.
+bool namesApplication(std::string_view name, std::wstring_view appName) {
+  const bool plain = std::all_of(name.begin(), name.end(), [](char c) { return c > 0; });
+  if (!plain) return equalsIgnoreCase(fromUtf8(name), appName);
+  return std::equal(name.begin(), name.end(), appName.begin(), appName.end(),
+                    [](char c, wchar_t w) { return toUpper(static_cast<wchar_t>(c)) == toUpper(w); });
+}
+
+// The items of one application's section, in their packed form; empty when there is none.
+std::string_view packedSection(const OdArray<char>& packed, std::wstring_view appName) {
+  const char* first = nullptr;
+  const char* end = packed.data() + packed.size();
+  forEachPackedItem(packed, [&](int tag, std::size_t alternative, const char* value) {
+    if (tag != kDxfRegAppName || alternative != kPackedText || end != packed.data() + packed.size()) return;
+    const char* item = value - sizeof(std::int16_t) - sizeof(std::uint8_t);
+    if (first) {
+      end = item;
+    } else if (namesApplication(packedText(value), appName)) {
+      first = item;
+    }
+  });
+  return first ? std::string_view(first, end - first) : std::string_view();
+}
+
+// Copies the fields of one instance through a filer, as a clone and copyFrom do for most classes. It may show
+// each id of the original to a visitor on the way.
 class CopyFiler final : public OdDbDwgFiler {
  public:
-  explicit CopyFiler(const OdDbIdMapping& copies) : OdDbDwgFiler(kCopyFiler), copies_(copies) {}
+  explicit CopyFiler(const OdDbIdMapping& copies, const OdDbObject::IdVisitor* visit = nullptr,
+                     std::string room = {})
+      : OdDbDwgFiler(kCopyFiler, std::move(room)), copies_(copies), visit_(visit) {}
 
  private:
-  std::uint64_t encodeId(OdDbObjectId id) override { return OdDbDwgFiler::encodeId(copyOf(copies_, id)); }
+  std::uint64_t encodeId(OdDbObjectId id) override {
+    if (visit_) (*visit_)(id);
+    return OdDbDwgFiler::encodeId(copyOf(copies_, id));
+  }
 
   const OdDbIdMapping& copies_;
+  const OdDbObject::IdVisitor* visit_;
 };
+
+bool equalsText(std::string_view utf8, std::wstring_view text) {
+  const bool plain = std::all_of(utf8.begin(), utf8.end(), [](char c) { return c > 0; });
+  if (!plain) return utf8 == toUtf8(text);
+  return std::equal(utf8.begin(), utf8.end(), text.begin(), text.end(),
+                    [](char c, wchar_t w) { return static_cast<wchar_t>(c) == w; });
+}
+
+// Whether an item in its packed form holds the value of the other.
+bool packedItemHolds(int tag, std::size_t alternative, const char* value, const OdResBuf& item) {
+  if (tag != item.restype || alternative != item.value.index()) return false;
+  return std::visit(
+      [&](const auto& held) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(held)>, OdString>) {
+          return equalsText(packedText(value), held);
+        } else {
+          return std::memcmp(&held, value, sizeof held) == 0;
+        }
+      },
+      item.value);
+}
+
 
 }  // namespace
 
@@ -132,6 +185,7 @@ void OdDbObject::erase(bool erasing) {
   if (erased_ == erasing) return;
   if (!openForWrite_) throw OdError(eNotOpenForWrite);
   erased_ = erasing;
+  OdDbDatabase::slotOf(id_)->erased = erasing;
   database_->undoLog().recordChange([this, erasing] { forceOpen()->erase(!erasing); });
   database_->notify([this, erasing] {
     reactors_.notify([&](OdDbObjectReactor& reactor) { reactor.erased(*this, erasing); });
@@ -161,7 +215,9 @@ void OdDbObject::swapIdWith(OdDbObjectId otherId) {
 }
 
 void OdDbObject::exchangeIds(OdDbObject& other) {
-  std::swap(OdDbDatabase::slotOf(id_)->object, OdDbDatabase::slotOf(other.id_)->object);
+  OdDbDatabase::Slot &own = *OdDbDatabase::slotOf(id_), &others = *OdDbDatabase::slotOf(other.id_);
+  std::swap(own.object, others.object);
+  std::swap(own.erased, others.erased);
   std::swap(id_, other.id_);
   std::swap(ownerId_, other.ownerId_);
   for (OdDbObject* owner : {this, &other}) {
@@ -181,12 +237,22 @@ OdResBufList OdDbObject::xData(std::wstring_view appName) const {
 }
 
 bool OdDbObject::hasXData(std::wstring_view appName) const {
-  bool found = false;
-  forEachPackedItem(readField(packedXData_), [&](int tag, std::size_t alternative, const char* value) {
-    found = found || (tag == kDxfRegAppName && alternative == kPackedText &&
-                      equalsIgnoreCase(fromUtf8(packedText(value)), appName));
+  return !packedSection(readField(packedXData_), appName).empty();
+}
+
+bool OdDbObject::holdsXData(const OdResBufList& section) const {
+  const OdString* appName = section.empty() ? nullptr : applicationName(section.front());
+  if (!appName) return false;
+  const std::string_view items = packedSection(readField(packedXData_), *appName);
+  if (items.empty()) return false;
+  std::size_t matched = 0;
+  bool holds = true;
+  forEachPackedItem(packedXData_, [&](int tag, std::size_t alternative, const char* value) {
+    if (value < items.data() || value >= items.data() + items.size()) return;
+    holds = holds && matched < section.size() && packedItemHolds(tag, alternative, value, section[matched]);
+    ++matched;
   });
-  return found;
+  return holds && matched == section.size();
 }
 
 void OdDbObject::setXData(OdResBufList section) {
@@ -228,9 +294,28 @@ OdResult OdDbObject::dwgInFields(OdDbDwgFiler& filer) {
   return filer.filerStatus();
 }
 
+// The packed form is the filed one but for the ids, which each filer files its own way.
+void OdDbObject::writeXData(OdDbDwgFiler& filer) const {
+  const OdArray<char>& packed = packedXData_;
+  if (packed.empty()) return filer.write(std::int32_t{0});
+  const std::string_view bytes(packed.data(), packed.size());
+  std::size_t written = 0;
+  forEachPackedItem(packed, [&](int, std::size_t alternative, const char* value) {
+    if (alternative != kPackedId) return;
+    const std::size_t place = value - packed.data();
+    filer.writeFiled(bytes.substr(written, place - written));
+    OdDbObjectId id;
+    std::memcpy(&id.value_, value, sizeof id.value_);
+    filer.write(id);
+    written = place + sizeof id.value_;
+  });
+  filer.writeFiled(bytes.substr(written));
+}
+
 void OdDbObject::dwgOutFields(OdDbDwgFiler& filer) const {
   assertReadEnabled();
-  filer.write(extensionDictionary_, unpack(packedXData_));
+  filer.write(extensionDictionary_);
+  writeXData(filer);
 }
 
 void OdDbObject::appendOwnedIds(OdDbObjectIdArray& ids) const {
@@ -242,6 +327,36 @@ void OdDbObject::copyFrom(const OdDbObject& source) {
   const OdDbObjectId ownDictionary = extensionDictionary_;
   const ScopeExit keep([&] { extensionDictionary_ = ownDictionary; });
   copyFieldsFrom(source, {});
+}
+
+// The original is filed first, so that the visitor sees its ids whatever the answer.
+bool OdDbObject::isCopyOf(const OdDbObject& original, const OdDbIdMapping& copies,
+                          const IdVisitor& visitOriginalId) const {
+  // This runs for each entity of a block, and the room of the bytes is kept from one to the next.
+  thread_local std::string copiedRoom, ownRoom;
+  CopyFiler copied(copies, visitOriginalId ? &visitOriginalId : nullptr, std::move(copiedRoom));
+  original.dwgOutFields(copied);
+  OdDbDwgFiler own(OdDbDwgFiler::kCopyFiler, std::move(ownRoom));
+  const bool comparable = original.isA() == isA() && !ownsObjects() && !original.ownsObjects();
+  if (comparable) dwgOutFields(own);
+  const bool same = comparable && own.bytes() == copied.bytes();
+  copiedRoom = copied.takeBytes();
+  ownRoom = own.takeBytes();
+  copiedRoom.clear();
+  ownRoom.clear();
+  return same;
+}
+
+bool OdDbObject::ownsObjects() const {
+  OdDbObjectIdArray owned;
+  appendOwnedIds(owned);
+  return !owned.empty();
+}
+
+void OdDbObject::visitIds(const IdVisitor& visit) const {
+  const OdDbIdMapping none;
+  CopyFiler filer(none, &visit);
+  dwgOutFields(filer);
 }
 
 void OdDbObject::copyFieldsFrom(const OdDbObject& original, const OdDbIdMapping& copies) {

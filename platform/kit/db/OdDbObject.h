@@ -4,6 +4,8 @@
 // passes both; once added, it is open for write for as long as its maker holds on to it.
 #pragma once
 
+#include <functional>
+
 #include "base/Guid.h"
 #include "base/ObserverList.h"
 #include "kit/db/OdDbDwgFiler.h"
@@ -54,6 +56,8 @@ class OdDbObject : public OdRxObject {
   // One application's items, its name first; those of all applications for an empty name.
   OdResBufList xData(std::wstring_view appName = {}) const;
   bool hasXData(std::wstring_view appName) const;
+  // Whether the section that the first item names holds just these items, in this order.
+  bool holdsXData(const OdResBufList& section) const;
   // Replaces the section of the application that the first item names; the name alone removes it. Throws
   // eInvalidInput for a section without a name, and eValueOutOfRange for a number that is not finite.
   void setXData(OdResBufList section);
@@ -72,6 +76,17 @@ class OdDbObject : public OdRxObject {
   // Takes the fields of an object of the same class, which must own nothing, and keeps its own extension
   // dictionary.
   void copyFrom(const OdDbObject& source);
+
+  // Whether the object holds what copying the original would give it: the same class and fields, the ids of
+  // copied objects being those of their copies. Objects that own others never count as copies. The visitor,
+  // if any, is shown each id that the original's fields hold.
+  using IdVisitor = std::function<void(OdDbObjectId)>;
+  bool isCopyOf(const OdDbObject& original, const OdDbIdMapping& copies,
+                const IdVisitor& visitOriginalId = {}) const;
+  // Shows the visitor each id that the object's fields hold.
+  void visitIds(const IdVisitor& visit) const;
+  // Whether appendOwnedIds names any.
+  bool ownsObjects() const;
 
   // The class of the object's automation wrapper, when it has one of its own.
   OdResult getClassID(CLSID& classId) const { return subGetClassID(classId); }
@@ -122,6 +137,8 @@ class OdDbObject : public OdRxObject {
   friend void oddbAssumeOwnershipOfExtDict(OdDbObject& newOwner, OdDbObjectId dictionaryId);
 
   void close();
+  // Files the extended data as the list of their items.
+  void writeXData(OdDbDwgFiler& filer) const;
   // Open for write, whether it is erased or protected.
   OdSmartPtr<OdDbObject> forceOpen();
   void changeOwner(OdDbObjectId owner);

@@ -10,13 +10,13 @@ OdDbObject* OdDbObjectId::object() const {
 }
 
 bool OdDbObjectId::isErased() const {
-  const OdDbObject* found = object();
-  return found && found->isErased();
+  const OdDbDatabase::Slot* slot = OdDbDatabase::slotOf(*this);
+  return slot && slot->erased;
 }
 
 bool OdDbObjectId::isLive() const {
-  const OdDbObject* found = object();
-  return found && !found->isErased();
+  const OdDbDatabase::Slot* slot = OdDbDatabase::slotOf(*this);
+  return slot && !slot->erased;
 }
 
 OdDbDatabase* OdDbObjectId::database() const {

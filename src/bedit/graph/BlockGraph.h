@@ -13,6 +13,7 @@ void loadBlockGraph(const OdDbEvalGraph& graph, OdDbIdMapping& idMap, int curren
                     const OdGeMatrix3d& baseTransform);
 
 // Fills a new graph, which is in the database and open for write, and answers the index of the current
-// visibility state. The geometry must already lie relative to the base point; the elements must not.
+// visibility state. The geometry must already lie relative to the base point; the elements must not. The
+// graph names geometry by the ids that it has in the block: `storedGeometry` leads to those that differ.
 int saveBlockGraph(const OdDbObjectIdArray& geometryIds, const OdDbObjectIdArray& elementIds,
-                   OdDbEvalGraph& graph);
+                   const OdDbIdMapping& storedGeometry, OdDbEvalGraph& graph);

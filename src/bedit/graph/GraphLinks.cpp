@@ -121,11 +121,11 @@ void GraphWriter::linkActionNodes() {
 void GraphWriter::saveStatesOf(const KyDbBlockVisibilityParameterEntity& parameter,
                                const OdDbObjectIdArray& geometryIds) const {
   const auto node = nodeOf<OdDbBlockVisibilityParameter>(parameter.objectId());
-  node->controlledObjects = geometryIds;
+  node->controlledObjects = storedIds(geometryIds);
   const OdDbObjectIdArray controlledElements =
       withoutIds(savedIds_, {parameter.objectId(), parameter.getGripObjectId(0), data_.basePointParamId});
   for (const KyVisState& state : parameter.getVisStates()) {
-    node->states.push_back({state.name, withoutIds(geometryIds, state.hiddenIds),
+    node->states.push_back({state.name, storedIds(withoutIds(geometryIds, state.hiddenIds)),
                             storedIds(withoutIds(controlledElements, state.hiddenIds))});
   }
 }
@@ -181,7 +181,7 @@ void GraphWriter::linkActionNode(const KyDbBlockActionEntity& action, OdDbBlockA
     node.elementIds.push_back(target->nodeId());
     if (followsItsActions(*target)) graph_.addEdge(node.nodeId(), target->nodeId());
   }
-  node.objectIds = std::move(storedObjectIds);
+  node.objectIds = storedGeometryIds(storedObjectIds);
 
   if (const auto* polarStretch = KyDbBlockPolarStretchActionEntity::cast(&action)) {
     OdDbBlockPolarStretchAction::cast(&node)->rotatedIds = storedIds(polarStretch->getRotateObjectIds());
@@ -221,7 +221,7 @@ void GraphWriter::collectGeometryStretchPoints(const OdDbObjectIdArray& geometry
   for (const OdDbObjectId id : geometryIds) {
     points.clear();
     if (const auto entity = id.openObject<OdDbEntity>()) entity->getStretchPoints(points);
-    frame.addHeldPoints(node.geometryPoints, id, points);
+    frame.addHeldPoints(node.geometryPoints, storedGeometryId(id), points);
   }
 }
 

@@ -36,17 +36,18 @@ OdArray<OdSmartPtr<KyDbBlockElementEntity>> openInNodeOrder(const OdDbObjectIdAr
 }  // namespace
 
 int saveBlockGraph(const OdDbObjectIdArray& geometryIds, const OdDbObjectIdArray& elementIds,
-                   OdDbEvalGraph& graph) {
+                   const OdDbIdMapping& storedGeometry, OdDbEvalGraph& graph) {
   const CTzBeditData* const data = getBeditData(graph.database());
   if (!data) throw OdError(eNoDocument);
-  GraphWriter writer(graph, *data);
+  GraphWriter writer(graph, *data, storedGeometry);
   writer.saveNodes(elementIds);
   writer.linkParameterNodes();
   writer.linkActionNodes();
   return writer.saveVisibilityStates(geometryIds);
 }
 
-GraphWriter::GraphWriter(OdDbEvalGraph& graph, const CTzBeditData& data) : graph_(graph), data_(data) {
+GraphWriter::GraphWriter(OdDbEvalGraph& graph, const CTzBeditData& data, const OdDbIdMapping& storedGeometry)
+    : graph_(graph), data_(data), storedGeometry_(storedGeometry) {
   if (const auto parameter = data.basePointParamId.openObject<KyDbBlockParameterEntity>()) {
     basePoint_ = parameter->getPosition().asVector();
   }
@@ -101,9 +102,22 @@ OdDbEvalNodeId GraphWriter::nodeIdOf(OdDbObjectId elementId) const {
   return node ? node->nodeId() : 0;
 }
 
-OdDbObjectIdArray GraphWriter::storedIds(OdDbObjectIdArray ids) const {
-  for (OdDbObjectId& id : ids) {
-    if (const auto node = nodeOf(id)) id = node->objectId();
+OdDbObjectId GraphWriter::storedId(OdDbObjectId id) const {
+  const auto node = nodeOf(id);
+  return node ? node->objectId() : storedGeometryId(id);
+}
+
+const OdDbObjectIdArray& GraphWriter::storedGeometryIds(const OdDbObjectIdArray& ids) const {
+  if (storedGeometry_.empty()) return ids;
+  if (ids != lastGeometryIds_) {
+    lastGeometryIds_ = ids;
+    lastStoredGeometryIds_ = ids;
+    for (OdDbObjectId& id : lastStoredGeometryIds_) id = storedGeometryId(id);
   }
+  return lastStoredGeometryIds_;
+}
+
+OdDbObjectIdArray GraphWriter::storedIds(OdDbObjectIdArray ids) const {
+  for (OdDbObjectId& id : ids) id = storedId(id);
   return ids;
 }

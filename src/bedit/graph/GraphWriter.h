@@ -18,7 +18,7 @@ class KyDbBlockVisibilityParameterEntity;
 
 class GraphWriter {
  public:
-  GraphWriter(OdDbEvalGraph& graph, const CTzBeditData& data);
+  GraphWriter(OdDbEvalGraph& graph, const CTzBeditData& data, const OdDbIdMapping& storedGeometry);
 
   void saveNodes(const OdDbObjectIdArray& elementIds);
   // Answers the index of the current visibility state.
@@ -40,7 +40,11 @@ class GraphWriter {
     return found == nodes_.end() ? nullptr : found->second.as<Node>();
   }
   OdDbEvalNodeId nodeIdOf(OdDbObjectId elementId) const;
-  // Geometry stands for itself, and an element is replaced by its node.
+  // Geometry is named by its id in the block, and an element by its node.
+  OdDbObjectId storedGeometryId(OdDbObjectId id) const { return copyOf(storedGeometry_, id); }
+  OdDbObjectId storedId(OdDbObjectId id) const;
+  // Actions on the same objects bring the same list again and again.
+  const OdDbObjectIdArray& storedGeometryIds(const OdDbObjectIdArray& ids) const;
   OdDbObjectIdArray storedIds(OdDbObjectIdArray ids) const;
 
   void saveStatesOf(const KyDbBlockVisibilityParameterEntity& parameter,
@@ -56,8 +60,10 @@ class GraphWriter {
 
   OdDbEvalGraph& graph_;
   const CTzBeditData& data_;
+  const OdDbIdMapping& storedGeometry_;
   OdGeVector3d basePoint_;
   // The elements that have a node, in the order of the nodes, and those nodes, still open for write.
   OdDbObjectIdArray savedIds_;
   std::unordered_map<OdDbObjectId, OdSmartPtr<OdDbBlockElement>> nodes_;
+  mutable OdDbObjectIdArray lastGeometryIds_, lastStoredGeometryIds_;
 };

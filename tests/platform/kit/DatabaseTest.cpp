@@ -18,6 +18,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::Not;
 
 struct Listener final : OdDbDatabaseReactor {
@@ -253,6 +254,46 @@ TEST_F(Database, ATakeOverKeepsIdsAndOrderAndAnnouncesNothing) {
   EXPECT_THAT(listener.take(), IsEmpty());
 }
 
+TEST_F(Database, SettingTheEntitiesListsThemInOrderAndErasesTheRest) {
+  const OdDbObjectIdArray own{addLine(), addLine(), addLine()};
+  const auto other = block(db.addBlock(kAnonymousBlockName));
+  const OdDbObjectId taken = other->appendOdDbEntity(*makeObject<OdDbLine>());
+  const std::uint32_t revision = db.undoLog().revision();
+  step([&] { modelSpace()->setEntities(own); });
+  EXPECT_EQ(db.undoLog().revision(), revision);
+
+  step([&] { modelSpace()->setEntities({own[2], taken, own[0]}); });
+  EXPECT_EQ(modelSpace()->entityIds(OdDb::kWithErased), (OdDbObjectIdArray{own[2], taken, own[0]}));
+  EXPECT_TRUE(own[1].isErased());
+  EXPECT_EQ(taken.ownerId(), db.getModelSpaceId());
+  EXPECT_THAT(other->entityIds(OdDb::kWithErased), IsEmpty());
+  db.undoLog().undo();
+  EXPECT_EQ(modelSpace()->entityIds(), own);
+  EXPECT_EQ(other->entityIds(), (OdDbObjectIdArray{taken}));
+}
+
+// A copy holds the original's fields, with the ids of what was copied along changed to the copies' ids.
+TEST_F(Database, ACopyIsToldByItsFieldsAndTheIdsOfWhatWasCopiedAlong) {
+  const OdDbObjectId original = addLine(), partner = addLine(), outsider = addLine(2);
+  const OdResBuf app{kDxfRegAppName, L"App"};
+  line(original)->setXData({app, {kDxfXdHandle, partner}, {kDxfXdHandle, outsider}});
+  const OdDbObjectIdArray copies = db.deepCloneObjects({original, partner}, db.getModelSpaceId());
+  const OdDbIdMapping copied{{original, copies[0]}, {partner, copies[1]}};
+  EXPECT_TRUE(line(copies[0])->isCopyOf(*line(original), copied));
+  EXPECT_FALSE(line(copies[0])->isCopyOf(*line(original), {}));
+  EXPECT_FALSE(line(outsider)->isCopyOf(*line(partner), {}));
+  EXPECT_FALSE(modelSpace()->isCopyOf(*modelSpace(), {}));
+
+  line(copies[0])->setXData({app, {kDxfXdHandle, copies[1]}, {kDxfXdHandle, outsider}, {kDxfXdInteger16, 1}});
+  EXPECT_FALSE(line(copies[0])->isCopyOf(*line(original), copied));
+  line(copies[1])->setEndPoint({0, 1});
+  EXPECT_FALSE(line(copies[1])->isCopyOf(*line(partner), copied));
+
+  OdDbObjectIdArray named;
+  line(original)->visitIds([&](OdDbObjectId id) { named.push_back(id); });
+  EXPECT_THAT(named, IsSupersetOf({partner, outsider}));
+}
+
 TEST_F(Database, HandingOverAnExtensionDictionaryMergesIt) {
   const auto other = block(db.addBlock(L"Other"));
   const OdDbObjectId own = makeExtensionDictionary(*modelSpace())->setAt(L"Own", *makeObject<OdDbXrecord>());
@@ -306,6 +347,14 @@ TEST_F(Database, ExtendedDataIsReplacedOneApplicationAtATime) {
   EXPECT_EQ(entity->xData(), (OdResBufList{first, {kDxfXdInteger32, 3}, second, {kDxfXdString, L"kept"}}));
   EXPECT_TRUE(entity->hasXData(L"SECOND"));
   EXPECT_FALSE(entity->hasXData(L"Secon"));
+  EXPECT_TRUE(entity->holdsXData({second, {kDxfXdString, L"kept"}}));
+  EXPECT_TRUE(entity->holdsXData({first, {kDxfXdInteger32, 3}}));
+  for (const OdResBufList& other : {OdResBufList{first}, OdResBufList{first, {kDxfXdInteger32, 4}},
+                                    OdResBufList{{kDxfRegAppName, L"second"}, {kDxfXdString, L"kept"}},
+                                    OdResBufList{first, {kDxfXdInteger32, 3}, {kDxfXdInteger32, 3}},
+                                    OdResBufList{second, {kDxfXdString, L"kepT"}}, OdResBufList{}}) {
+    EXPECT_FALSE(entity->holdsXData(other));
+  }
   entity->setXData({first});
   EXPECT_FALSE(entity->hasXData(L"First"));
 }

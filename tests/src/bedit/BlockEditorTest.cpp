@@ -157,6 +157,51 @@ TEST_F(BlockEditor, KeepsOrderDrawOrderAndLockedGeometryOfTheBlock) {
   EXPECT_THAT(drawOrder(), ElementsAre(IsPoint(3, 3), IsPoint(1, 1)));
 }
 
+// The block keeps what the save found unchanged, ids and all; what changed or is new takes the place of what
+// was there before, in the editor's order.
+TEST_F(BlockEditor, ASaveReplacesOnlyTheGeometryThatChanged) {
+  run(R"(-BEDIT Part LINE 0,0 1,0 "" LINE 0,1 1,1 "" LINE 0,2 1,2 "" BSAVE)");
+  const OdDbObjectIdArray before = entitiesOf(L"Part");
+  const OdDbObjectIdArray copies = modelSpace();
+  run(R"(MOVE LINE#2 "" 0,0 5,0 LINE 0,3 1,3 "" ERASE LINE#1 "")");
+  reverseDrawOrder();
+  run("BSAVE");
+
+  const OdDbObjectIdArray after = entitiesOf(L"Part");
+  EXPECT_THAT(starts(after), ElementsAre(IsPoint(5, 1), IsPoint(0, 2), IsPoint(0, 3)));
+  EXPECT_THAT(drawOrder(L"Part"), ElementsAre(IsPoint(0, 3), IsPoint(0, 2), IsPoint(5, 1)));
+  EXPECT_THAT(drawOrder(), ElementsAre(IsPoint(0, 3), IsPoint(0, 2), IsPoint(5, 1)));
+  EXPECT_THAT(after, ElementsAre(Not(AnyOf(before[0], before[1])), before[2], _));
+  EXPECT_TRUE(before[0].isErased() && before[1].isErased());
+  EXPECT_THAT(starts(modelSpace()), ElementsAre(IsPoint(5, 1), IsPoint(0, 2), IsPoint(0, 3)));
+  EXPECT_EQ(modelSpace()[1], copies[2]);
+
+  run("U");
+  EXPECT_EQ(entitiesOf(L"Part"), before);
+  EXPECT_THAT(starts(before), ElementsAre(IsPoint(0, 0), IsPoint(0, 1), IsPoint(0, 2)));
+  EXPECT_THAT(starts(modelSpace()), ElementsAre(IsPoint(5, 1), IsPoint(0, 2), IsPoint(0, 3)));
+  run("REDO");
+  EXPECT_EQ(entitiesOf(L"Part"), after);
+  run("BCLOSE _Discard -BEDIT Part");
+  EXPECT_THAT(starts(modelSpace()), ElementsAre(IsPoint(5, 1), IsPoint(0, 2), IsPoint(0, 3)));
+}
+
+// A line whose extended data name another names the other's geometry in the block too, however it changes.
+TEST_F(BlockEditor, GeometryThatNamesOtherGeometryNamesItInTheBlock) {
+  run(R"(-BEDIT Part LINE 0,0 1,0 "" LINE 0,1 1,1 "")");
+  change([&] {
+    database().newRegApp(L"Link");
+    open("LINE#1", OdDb::kForWrite)->setXData({{kDxfRegAppName, L"Link"}, {kDxfXdHandle, id("LINE#2")}});
+  });
+  run(R"(BSAVE MOVE LINE#2 "" 0,0 5,0 BSAVE)");
+
+  const OdDbObjectIdArray saved = entitiesOf(L"Part");
+  ASSERT_THAT(starts(saved), ElementsAre(IsPoint(0, 0), IsPoint(5, 1)));
+  const OdResBufList link = saved[0].safeOpenObject<OdDbEntity>()->xData(L"Link");
+  ASSERT_EQ(link.size(), 2);
+  EXPECT_EQ(link[1].getIf<OdDbObjectId>() ? *link[1].getIf<OdDbObjectId>() : OdDbObjectId(), saved[1]);
+}
+
 TEST_F(BlockEditor, EditsTheCurrentDrawing) {
   const std::string openCurrentDrawing =
       "DIALOGS _On BEDIT\ntype 4002 <当前图形>\npress 4008\nDIALOGS _Off\n";
