@@ -39,14 +39,15 @@ int saveBlockGraph(const OdDbObjectIdArray& geometryIds, const OdDbObjectIdArray
                    OdDbEvalGraph& graph) {
   const CTzBeditData* const data = getBeditData(graph.database());
   if (!data) throw OdError(eNoDocument);
-  GraphWriter writer(graph, *data);
+  GraphWriter writer(graph, *data, geometryIds);
   writer.saveNodes(elementIds);
   writer.linkParameterNodes();
   writer.linkActionNodes();
-  return writer.saveVisibilityStates(geometryIds);
+  return writer.saveVisibilityStates();
 }
 
-GraphWriter::GraphWriter(OdDbEvalGraph& graph, const CTzBeditData& data) : graph_(graph), data_(data) {
+GraphWriter::GraphWriter(OdDbEvalGraph& graph, const CTzBeditData& data, const OdDbObjectIdArray& geometryIds)
+    : graph_(graph), data_(data), geometryIds_(geometryIds), framePoints_(geometryIds) {
   if (const auto parameter = data.basePointParamId.openObject<KyDbBlockParameterEntity>()) {
     basePoint_ = parameter->getPosition().asVector();
   }
@@ -101,9 +102,28 @@ OdDbEvalNodeId GraphWriter::nodeIdOf(OdDbObjectId elementId) const {
   return node ? node->nodeId() : 0;
 }
 
+OdDbObjectId GraphWriter::storedId(OdDbObjectId id) const {
+  const auto node = nodeOf(id);
+  return node ? node->objectId() : id;
+}
+
 OdDbObjectIdArray GraphWriter::storedIds(OdDbObjectIdArray ids) const {
-  for (OdDbObjectId& id : ids) {
-    if (const auto node = nodeOf(id)) id = node->objectId();
-  }
+  for (OdDbObjectId& id : ids) id = storedId(id);
   return ids;
+}
+
+const GraphWriter::HeldObjects& GraphWriter::heldObjects(const OdDbObjectIdArray& objectIds) {
+  auto& [last, held] = lastHeld_;
+  if (objectIds == last) return held;
+  held = {.storedIds = storedIds(objectIds)};
+  for (int index = 0; index < countOf(objectIds); ++index) {
+    if (const auto node = nodeOf(objectIds[index])) {
+      held.elementNodes.push_back(node);
+    } else {
+      held.geometryIds.push_back(objectIds[index]);
+      held.storedGeometryIds.push_back(held.storedIds[index]);
+    }
+  }
+  last = objectIds;
+  return held;
 }
