@@ -19,6 +19,8 @@ class Pool {
     for (auto [found, end] = storages_.equal_range(hash); found != end; ++found) {
       if (found->second->ids == ids) return share(found->second->shared_from_this());
     }
+    // It may be kept for long, so it keeps no room to grow.
+    ids.shrink_to_fit();
     const std::shared_ptr<Storage> storage(new Storage(std::move(ids), hash), [this](Storage* gone) {
       forget(*gone);
       delete gone;
