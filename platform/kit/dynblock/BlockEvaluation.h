@@ -19,7 +19,7 @@ struct TransformStep {
 };
 
 struct StretchStep {
-  const OdArray<OdDbBlockFramedAction::StretchPoints<OdDbObjectId>>& points;
+  const OdArray<OdDbBlockFramedAction::StretchPoints<OdDbSharedIdArray>>& points;
   OdGeVector3d offset;
 };
 

@@ -1,6 +1,7 @@
 // The action nodes of a block's graph. The concrete classes are siblings: a polar stretch is no stretch.
 #pragma once
 
+#include "kit/db/OdDbSharedIdArray.h"
 #include "kit/dynblock/OdDbBlockElement.h"
 
 class OdDbBlockAction : public OdDbBlockElement {
@@ -16,7 +17,7 @@ class OdDbBlockAction : public OdDbBlockElement {
   // As the block editor shows it.
   OdGePoint3d position;
   // What it works on: geometry, and the object ids of element nodes.
-  OdDbObjectIdArray objectIds;
+  OdDbSharedIdArray objectIds;
   // The parameters and actions among those.
   OdArray<OdDbEvalNodeId> elementIds;
   // The values of its parameter that it reads.
@@ -46,9 +47,9 @@ class OdDbBlockFramedAction : public OdDbBlockDisplacementAction {
  public:
   // Objects or elements that have the points of the same indices in the frame. However many objects an action
   // holds, they fall into a few such groups.
-  template <class Id>
+  template <class Ids>
   struct StretchPoints {
-    OdArray<Id> ids;
+    Ids ids;
     OdArray<int> indices;
 
     void dwgOut(OdDbDwgFiler& filer) const { filer.write(ids, indices); }
@@ -57,9 +58,9 @@ class OdDbBlockFramedAction : public OdDbBlockDisplacementAction {
 
   // Relative to the block's base point: two opposite corners, or a polygon.
   OdArray<OdGePoint2d> frame;
-  OdArray<StretchPoints<OdDbObjectId>> geometryPoints;
+  OdArray<StretchPoints<OdDbSharedIdArray>> geometryPoints;
   // Index 0 is a parameter's base point or an action's position, 1 a parameter's end point.
-  OdArray<StretchPoints<OdDbEvalNodeId>> elementPoints;
+  OdArray<StretchPoints<OdArray<OdDbEvalNodeId>>> elementPoints;
 
  protected:
   OdDbBlockFramedAction() = default;
@@ -94,7 +95,7 @@ class OdDbBlockPolarStretchAction : public OdDbBlockFramedAction {
 
  public:
   // What only turns, listed as in `objectIds`.
-  OdDbObjectIdArray rotatedIds;
+  OdDbSharedIdArray rotatedIds;
 
  protected:
   void fileFields(const FieldFiler& file) override;

@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "kit/db/OdDbSharedIdArray.h"
 #include "kit/dynblock/OdDbBlockElement.h"
 #include "kit/dynblock/OdDbBlockParamValueSet.h"
 
@@ -101,16 +102,16 @@ class OdDbBlockVisibilityParameter : public OdDbBlock1PtParameter {
  public:
   struct State {
     OdString name;
-    OdDbObjectIdArray visibleObjects;
+    OdDbSharedIdArray visibleObjects;
     // The object ids of element nodes.
-    OdDbObjectIdArray visibleNodes;
+    OdDbSharedIdArray visibleNodes;
 
     void dwgOut(OdDbDwgFiler& filer) const { filer.write(name, visibleObjects, visibleNodes); }
     void dwgIn(OdDbDwgFiler& filer) { filer.read(name, visibleObjects, visibleNodes); }
   };
 
   // All the geometry that the states show or hide.
-  OdDbObjectIdArray controlledObjects;
+  OdDbSharedIdArray controlledObjects;
   // A new reference shows the first.
   OdArray<State> states;
 

@@ -1,5 +1,6 @@
 // The second half of GraphWriter: what the nodes know of each other and of the geometry.
 #include <algorithm>
+#include <span>
 
 #include "bedit/CTzBeditData.h"
 #include "bedit/graph/GraphWriter.h"
@@ -10,7 +11,6 @@
 #include "entities/actions/KyDbBlockPolarStretchActionEntity.h"
 #include "entities/parameters/KyDbBlockVisibilityParameterEntity.h"
 #include "kit/dynblock/DynamicBlockNames.h"
-#include "sdk/View.h"
 
 namespace {
 
@@ -57,6 +57,9 @@ bool followsItsActions(const OdDbBlockElement& node) {
   return parameter->chainActions || OdDbBlockBasepointParameter::cast(parameter);
 }
 
+template <class Id>
+using Groups = OdArray<OdDbBlockFramedAction::StretchPoints<OdArray<Id>>>;
+
 // The frame, the geometry and the nodes' points are all relative to the base point by now.
 class FrameTest {
  public:
@@ -64,11 +67,10 @@ class FrameTest {
 
   // Lists the object, if the frame holds any of its points. The groups stay in the order of their indices.
   template <class Id>
-  void addHeldPoints(OdArray<OdDbBlockFramedAction::StretchPoints<Id>>& list, Id id,
-                     const OdGePoint3dArray& points) const {
+  void addHeldPoints(Groups<Id>& list, Id id, std::span<const OdGePoint2d> points) const {
     indices_.clear();
     for (int index = 0; index < countOf(points); ++index) {
-      if (polygon_.holds(to2d(toDisplay_ * points[index]))) indices_.push_back(index);
+      if (polygon_.holds(points[index])) indices_.push_back(index);
     }
     if (indices_.empty()) return;
     auto group =
@@ -81,19 +83,18 @@ class FrameTest {
   PolygonTest polygon_;
   // Of the object in hand; kept from one to the next for its room.
   mutable OdArray<int> indices_;
-  OdGeMatrix3d toDisplay_ = tztfWcs2Dcs();
 };
 
 }  // namespace
 
-int GraphWriter::saveVisibilityStates(const OdDbObjectIdArray& geometryIds) const {
+int GraphWriter::saveVisibilityStates() const {
   OdDbObjectIdArray parameterIds = liveIds(data_.visibilityParams);
   if (parameterIds.empty()) parameterIds = {findVisibilityParameterInSpace(data_.database())};
   int currentState = 0;
   for (const OdDbObjectId id : parameterIds) {
     const auto parameter = id.openObject<KyDbBlockVisibilityParameterEntity>();
     if (!parameter || !nodeOf(id)) continue;
-    saveStatesOf(*parameter, geometryIds);
+    saveStatesOf(*parameter);
     currentState = parameter->getCurrentState();
   }
   return currentState;
@@ -118,14 +119,13 @@ void GraphWriter::linkActionNodes() {
 }
 
 // An element lists what each state hides, a node what it shows.
-void GraphWriter::saveStatesOf(const KyDbBlockVisibilityParameterEntity& parameter,
-                               const OdDbObjectIdArray& geometryIds) const {
+void GraphWriter::saveStatesOf(const KyDbBlockVisibilityParameterEntity& parameter) const {
   const auto node = nodeOf<OdDbBlockVisibilityParameter>(parameter.objectId());
-  node->controlledObjects = storedIds(geometryIds);
+  node->controlledObjects = storedIds(geometryIds_);
   const OdDbObjectIdArray controlledElements =
       withoutIds(savedIds_, {parameter.objectId(), parameter.getGripObjectId(0), data_.basePointParamId});
   for (const KyVisState& state : parameter.getVisStates()) {
-    node->states.push_back({state.name, storedIds(withoutIds(geometryIds, state.hiddenIds)),
+    node->states.push_back({state.name, storedIds(withoutIds(geometryIds_, state.hiddenIds)),
                             storedIds(withoutIds(controlledElements, state.hiddenIds))});
   }
 }
@@ -164,24 +164,13 @@ void GraphWriter::linkActionNode(const KyDbBlockActionEntity& action, OdDbBlockA
   if (parameterNodeId != 0) graph_.addEdge(parameterNodeId, node.nodeId());
   for (OdDbEvalConnection& connection : node.connections) connection.nodeId = parameterNodeId;
 
-  // Each object is looked up once, and its node stands for an element, as in storedIds.
-  const OdDbObjectIdArray objectIds = action.getActionObjectIds();
-  OdDbObjectIdArray storedObjectIds, geometryIds;
-  OdArray<OdSmartPtr<OdDbBlockElement>> targets;
-  storedObjectIds.reserve(objectIds.size());
-  for (const OdDbObjectId id : objectIds) {
-    const auto target = nodeOf(id);
-    storedObjectIds.push_back(target ? target->objectId() : id);
-    if (!target) {
-      geometryIds.push_back(id);
-      continue;
-    }
-    targets.push_back(target);
+  const HeldObjects& held = heldObjects(action.getActionObjectIds());
+  node.objectIds = held.storedIds;
+  for (const auto& target : held.elementNodes) {
     if (target.as<OdDbBlockGrip>()) continue;
     node.elementIds.push_back(target->nodeId());
     if (followsItsActions(*target)) graph_.addEdge(node.nodeId(), target->nodeId());
   }
-  node.objectIds = storedGeometryIds(storedObjectIds);
 
   if (const auto* polarStretch = KyDbBlockPolarStretchActionEntity::cast(&action)) {
     OdDbBlockPolarStretchAction::cast(&node)->rotatedIds = storedIds(polarStretch->getRotateObjectIds());
@@ -190,8 +179,8 @@ void GraphWriter::linkActionNode(const KyDbBlockActionEntity& action, OdDbBlockA
     }
   }
   if (auto* framed = OdDbBlockFramedAction::cast(&node)) {
-    collectGeometryStretchPoints(geometryIds, *framed);
-    collectElementStretchPoints(targets, *framed);
+    collectGeometryStretchPoints(held, *framed);
+    collectElementStretchPoints(held.elementNodes, *framed);
   }
 }
 
@@ -214,22 +203,21 @@ void GraphWriter::linkLookupNode(const KyDbBlockLookupActionEntity& action, OdDb
                                                  action.getValue(), std::move(columns)));
 }
 
-void GraphWriter::collectGeometryStretchPoints(const OdDbObjectIdArray& geometryIds,
-                                               OdDbBlockFramedAction& node) const {
+void GraphWriter::collectGeometryStretchPoints(const HeldObjects& objects, OdDbBlockFramedAction& node) {
   const FrameTest frame(node.frame);
-  OdGePoint3dArray points;
-  for (const OdDbObjectId id : geometryIds) {
-    points.clear();
-    if (const auto entity = id.openObject<OdDbEntity>()) entity->getStretchPoints(points);
-    frame.addHeldPoints(node.geometryPoints, storedGeometryId(id), points);
+  Groups<OdDbObjectId> groups;
+  for (int index = 0; index < countOf(objects.geometryIds); ++index) {
+    frame.addHeldPoints(groups, objects.storedGeometryIds[index],
+                        framePoints_.stretchPointsOf(objects.geometryIds[index]));
   }
+  for (auto& [ids, indices] : groups) node.geometryPoints.push_back({std::move(ids), std::move(indices)});
 }
 
 void GraphWriter::collectElementStretchPoints(const OdArray<OdSmartPtr<OdDbBlockElement>>& elementNodes,
                                               OdDbBlockFramedAction& node) const {
   const FrameTest frame(node.frame);
   for (const auto& element : elementNodes) {
-    frame.addHeldPoints(node.elementPoints, element->nodeId(), stretchPointsOf(*element));
+    frame.addHeldPoints(node.elementPoints, element->nodeId(), framePoints_.seen(stretchPointsOf(*element)));
   }
 }
 

@@ -82,7 +82,7 @@ class GraphLoader {
 
   // Ids that the map does not know are dropped. Actions often hold the same objects, and then the map is read
   // for the first of them only.
-  OdDbObjectIdArray mapped(const OdDbObjectIdArray& ids) const {
+  OdDbObjectIdArray mapped(const OdDbSharedIdArray& ids) const {
     auto& [last, copies] = lastMapped_;
     if (ids != last) {
       copies.clear();
@@ -221,7 +221,7 @@ class GraphLoader {
   CTzBeditData& data_;
   OdDbIdMapping& idMap_;
   // A list of ids and what the map made of it.
-  mutable std::pair<OdDbObjectIdArray, OdDbObjectIdArray> lastMapped_;
+  mutable std::pair<OdDbSharedIdArray, OdDbObjectIdArray> lastMapped_;
   OdGeVector3d basePoint_;
   NodeTable parameters_;
   NodeTable grips_;  // until a parameter claims them

@@ -39,15 +39,20 @@ int saveBlockGraph(const OdDbObjectIdArray& geometryIds, const OdDbObjectIdArray
                    const OdDbIdMapping& storedGeometry, OdDbEvalGraph& graph) {
   const CTzBeditData* const data = getBeditData(graph.database());
   if (!data) throw OdError(eNoDocument);
-  GraphWriter writer(graph, *data, storedGeometry);
+  GraphWriter writer(graph, *data, geometryIds, storedGeometry);
   writer.saveNodes(elementIds);
   writer.linkParameterNodes();
   writer.linkActionNodes();
-  return writer.saveVisibilityStates(geometryIds);
+  return writer.saveVisibilityStates();
 }
 
-GraphWriter::GraphWriter(OdDbEvalGraph& graph, const CTzBeditData& data, const OdDbIdMapping& storedGeometry)
-    : graph_(graph), data_(data), storedGeometry_(storedGeometry) {
+GraphWriter::GraphWriter(OdDbEvalGraph& graph, const CTzBeditData& data, const OdDbObjectIdArray& geometryIds,
+                         const OdDbIdMapping& storedGeometry)
+    : graph_(graph),
+      data_(data),
+      geometryIds_(geometryIds),
+      storedGeometry_(storedGeometry),
+      framePoints_(geometryIds) {
   if (const auto parameter = data.basePointParamId.openObject<KyDbBlockParameterEntity>()) {
     basePoint_ = parameter->getPosition().asVector();
   }
@@ -104,20 +109,26 @@ OdDbEvalNodeId GraphWriter::nodeIdOf(OdDbObjectId elementId) const {
 
 OdDbObjectId GraphWriter::storedId(OdDbObjectId id) const {
   const auto node = nodeOf(id);
-  return node ? node->objectId() : storedGeometryId(id);
-}
-
-const OdDbObjectIdArray& GraphWriter::storedGeometryIds(const OdDbObjectIdArray& ids) const {
-  if (storedGeometry_.empty()) return ids;
-  if (ids != lastGeometryIds_) {
-    lastGeometryIds_ = ids;
-    lastStoredGeometryIds_ = ids;
-    for (OdDbObjectId& id : lastStoredGeometryIds_) id = storedGeometryId(id);
-  }
-  return lastStoredGeometryIds_;
+  return node ? node->objectId() : copyOf(storedGeometry_, id);
 }
 
 OdDbObjectIdArray GraphWriter::storedIds(OdDbObjectIdArray ids) const {
   for (OdDbObjectId& id : ids) id = storedId(id);
   return ids;
+}
+
+const GraphWriter::HeldObjects& GraphWriter::heldObjects(const OdDbObjectIdArray& objectIds) {
+  auto& [last, held] = lastHeld_;
+  if (objectIds == last) return held;
+  held = {.storedIds = storedIds(objectIds)};
+  for (int index = 0; index < countOf(objectIds); ++index) {
+    if (const auto node = nodeOf(objectIds[index])) {
+      held.elementNodes.push_back(node);
+    } else {
+      held.geometryIds.push_back(objectIds[index]);
+      held.storedGeometryIds.push_back(held.storedIds[index]);
+    }
+  }
+  last = objectIds;
+  return held;
 }

@@ -3,6 +3,7 @@
 
 #include <unordered_map>
 
+#include "bedit/graph/StretchFrame.h"
 #include "kit/dynblock/OdDbBlockGrip.h"
 #include "kit/dynblock/OdDbBlockLookupAction.h"
 #include "kit/dynblock/OdDbBlockParameter.h"
@@ -18,11 +19,12 @@ class KyDbBlockVisibilityParameterEntity;
 
 class GraphWriter {
  public:
-  GraphWriter(OdDbEvalGraph& graph, const CTzBeditData& data, const OdDbIdMapping& storedGeometry);
+  GraphWriter(OdDbEvalGraph& graph, const CTzBeditData& data, const OdDbObjectIdArray& geometryIds,
+              const OdDbIdMapping& storedGeometry);
 
   void saveNodes(const OdDbObjectIdArray& elementIds);
   // Answers the index of the current visibility state.
-  int saveVisibilityStates(const OdDbObjectIdArray& geometryIds) const;
+  int saveVisibilityStates() const;
   void linkParameterNodes();
   void linkActionNodes();
 
@@ -40,30 +42,39 @@ class GraphWriter {
     return found == nodes_.end() ? nullptr : found->second.as<Node>();
   }
   OdDbEvalNodeId nodeIdOf(OdDbObjectId elementId) const;
-  // Geometry is named by its id in the block, and an element by its node.
-  OdDbObjectId storedGeometryId(OdDbObjectId id) const { return copyOf(storedGeometry_, id); }
+  // What a node holds for an object: geometry is named by its id in the block, and an element by its node.
   OdDbObjectId storedId(OdDbObjectId id) const;
-  // Actions on the same objects bring the same list again and again.
-  const OdDbObjectIdArray& storedGeometryIds(const OdDbObjectIdArray& ids) const;
   OdDbObjectIdArray storedIds(OdDbObjectIdArray ids) const;
 
-  void saveStatesOf(const KyDbBlockVisibilityParameterEntity& parameter,
-                    const OdDbObjectIdArray& geometryIds) const;
+  // The objects that an action holds, sorted out.
+  struct HeldObjects {
+    OdDbSharedIdArray storedIds;
+    // The rest is in the order of the objects.
+    OdDbObjectIdArray geometryIds;
+    OdDbObjectIdArray storedGeometryIds;
+    OdArray<OdSmartPtr<OdDbBlockElement>> elementNodes;
+  };
+  // Actions often hold the same objects, and then they are sorted out for the first of them only.
+  const HeldObjects& heldObjects(const OdDbObjectIdArray& objectIds);
+
+  void saveStatesOf(const KyDbBlockVisibilityParameterEntity& parameter) const;
   void linkParameterNode(const KyDbBlockGripParameterEntity& parameter, OdDbBlockParameter& node);
   void linkGripNode(const OdDbBlockGrip& grip, OdDbEvalNodeId parameterNodeId);
   void linkActionNode(const KyDbBlockActionEntity& action, OdDbBlockAction& node);
   void linkLookupNode(const KyDbBlockLookupActionEntity& action, OdDbBlockLookupAction& node);
-  void collectGeometryStretchPoints(const OdDbObjectIdArray& geometryIds, OdDbBlockFramedAction& node) const;
+  void collectGeometryStretchPoints(const HeldObjects& objects, OdDbBlockFramedAction& node);
   void collectElementStretchPoints(const OdArray<OdSmartPtr<OdDbBlockElement>>& elementNodes,
                                    OdDbBlockFramedAction& node) const;
   OdArray<OdGePoint3d> stretchPointsOf(const OdDbBlockElement& node) const;
 
   OdDbEvalGraph& graph_;
   const CTzBeditData& data_;
+  const OdDbObjectIdArray& geometryIds_;
   const OdDbIdMapping& storedGeometry_;
   OdGeVector3d basePoint_;
   // The elements that have a node, in the order of the nodes, and those nodes, still open for write.
   OdDbObjectIdArray savedIds_;
   std::unordered_map<OdDbObjectId, OdSmartPtr<OdDbBlockElement>> nodes_;
-  mutable OdDbObjectIdArray lastGeometryIds_, lastStoredGeometryIds_;
+  FramePoints framePoints_;
+  std::pair<OdDbObjectIdArray, HeldObjects> lastHeld_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/Tolerance.h"
+#include "sdk/View.h"
 
 namespace {
 
@@ -72,4 +73,37 @@ bool PolygonTest::holds(const OdGePoint2d& point) const {
     winding += crossingAbove(point, polygon_[index], polygon_[(index + 1) % polygon_.size()]);
   }
   return winding != 0;
+}
+
+FramePoints::FramePoints(const OdDbObjectIdArray& geometryIds)
+    : toDisplay_(tztfWcs2Dcs()), indices_(geometryIds), ranges_(geometryIds.size()) {}
+
+OdArray<OdGePoint2d> FramePoints::seen(const OdGePoint3dArray& points) const {
+  OdArray<OdGePoint2d> seenPoints;
+  seenPoints.reserve(points.size());
+  for (const OdGePoint3d& point : points) seenPoints.push_back(seen(point));
+  return seenPoints;
+}
+
+std::span<const OdGePoint2d> FramePoints::stretchPointsOf(OdDbObjectId entityId) {
+  const std::optional<std::size_t> index = indices_.find(entityId);
+  if (!index) {
+    otherPoints_.clear();
+    appendStretchPoints(entityId, otherPoints_);
+    return otherPoints_;
+  }
+  Range& range = ranges_[*index];
+  if (!range.asked) {
+    range.begin = static_cast<std::uint32_t>(points_.size());
+    appendStretchPoints(entityId, points_);
+    range.end = static_cast<std::uint32_t>(points_.size());
+    range.asked = true;
+  }
+  return std::span(points_).subspan(range.begin, range.end - range.begin);
+}
+
+void FramePoints::appendStretchPoints(OdDbObjectId entityId, OdArray<OdGePoint2d>& points) const {
+  OdGePoint3dArray stretchPoints;
+  if (const auto entity = entityId.openObject<OdDbEntity>()) entity->getStretchPoints(stretchPoints);
+  for (const OdGePoint3d& point : stretchPoints) points.push_back(seen(point));
 }

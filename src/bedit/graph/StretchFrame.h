@@ -1,6 +1,9 @@
 // Which points a stretch frame holds.
 #pragma once
 
+#include <span>
+
+#include "kit/db/ObjectIdIndex.h"
 #include "kit/db/OdDbEntity.h"
 #include "kit/ge/OdGeLineSeg2d.h"
 
@@ -32,3 +35,33 @@ class PolygonTest {
 inline bool pointInPolygon(const OdArray<OdGePoint2d>& polygon, const OdGePoint2d& point) {
   return PolygonTest(polygon).holds(point);
 }
+
+// Points as frames see them: in the plane of the display. The stretch points of an entity among the geometry
+// are asked of it once, however many frames test them.
+class FramePoints {
+ public:
+  explicit FramePoints(const OdDbObjectIdArray& geometryIds);
+
+  OdArray<OdGePoint2d> seen(const OdGePoint3dArray& points) const;
+  // None for an entity that cannot be opened. Valid until the next call.
+  std::span<const OdGePoint2d> stretchPointsOf(OdDbObjectId entityId);
+
+ private:
+  // Those of an entity in `points_`.
+  struct Range {
+    std::uint32_t begin = 0;
+    std::uint32_t end = 0;
+    bool asked = false;
+  };
+
+  OdGePoint2d seen(const OdGePoint3d& point) const { return to2d(toDisplay_ * point); }
+  void appendStretchPoints(OdDbObjectId entityId, OdArray<OdGePoint2d>& points) const;
+
+  OdGeMatrix3d toDisplay_;
+  ObjectIdIndex indices_;
+  // By the index of the entity among the geometry.
+  OdArray<Range> ranges_;
+  OdArray<OdGePoint2d> points_;
+  // Of the last entity that is no part of the geometry.
+  OdArray<OdGePoint2d> otherPoints_;
+};

@@ -7,6 +7,7 @@
 #include "kit/db/OdDbDatabase.h"
 #include "kit/db/OdDbDictionary.h"
 #include "kit/db/OdDbDwgFiler.h"
+#include "kit/db/OdDbSharedIdArray.h"
 #include "kit/db/OdDbUndoLog.h"
 #include "kit/db/entities/OdDbLine.h"
 #include "kit/io/DrawingFile.h"
@@ -415,6 +416,28 @@ TEST(Filer, ACountIsNeitherTrustedNorReserved) {
   EXPECT_EQ(filer.filerStatus(), eEndOfFile);
   EXPECT_LE(points.size(), kClaimed / sizeof(OdGePoint3d) + 1);
   EXPECT_LT(points.capacity(), 2 * points.size());
+}
+
+TEST_F(Database, EqualListsOfIdsShareOneStorageAndAreFiledAsArrays) {
+  const OdDbObjectIdArray ids = {addLine(), addLine(), addLine()};
+  const OdDbSharedIdArray list = ids;
+  EXPECT_TRUE(list.sharesStorageWith(OdDbObjectIdArray(ids)));
+  EXPECT_FALSE(list.sharesStorageWith(OdDbSharedIdArray{ids[0], ids[1]}));
+  EXPECT_FALSE(list.sharesStorageWith(OdDbSharedIdArray{ids[0], ids[2], ids[1]}));
+  EXPECT_TRUE(OdDbSharedIdArray().sharesStorageWith(OdDbObjectIdArray()));
+  EXPECT_THAT(list.ids(), ElementsAre(ids[0], ids[1], ids[2]));
+
+  OdDbDwgFiler asList(OdDbDwgFiler::kFileFiler), asArray(OdDbDwgFiler::kFileFiler);
+  asList.write(list, OdDbSharedIdArray());
+  asArray.write(ids, OdDbObjectIdArray());
+  EXPECT_EQ(asList.bytes(), asArray.bytes());
+  OdDbDwgFiler reading(OdDbDwgFiler::kFileFiler, asArray.bytes());
+  EXPECT_TRUE(reading.next<OdDbSharedIdArray>().sharesStorageWith(list));
+  EXPECT_TRUE(reading.next<OdDbSharedIdArray>().empty());
+
+  // The storage goes with the last list that holds it.
+  { const OdDbSharedIdArray gone = OdDbObjectIdArray{ids[1]}; }
+  EXPECT_THAT(OdDbSharedIdArray{ids[1]}.ids(), ElementsAre(ids[1]));
 }
 
 TEST_F(Database, ADrawingThatCouldNotBeReadBackIsNotWritten) {

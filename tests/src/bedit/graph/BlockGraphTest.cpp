@@ -5,6 +5,7 @@
 #include "entities/parameters/KyDbBlockRotationParameterEntity.h"
 #include "entities/parameters/KyDbBlockVisibilityParameterEntity.h"
 #include "entities/parameters/KyDbBlockXYParameterEntity.h"
+#include "kit/db/entities/OdDbLine.h"
 #include "kit/dynblock/OdDbBlockGrip.h"
 #include "kit/dynblock/OdDbBlockParameter.h"
 #include "src/support/ElementText.h"
@@ -186,6 +187,57 @@ TEST_F(BlockGraphTest, ALoadedLookupTableHasACellForEveryRowAndColumn) {
     EXPECT_EQ(open<KyDbBlockLookupActionEntity>("LOOKUPACTIONENTITY#1")->getValue(), loaded);
     run("BCLOSE");
   }
+}
+
+// Every action holds both lines, both stretches have the same frame, and both states show everything.
+TEST_F(BlockGraphTest, EqualListsShareOneStorageInAGraphAndInAFile) {
+  run(R"(LINE 10,22 20,22 ""
+BPARAMETER _Linear _Name Width 0,0 10,0 5,3 1
+BPARAMETER _Linear _Name Height 0,5 10,5 5,8 1
+BACTION @Width _sTretch _Second 15,15 25,25 LINE#1 LINE#2 "" 22,16
+BACTION @Height _sTretch _Second 15,15 25,25 LINE#1 LINE#2 "" 22,16
+BACTION @Width _Move _Second LINE#1 LINE#2 "" 30,0
+BPARAMETER _Visibility _Name Looks 70,10 1
+-BVSTATE _New Second _Show
+BSAVE)");
+  const auto expectShared = [&] {
+    const auto first = node<OdDbBlockStretchAction>("STRETCHACTIONENTITY#1");
+    const auto second = node<OdDbBlockStretchAction>("STRETCHACTIONENTITY#2");
+    const auto move = node<OdDbBlockMoveAction>("MOVEACTIONENTITY#1");
+    EXPECT_EQ(first->objectIds.size(), 2u);
+    EXPECT_TRUE(first->objectIds.sharesStorageWith(second->objectIds));
+    EXPECT_TRUE(first->objectIds.sharesStorageWith(move->objectIds));
+    ASSERT_EQ(first->geometryPoints.size(), 1u);
+    ASSERT_EQ(second->geometryPoints.size(), 1u);
+    EXPECT_TRUE(first->geometryPoints[0].ids.sharesStorageWith(second->geometryPoints[0].ids));
+
+    const auto looks = node<OdDbBlockVisibilityParameter>("@Looks");
+    ASSERT_EQ(looks->states.size(), 2u);
+    for (const OdDbBlockVisibilityParameter::State& state : looks->states) {
+      EXPECT_TRUE(state.visibleObjects.sharesStorageWith(looks->controlledObjects));
+      EXPECT_TRUE(state.visibleNodes.sharesStorageWith(looks->states[0].visibleNodes));
+    }
+  };
+  expectShared();
+  run("BCLOSE\nSAVE " + path("part.kyd") + "\nNEW\nOPEN " + path("part.kyd") + "\n-BEDIT Part");
+  expectShared();
+}
+
+TEST_F(BlockGraphTest, FramesAskTheGeometryForItsStretchPointsOncePerSave) {
+  run("LINE 0,0 5,0 \"\"");
+  FramePoints points({id("LINE#1")});
+  const auto ask = [&](std::string_view name) {
+    const std::span<const OdGePoint2d> found = points.stretchPointsOf(id(name));
+    return OdArray<OdGePoint2d>(found.begin(), found.end());
+  };
+  EXPECT_THAT(ask("LINE#1"), ElementsAre(OdGePoint2d{10, 20}, OdGePoint2d{20, 20}));
+  open<OdDbLine>("LINE#1", OdDb::kForWrite)->setEndPoint({30, 20, 0});
+  EXPECT_THAT(ask("LINE#1"), ElementsAre(OdGePoint2d{10, 20}, OdGePoint2d{20, 20}));
+  // What is no part of the geometry is asked each time.
+  EXPECT_THAT(ask("LINE#2"), ElementsAre(OdGePoint2d{0, 0}, OdGePoint2d{5, 0}));
+  open<OdDbLine>("LINE#2", OdDb::kForWrite)->setEndPoint({7, 0, 0});
+  EXPECT_THAT(ask("LINE#2"), ElementsAre(OdGePoint2d{0, 0}, OdGePoint2d{7, 0}));
+  EXPECT_THAT(ask("LINE#1"), ElementsAre(OdGePoint2d{10, 20}, OdGePoint2d{20, 20}));
 }
 
 TEST(StretchFrameTest, HoldsItsInsideAndItsEdges) {

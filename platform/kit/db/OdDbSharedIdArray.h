@@ -1,0 +1,43 @@
+// A list of ids that never changes once made, for the large lists that many objects hold alike.
+//
+// Equal lists share one storage, wherever they were made or read: copies cost nothing, comparing two is a
+// comparison of their storages, and a list that a file or an undo step brings back joins the one already in
+// memory. The storage goes when the last list that holds it goes. A list is filed exactly as an
+// OdDbObjectIdArray is, and reads as one wherever one is wanted. Like the databases, it belongs to one
+// thread.
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+
+#include "kit/db/OdDbDwgFiler.h"
+
+class OdDbSharedIdArray {
+ public:
+  OdDbSharedIdArray() = default;
+  // Takes the ids, or the storage of an equal list where there is one.
+  OdDbSharedIdArray(OdDbObjectIdArray ids);
+  OdDbSharedIdArray(std::initializer_list<OdDbObjectId> ids) : OdDbSharedIdArray(OdDbObjectIdArray(ids)) {}
+
+  const OdDbObjectIdArray& ids() const { return storage_ ? *storage_ : noIds(); }
+  operator const OdDbObjectIdArray&() const { return ids(); }
+
+  auto begin() const { return ids().begin(); }
+  auto end() const { return ids().end(); }
+  std::size_t size() const { return ids().size(); }
+  bool empty() const { return !storage_; }
+  OdDbObjectId operator[](std::size_t index) const { return ids()[index]; }
+
+  // Whether both hold the same storage, as equal lists do.
+  bool sharesStorageWith(const OdDbSharedIdArray& other) const { return storage_ == other.storage_; }
+  bool operator==(const OdDbSharedIdArray& other) const { return sharesStorageWith(other); }
+
+  void dwgOut(OdDbDwgFiler& filer) const { filer.write(ids()); }
+  void dwgIn(OdDbDwgFiler& filer);
+
+ private:
+  static const OdDbObjectIdArray& noIds();
+
+  // Null for an empty list.
+  std::shared_ptr<const OdDbObjectIdArray> storage_;
+};
