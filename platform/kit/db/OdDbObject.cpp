@@ -136,7 +136,6 @@ bool packedItemHolds(int tag, std::size_t alternative, const char* value, const 
       item.value);
 }
 
-
 }  // namespace
 
 void OdDbObject::assertReadEnabled() const {
