@@ -27,16 +27,16 @@ std::span<const OdResBuf> findSection(const OdResBufList& xData, std::wstring_vi
   return {first, first == xData.end() ? first : std::find_if(first + 1, xData.end(), applicationName)};
 }
 
-OdArray<char> pack(const OdResBufList& xData) {
+CompactBytes pack(const OdResBufList& xData) {
   if (xData.empty()) return {};
   OdDbDwgFiler filer(OdDbDwgFiler::kCopyFiler);
   filer.write(xData);
-  return {filer.bytes().begin(), filer.bytes().end()};
+  return CompactBytes(filer.bytes());
 }
 
-OdResBufList unpack(const OdArray<char>& packed) {
+OdResBufList unpack(const CompactBytes& packed) {
   if (packed.empty()) return {};
-  return OdDbDwgFiler(OdDbDwgFiler::kCopyFiler, {packed.begin(), packed.end()}).next<OdResBufList>();
+  return OdDbDwgFiler(OdDbDwgFiler::kCopyFiler, std::string(packed.view())).next<OdResBufList>();
 }
 
 // Packed extended data are read item by item where a whole list is not needed: a count, then for each item
@@ -202,7 +202,8 @@ void OdDbObject::setXData(OdResBufList section) {
   if (section.size() > 1) {
     all.insert(place, std::move_iterator(section.begin()), std::move_iterator(section.end()));
   }
-  writeField(packedXData_, pack(all));
+  assertWriteEnabled();
+  packedXData_ = pack(all);
 }
 
 OdDbObjectId OdDbObject::extensionDictionary() const {

@@ -4,6 +4,7 @@
 // passes both; once added, it is open for write for as long as its maker holds on to it.
 #pragma once
 
+#include "base/CompactBytes.h"
 #include "base/Guid.h"
 #include "base/ObserverList.h"
 #include "kit/db/OdDbDwgFiler.h"
@@ -138,7 +139,7 @@ class OdDbObject : public OdRxObject {
   OdDbObjectId ownerId_;
   OdDbObjectId extensionDictionary_;
   // In its filed form, which takes a fifth of the room: every entity of a dynamic block has some.
-  OdArray<char> packedXData_;
+  CompactBytes packedXData_;
   ObserverList<OdDbObjectReactor> reactors_;
 };
 
