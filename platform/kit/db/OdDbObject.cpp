@@ -132,7 +132,7 @@ void OdDbObject::erase(bool erasing) {
   if (erased_ == erasing) return;
   if (!openForWrite_) throw OdError(eNotOpenForWrite);
   erased_ = erasing;
-  database_->undoLog().recordChange([this, erasing] { forceOpen()->erase(!erasing); });
+  database_->undoLog().recordErase(*this, erasing);
   database_->notify([this, erasing] {
     reactors_.notify([&](OdDbObjectReactor& reactor) { reactor.erased(*this, erasing); });
     database_->reactors_.notify([&](auto& reactor) { reactor.objectErased(*database_, *this, erasing); });

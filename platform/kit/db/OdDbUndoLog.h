@@ -12,7 +12,6 @@
 
 #include <exception>
 #include <functional>
-#include <list>
 
 #include "kit/db/OdDbObject.h"
 
@@ -53,14 +52,15 @@ class OdDbUndoLog {
   static bool isNewIn(const Step& step, const OdDbObject& object);
   void saveFields(OdDbObject& object);
   void recordAppend(OdDbObject& object);
-  bool play(std::list<Step>& from, std::list<Step>& to);
+  void recordErase(OdDbObject& object, bool erasing);
+  bool play(OdArray<Step>& from, OdArray<Step>& to);
   Step takeBack(Step& step, bool tellReactors = false);
   void throwHandlerError();
 
   OdDbDatabase& database_;
   OdArray<Step> open_;  // outermost first
-  std::list<Step> done_;
-  std::list<Step> undone_;
+  OdArray<Step> done_;
+  OdArray<Step> undone_;
   // Moves on whenever a transaction begins or ends; an object saves its fields once for each value.
   std::uint32_t serial_ = 0;
   bool undoing_ = false;
