@@ -151,6 +151,12 @@ void OdDbObject::changeOwner(OdDbObjectId owner) {
   }
 }
 
+void OdDbObject::changeXData(CompactBytes packed) {
+  if (packed == packedXData_) return;
+  CompactBytes former = std::exchange(packedXData_, std::move(packed));
+  if (database_) database_->undoLog().recordXData(*this, std::move(former));
+}
+
 void OdDbObject::swapIdWith(OdDbObjectId otherId) {
   if (otherId == id_) return;
   const OdDbObjectPtr other = otherId.safeOpenObject(OdDb::kForWrite);
@@ -202,8 +208,8 @@ void OdDbObject::setXData(OdResBufList section) {
   if (section.size() > 1) {
     all.insert(place, std::move_iterator(section.begin()), std::move_iterator(section.end()));
   }
-  assertWriteEnabled();
-  packedXData_ = pack(all);
+  assertWriteEnabledWithoutSnapshot();
+  changeXData(pack(all));
 }
 
 OdDbObjectId OdDbObject::extensionDictionary() const {
@@ -221,17 +227,20 @@ OdDbObjectId OdDbObject::createExtensionDictionary() {
 
 OdResult OdDbObject::dwgInFields(OdDbDwgFiler& filer) {
   assertWriteEnabled();
-  OdResBufList xData;
-  filer.read(extensionDictionary_, xData);
-  packedXData_ = pack(xData);
+  filer.read(extensionDictionary_);
+  if (filer.filerType() != OdDbDwgFiler::kUndoFiler) {
+    const auto xData = filer.next<OdResBufList>();
+    changeXData(pack(xData));
+    if (!xData.empty() && !applicationName(xData.front())) filer.fail();
+  }
   if (!extensionDictionary_.isNull() && !extensionDictionary_.isKindOf<OdDbDictionary>()) filer.fail();
-  if (!xData.empty() && !applicationName(xData.front())) filer.fail();
   return filer.filerStatus();
 }
 
 void OdDbObject::dwgOutFields(OdDbDwgFiler& filer) const {
   assertReadEnabled();
-  filer.write(extensionDictionary_, unpack(packedXData_));
+  filer.write(extensionDictionary_);
+  if (filer.filerType() != OdDbDwgFiler::kUndoFiler) filer.write(unpack(packedXData_));
 }
 
 void OdDbObject::appendOwnedIds(OdDbObjectIdArray& ids) const {
@@ -255,15 +264,17 @@ void OdDbObject::copyObjectFields(const OdDbObject& original, const OdDbIdMappin
   original.assertReadEnabled();
   assertWriteEnabled();
   extensionDictionary_ = copyOf(copies, original.extensionDictionary_);
-  packedXData_ = original.packedXData_;
-  if (copies.empty()) return;
-  forEachPackedItem(packedXData_, [&](int, std::size_t alternative, char* value) {
-    if (alternative != kPackedId) return;
-    OdDbObjectId id;
-    std::memcpy(&id.value_, value, sizeof id.value_);
-    id = copyOf(copies, id);
-    std::memcpy(value, &id.value_, sizeof id.value_);
-  });
+  CompactBytes packed = original.packedXData_;
+  if (!copies.empty()) {
+    forEachPackedItem(packed, [&](int, std::size_t alternative, char* value) {
+      if (alternative != kPackedId) return;
+      OdDbObjectId id;
+      std::memcpy(&id.value_, value, sizeof id.value_);
+      id = copyOf(copies, id);
+      std::memcpy(value, &id.value_, sizeof id.value_);
+    });
+  }
+  changeXData(std::move(packed));
 }
 
 void oddbAssumeOwnershipOfExtDict(OdDbObject& newOwner, OdDbObjectId dictionaryId) {

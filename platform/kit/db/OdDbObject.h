@@ -126,6 +126,9 @@ class OdDbObject : public OdRxObject {
   // Open for write, whether it is erased or protected.
   OdSmartPtr<OdDbObject> forceOpen();
   void changeOwner(OdDbObjectId owner);
+  // Undo takes it back by a record of its own rather than a snapshot of the fields, for a save tags every
+  // entity of a block.
+  void changeXData(CompactBytes packed);
   void exchangeIds(OdDbObject& other);
 
   bool erased_ = false;

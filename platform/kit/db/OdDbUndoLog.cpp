@@ -92,21 +92,26 @@ struct OdDbUndoLog::Step {
     StateCapture capture;
     Action restore;
   };
-  // An append or an erasure is told by the object alone; any other change by the action that reverses it.
+  // An append or an erasure is told by the object alone. Former extended data, which a save changes on every
+  // entity of a block and which the snapshots of the fields leave out, are the item of that index among the
+  // records. Any other change is told by the action that reverses it.
   struct Change {
-    enum Kind : std::uint32_t { kAppend, kErase, kUnerase, kAction };
+    enum Kind : std::uint32_t { kAppend, kErase, kUnerase, kXData, kAction };
 
     OdDbObject* object;
     Kind kind;
     std::uint32_t action;
+
+    bool ofField() const { return kind == kXData; }
   };
   // Most steps of a long session draw a single entity, and need none of these.
   struct Records {
     OdArray<Action> actions;
+    OdArray<CompactBytes> xData;
     OdArray<SavedFields> fields;
     OdArray<State> states;
 
-    bool empty() const { return actions.empty() && fields.empty() && states.empty(); }
+    bool empty() const { return actions.empty() && xData.empty() && fields.empty() && states.empty(); }
   };
 
   std::uint32_t revision = 0;
@@ -118,7 +123,8 @@ struct OdDbUndoLog::Step {
     return *records;
   }
 
-  void reverse(const Change& change) const {
+  // What it opens stays open for write until the fields are read back.
+  void reverse(const Change& change, OdArray<OdDbObjectPtr>& opened) const {
     switch (change.kind) {
       case Change::kAppend:
         change.object->appendStep_ = 0;
@@ -128,6 +134,11 @@ struct OdDbUndoLog::Step {
       case Change::kUnerase:
         change.object->forceOpen()->erase(change.kind == Change::kUnerase);
         break;
+      case Change::kXData:
+        opened.push_back(change.object->forceOpen());
+        change.object->assertWriteEnabledWithoutSnapshot();
+        change.object->changeXData(records->xData[change.action]);
+        break;
       case Change::kAction:
         records->actions[change.action]();
         break;
@@ -136,14 +147,17 @@ struct OdDbUndoLog::Step {
 
   // Takes over the records of a step that became part of this one.
   void absorb(Step& inner) {
-    const std::size_t firstAction = records ? records->actions.size() : 0;
+    const auto firstAction = static_cast<std::uint32_t>(records ? records->actions.size() : 0);
+    const auto firstXData = static_cast<std::uint32_t>(records ? records->xData.size() : 0);
     for (Change& change : inner.changes) {
-      if (change.kind == Change::kAction) change.action += static_cast<std::uint32_t>(firstAction);
+      if (change.kind == Change::kAction) change.action += firstAction;
+      if (change.kind == Change::kXData) change.action += firstXData;
     }
     moveOnto(changes, inner.changes);
     if (!inner.records) return;
     Records& own = more();
     moveOnto(own.actions, inner.records->actions);
+    moveOnto(own.xData, inner.records->xData);
     moveOnto(own.fields, inner.records->fields);
     moveOnto(own.states, inner.records->states);
   }
@@ -154,6 +168,7 @@ struct OdDbUndoLog::Step {
     if (!records) return;
     if (records->empty()) return records.reset();
     records->actions.shrink_to_fit();
+    records->xData.shrink_to_fit();
     records->fields.shrink_to_fit();
     records->states.shrink_to_fit();
     for (SavedFields& saved : records->fields) saved.shrinkToFit();
@@ -196,6 +211,14 @@ void OdDbUndoLog::recordChange(Action reverse) {
 void OdDbUndoLog::recordErase(OdDbObject& object, bool erasing) {
   if (open_.empty()) return;
   open_.back().changes.push_back({&object, erasing ? Step::Change::kErase : Step::Change::kUnerase, 0});
+}
+
+void OdDbUndoLog::recordXData(OdDbObject& object, CompactBytes former) {
+  if (open_.empty() || isNewIn(open_.back(), object)) return;
+  Step& step = open_.back();
+  OdArray<CompactBytes>& xData = step.more().xData;
+  step.changes.push_back({&object, Step::Change::kXData, static_cast<std::uint32_t>(xData.size())});
+  xData.push_back(std::move(former));
 }
 
 // Taking the append back erases the object, whatever its fields are by then, and redo only unerases it. So an
@@ -266,10 +289,19 @@ OdDbUndoLog::Step OdDbUndoLog::takeBack(Step& step, bool tellReactors) {
   begin();
   Step::Records& records = step.more();
   for (const Step::State& state : records.states) recordState(state.capture);
-  std::for_each(step.changes.rbegin(), step.changes.rend(),
-                [&](const Step::Change& change) { step.reverse(change); });
+  OdArray<OdDbObjectPtr> opened;
+  // Of the first changes of a step, as many as it had when it began: reversing them records more.
+  const auto reverse = [&](const Step& changed, bool ofFields) {
+    for (std::size_t index = changed.changes.size(); index-- > 0;) {
+      const Step::Change change = changed.changes[index];
+      if (change.ofField() == ofFields) changed.reverse(change, opened);
+    }
+  };
+  reverse(step, false);
 
-  // The earliest fields are read last. What the handlers just changed counts as the latest.
+  // The earliest fields are set last. What the handlers just changed counts as the latest.
+  reverse(open_.back(), true);
+  reverse(step, true);
   if (const auto& handled = open_.back().records) {
     OdArray<SavedFields> beforeHandlers = handled->fields;
     moveOnto(records.fields, beforeHandlers);
@@ -277,7 +309,6 @@ OdDbUndoLog::Step OdDbUndoLog::takeBack(Step& step, bool tellReactors) {
   if (!records.fields.empty()) {
     open_.back().more().fields.push_back(SavedFields::withRoomFor(records.fields, serial_));
   }
-  OdArray<OdDbObjectPtr> opened;
   std::for_each(records.fields.rbegin(), records.fields.rend(),
                 [&](SavedFields& saved) { saved.readBack(opened); });
   for (OdDbObjectPtr& object : opened) object.reset();

@@ -2,12 +2,13 @@
 //
 // A step is taken back in three phases. First its structural changes (appends, erasures, ownership, header
 // variables) are reversed, last to first, and the reactors are told of each. Then every object that the step
-// or one of those handlers changed reads its earlier fields back into the same instance; all are closed
-// together, which fires `modified`. Then state outside the database is restored. So what was recorded has
-// the last word over what handlers do meanwhile. Last, undo and redo, but not a rollback, tell the database
-// reactors that the step is back, so that what depends on the drawing and on outside state alike, such as a
-// look that follows a setting, can be brought in line with both. All of this is recorded in turn, and that
-// record is the step that redo takes back.
+// or one of those handlers changed gets its earlier fields back into the same instance: its extended data
+// from records of their own, the rest from snapshots. All are closed together, which fires `modified`. Then
+// state outside the database is restored. So what was recorded has the last word over what handlers do
+// meanwhile. Last, undo and redo, but not a rollback, tell the database reactors that the step is back, so
+// that what depends on the drawing and on outside state alike, such as a look that follows a setting, can be
+// brought in line with both. All of this is recorded in turn, and that record is the step that redo takes
+// back.
 #pragma once
 
 #include <exception>
@@ -53,6 +54,8 @@ class OdDbUndoLog {
   void saveFields(OdDbObject& object);
   void recordAppend(OdDbObject& object);
   void recordErase(OdDbObject& object, bool erasing);
+  // Extended data, which the snapshots of the fields leave out.
+  void recordXData(OdDbObject& object, CompactBytes former);
   bool play(OdArray<Step>& from, OdArray<Step>& to);
   Step takeBack(Step& step, bool tellReactors = false);
   void throwHandlerError();
