@@ -290,7 +290,7 @@ OdDbUndoLog::Step OdDbUndoLog::takeBack(Step& step, bool tellReactors) {
   Step::Records& records = step.more();
   for (const Step::State& state : records.states) recordState(state.capture);
   OdArray<OdDbObjectPtr> opened;
-  // Of the first changes of a step, as many as it had when it began: reversing them records more.
+  // Last to first, the changes that the step holds now: reversing one records another.
   const auto reverse = [&](const Step& changed, bool ofFields) {
     for (std::size_t index = changed.changes.size(); index-- > 0;) {
       const Step::Change change = changed.changes[index];
