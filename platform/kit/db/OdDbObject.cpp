@@ -28,16 +28,16 @@ std::span<const OdResBuf> findSection(const OdResBufList& xData, std::wstring_vi
   return {first, first == xData.end() ? first : std::find_if(first + 1, xData.end(), applicationName)};
 }
 
-OdArray<char> pack(const OdResBufList& xData) {
+CompactBytes pack(const OdResBufList& xData) {
   if (xData.empty()) return {};
   OdDbDwgFiler filer(OdDbDwgFiler::kCopyFiler);
   filer.write(xData);
-  return {filer.bytes().begin(), filer.bytes().end()};
+  return CompactBytes(filer.bytes());
 }
 
-OdResBufList unpack(const OdArray<char>& packed) {
+OdResBufList unpack(const CompactBytes& packed) {
   if (packed.empty()) return {};
-  return OdDbDwgFiler(OdDbDwgFiler::kCopyFiler, {packed.begin(), packed.end()}).next<OdResBufList>();
+  return OdDbDwgFiler(OdDbDwgFiler::kCopyFiler, std::string(packed.view())).next<OdResBufList>();
 }
 
 // Packed extended data are read item by item where a whole list is not needed: a count, then for each item
@@ -82,7 +82,7 @@ bool namesApplication(std::string_view name, std::wstring_view appName) {
 }
 
 // The items of one application's section, in their packed form; empty when there is none.
-std::string_view packedSection(const OdArray<char>& packed, std::wstring_view appName) {
+std::string_view packedSection(const CompactBytes& packed, std::wstring_view appName) {
   const char* first = nullptr;
   const char* end = packed.data() + packed.size();
   forEachPackedItem(packed, [&](int tag, std::size_t alternative, const char* value) {
@@ -185,7 +185,7 @@ void OdDbObject::erase(bool erasing) {
   if (!openForWrite_) throw OdError(eNotOpenForWrite);
   erased_ = erasing;
   OdDbDatabase::slotOf(id_)->erased = erasing;
-  database_->undoLog().recordChange([this, erasing] { forceOpen()->erase(!erasing); });
+  database_->undoLog().recordErase(*this, erasing);
   database_->notify([this, erasing] {
     reactors_.notify([&](OdDbObjectReactor& reactor) { reactor.erased(*this, erasing); });
     database_->reactors_.notify([&](auto& reactor) { reactor.objectErased(*database_, *this, erasing); });
@@ -202,6 +202,12 @@ void OdDbObject::changeOwner(OdDbObjectId owner) {
   if (database_ && former != owner) {
     database_->undoLog().recordChange([this, former] { changeOwner(former); });
   }
+}
+
+void OdDbObject::changeXData(CompactBytes packed) {
+  if (packed == packedXData_) return;
+  CompactBytes former = std::exchange(packedXData_, std::move(packed));
+  if (database_) database_->undoLog().recordXData(*this, std::move(former));
 }
 
 void OdDbObject::swapIdWith(OdDbObjectId otherId) {
@@ -267,7 +273,8 @@ void OdDbObject::setXData(OdResBufList section) {
   if (section.size() > 1) {
     all.insert(place, std::move_iterator(section.begin()), std::move_iterator(section.end()));
   }
-  writeField(packedXData_, pack(all));
+  assertWriteEnabledWithoutSnapshot();
+  changeXData(pack(all));
 }
 
 OdDbObjectId OdDbObject::extensionDictionary() const {
@@ -285,17 +292,19 @@ OdDbObjectId OdDbObject::createExtensionDictionary() {
 
 OdResult OdDbObject::dwgInFields(OdDbDwgFiler& filer) {
   assertWriteEnabled();
-  OdResBufList xData;
-  filer.read(extensionDictionary_, xData);
-  packedXData_ = pack(xData);
+  filer.read(extensionDictionary_);
+  if (filer.filerType() != OdDbDwgFiler::kUndoFiler) {
+    const auto xData = filer.next<OdResBufList>();
+    changeXData(pack(xData));
+    if (!xData.empty() && !applicationName(xData.front())) filer.fail();
+  }
   if (!extensionDictionary_.isNull() && !extensionDictionary_.isKindOf<OdDbDictionary>()) filer.fail();
-  if (!xData.empty() && !applicationName(xData.front())) filer.fail();
   return filer.filerStatus();
 }
 
 // The packed form is the filed one but for the ids, which each filer files its own way.
 void OdDbObject::writeXData(OdDbDwgFiler& filer) const {
-  const OdArray<char>& packed = packedXData_;
+  const CompactBytes& packed = packedXData_;
   if (packed.empty()) return filer.write(std::int32_t{0});
   const std::string_view bytes(packed.data(), packed.size());
   std::size_t written = 0;
@@ -314,7 +323,7 @@ void OdDbObject::writeXData(OdDbDwgFiler& filer) const {
 void OdDbObject::dwgOutFields(OdDbDwgFiler& filer) const {
   assertReadEnabled();
   filer.write(extensionDictionary_);
-  writeXData(filer);
+  if (filer.filerType() != OdDbDwgFiler::kUndoFiler) writeXData(filer);
 }
 
 void OdDbObject::appendOwnedIds(OdDbObjectIdArray& ids) const {
@@ -368,15 +377,17 @@ void OdDbObject::copyObjectFields(const OdDbObject& original, const OdDbIdMappin
   original.assertReadEnabled();
   assertWriteEnabled();
   extensionDictionary_ = copyOf(copies, original.extensionDictionary_);
-  packedXData_ = original.packedXData_;
-  if (copies.empty()) return;
-  forEachPackedItem(packedXData_, [&](int, std::size_t alternative, char* value) {
-    if (alternative != kPackedId) return;
-    OdDbObjectId id;
-    std::memcpy(&id.value_, value, sizeof id.value_);
-    id = copyOf(copies, id);
-    std::memcpy(value, &id.value_, sizeof id.value_);
-  });
+  CompactBytes packed = original.packedXData_;
+  if (!copies.empty()) {
+    forEachPackedItem(packed, [&](int, std::size_t alternative, char* value) {
+      if (alternative != kPackedId) return;
+      OdDbObjectId id;
+      std::memcpy(&id.value_, value, sizeof id.value_);
+      id = copyOf(copies, id);
+      std::memcpy(value, &id.value_, sizeof id.value_);
+    });
+  }
+  changeXData(std::move(packed));
 }
 
 void oddbAssumeOwnershipOfExtDict(OdDbObject& newOwner, OdDbObjectId dictionaryId) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "base/CompactBytes.h"
 #include "base/Guid.h"
 #include "base/ObserverList.h"
 #include "kit/db/OdDbDwgFiler.h"
@@ -142,6 +143,9 @@ class OdDbObject : public OdRxObject {
   // Open for write, whether it is erased or protected.
   OdSmartPtr<OdDbObject> forceOpen();
   void changeOwner(OdDbObjectId owner);
+  // Undo takes it back by a record of its own rather than a snapshot of the fields, for a save tags every
+  // entity of a block.
+  void changeXData(CompactBytes packed);
   void exchangeIds(OdDbObject& other);
 
   bool erased_ = false;
@@ -155,7 +159,7 @@ class OdDbObject : public OdRxObject {
   OdDbObjectId ownerId_;
   OdDbObjectId extensionDictionary_;
   // In its filed form, which takes a fifth of the room: every entity of a dynamic block has some.
-  OdArray<char> packedXData_;
+  CompactBytes packedXData_;
   ObserverList<OdDbObjectReactor> reactors_;
 };
 

@@ -1,6 +1,7 @@
 #include "kit/db/OdDbUndoLog.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "base/Scope.h"
 #include "kit/db/OdDbDatabase.h"
@@ -91,23 +92,91 @@ struct OdDbUndoLog::Step {
     StateCapture capture;
     Action restore;
   };
+  // An append or an erasure is told by the object alone. Former extended data, which a save changes on every
+  // entity of a block and which the snapshots of the fields leave out, are the item of that index among the
+  // records. Any other change is told by the action that reverses it.
+  struct Change {
+    enum Kind : std::uint32_t { kAppend, kErase, kUnerase, kXData, kAction };
+
+    OdDbObject* object;
+    Kind kind;
+    std::uint32_t action;
+
+    bool ofField() const { return kind == kXData; }
+  };
+  // Most steps of a long session draw a single entity, and need none of these.
+  struct Records {
+    OdArray<Action> actions;
+    OdArray<CompactBytes> xData;
+    OdArray<SavedFields> fields;
+    OdArray<State> states;
+
+    bool empty() const { return actions.empty() && xData.empty() && fields.empty() && states.empty(); }
+  };
 
   std::uint32_t revision = 0;
-  OdArray<Action> changes;
-  OdArray<SavedFields> fields;
-  OdArray<State> states;
+  OdArray<Change> changes;
+  std::unique_ptr<Records> records;
+
+  Records& more() {
+    if (!records) records = std::make_unique<Records>();
+    return *records;
+  }
+
+  // What it opens stays open for write until the fields are read back.
+  void reverse(const Change& change, OdArray<OdDbObjectPtr>& opened) const {
+    switch (change.kind) {
+      case Change::kAppend:
+        change.object->appendStep_ = 0;
+        change.object->forceOpen()->erase();
+        break;
+      case Change::kErase:
+      case Change::kUnerase:
+        change.object->forceOpen()->erase(change.kind == Change::kUnerase);
+        break;
+      case Change::kXData:
+        opened.push_back(change.object->forceOpen());
+        change.object->assertWriteEnabledWithoutSnapshot();
+        change.object->changeXData(records->xData[change.action]);
+        break;
+      case Change::kAction:
+        records->actions[change.action]();
+        break;
+    }
+  }
+
+  // Takes over the records of a step that became part of this one.
+  void absorb(Step& inner) {
+    const auto firstAction = static_cast<std::uint32_t>(records ? records->actions.size() : 0);
+    const auto firstXData = static_cast<std::uint32_t>(records ? records->xData.size() : 0);
+    for (Change& change : inner.changes) {
+      if (change.kind == Change::kAction) change.action += firstAction;
+      if (change.kind == Change::kXData) change.action += firstXData;
+    }
+    moveOnto(changes, inner.changes);
+    if (!inner.records) return;
+    Records& own = more();
+    moveOnto(own.actions, inner.records->actions);
+    moveOnto(own.xData, inner.records->xData);
+    moveOnto(own.fields, inner.records->fields);
+    moveOnto(own.states, inner.records->states);
+  }
 
   // A step that is kept gets no further records.
   void shrinkToFit() {
     changes.shrink_to_fit();
-    fields.shrink_to_fit();
-    states.shrink_to_fit();
-    for (SavedFields& saved : fields) saved.shrinkToFit();
+    if (!records) return;
+    if (records->empty()) return records.reset();
+    records->actions.shrink_to_fit();
+    records->xData.shrink_to_fit();
+    records->fields.shrink_to_fit();
+    records->states.shrink_to_fit();
+    for (SavedFields& saved : records->fields) saved.shrinkToFit();
   }
 
   bool changesDrawing() const {
-    return !changes.empty() ||
-           !std::all_of(fields.begin(), fields.end(), std::mem_fn(&SavedFields::areCurrent));
+    return !changes.empty() || (records && !std::all_of(records->fields.begin(), records->fields.end(),
+                                                        std::mem_fn(&SavedFields::areCurrent)));
   }
 };
 
@@ -128,27 +197,41 @@ bool OdDbUndoLog::isNewIn(const Step& step, const OdDbObject& object) {
 void OdDbUndoLog::recordState(StateCapture capture) {
   if (open_.empty()) return;
   Action restore = capture();
-  open_.back().states.push_back({std::move(capture), std::move(restore)});
+  open_.back().more().states.push_back({std::move(capture), std::move(restore)});
 }
 
 void OdDbUndoLog::recordChange(Action reverse) {
-  if (!open_.empty()) open_.back().changes.push_back(std::move(reverse));
+  if (open_.empty()) return;
+  Step& step = open_.back();
+  OdArray<Action>& actions = step.more().actions;
+  step.changes.push_back({nullptr, Step::Change::kAction, static_cast<std::uint32_t>(actions.size())});
+  actions.push_back(std::move(reverse));
+}
+
+void OdDbUndoLog::recordErase(OdDbObject& object, bool erasing) {
+  if (open_.empty()) return;
+  open_.back().changes.push_back({&object, erasing ? Step::Change::kErase : Step::Change::kUnerase, 0});
+}
+
+void OdDbUndoLog::recordXData(OdDbObject& object, CompactBytes former) {
+  if (open_.empty() || isNewIn(open_.back(), object)) return;
+  Step& step = open_.back();
+  OdArray<CompactBytes>& xData = step.more().xData;
+  step.changes.push_back({&object, Step::Change::kXData, static_cast<std::uint32_t>(xData.size())});
+  xData.push_back(std::move(former));
 }
 
 // Taking the append back erases the object, whatever its fields are by then, and redo only unerases it. So an
 // object needs no snapshot in the transaction that made it, nor in those that this one becomes part of.
 void OdDbUndoLog::recordAppend(OdDbObject& object) {
   object.appendStep_ = serial_;
-  recordChange([&object] {
-    object.appendStep_ = 0;
-    object.forceOpen()->erase();
-  });
+  if (!open_.empty()) open_.back().changes.push_back({&object, Step::Change::kAppend, 0});
 }
 
 void OdDbUndoLog::saveFields(OdDbObject& object) {
   if (open_.empty() || isNewIn(open_.back(), object)) return;
   if (std::exchange(object.snapshotStep_, serial_) == serial_) return;
-  OdArray<SavedFields>& fields = open_.back().fields;
+  OdArray<SavedFields>& fields = open_.back().more().fields;
   if (fields.empty() || fields.back().serial != serial_) fields.push_back({.serial = serial_});
   SavedFields& saved = fields.back();
   saved.entries.push_back({&object, saved.filer.bytes().size()});
@@ -168,13 +251,14 @@ void OdDbUndoLog::commit() {
   Step step = end();
   if (!open_.empty()) {
     Step& outer = open_.back();
-    for (SavedFields& saved : step.fields) {
-      saved.dropFieldsOf([&](const OdDbObject& object) { return isNewIn(outer, object); });
+    if (step.records) {
+      OdArray<SavedFields>& fields = step.records->fields;
+      for (SavedFields& saved : fields) {
+        saved.dropFieldsOf([&](const OdDbObject& object) { return isNewIn(outer, object); });
+      }
+      std::erase_if(fields, [](const SavedFields& saved) { return saved.entries.empty(); });
     }
-    std::erase_if(step.fields, [](const SavedFields& saved) { return saved.entries.empty(); });
-    moveOnto(outer.changes, step.changes);
-    moveOnto(outer.fields, step.fields);
-    moveOnto(outer.states, step.states);
+    outer.absorb(step);
   } else if (step.changesDrawing()) {
     step.shrinkToFit();
     done_.push_back(std::move(step));
@@ -188,7 +272,7 @@ void OdDbUndoLog::rollBack() {
   handlerError_ = nullptr;
 }
 
-bool OdDbUndoLog::play(std::list<Step>& from, std::list<Step>& to) {
+bool OdDbUndoLog::play(OdArray<Step>& from, OdArray<Step>& to) {
   if (from.empty()) return false;
   Step step = std::move(from.back());
   from.pop_back();
@@ -203,19 +287,34 @@ OdDbUndoLog::Step OdDbUndoLog::takeBack(Step& step, bool tellReactors) {
   const ScopedValue undoing(undoing_, true);
   const OdDbLayerLockOverride unlocked(database_);
   begin();
-  for (const Step::State& state : step.states) recordState(state.capture);
-  std::for_each(step.changes.rbegin(), step.changes.rend(), [](const Action& reverse) { reverse(); });
-
-  // The earliest fields are read last. What the handlers just changed counts as the latest.
-  OdArray<SavedFields> beforeHandlers = open_.back().fields;
-  moveOnto(step.fields, beforeHandlers);
-  if (!step.fields.empty()) open_.back().fields.push_back(SavedFields::withRoomFor(step.fields, serial_));
+  Step::Records& records = step.more();
+  for (const Step::State& state : records.states) recordState(state.capture);
   OdArray<OdDbObjectPtr> opened;
-  std::for_each(step.fields.rbegin(), step.fields.rend(),
+  // Last to first, the changes that the step holds now: reversing one records another.
+  const auto reverse = [&](const Step& changed, bool ofFields) {
+    for (std::size_t index = changed.changes.size(); index-- > 0;) {
+      const Step::Change change = changed.changes[index];
+      if (change.ofField() == ofFields) changed.reverse(change, opened);
+    }
+  };
+  reverse(step, false);
+
+  // The earliest fields are set last. What the handlers just changed counts as the latest.
+  reverse(open_.back(), true);
+  reverse(step, true);
+  if (const auto& handled = open_.back().records) {
+    OdArray<SavedFields> beforeHandlers = handled->fields;
+    moveOnto(records.fields, beforeHandlers);
+  }
+  if (!records.fields.empty()) {
+    open_.back().more().fields.push_back(SavedFields::withRoomFor(records.fields, serial_));
+  }
+  std::for_each(records.fields.rbegin(), records.fields.rend(),
                 [&](SavedFields& saved) { saved.readBack(opened); });
   for (OdDbObjectPtr& object : opened) object.reset();
 
-  std::for_each(step.states.rbegin(), step.states.rend(), [](const Step::State& state) { state.restore(); });
+  std::for_each(records.states.rbegin(), records.states.rend(),
+                [](const Step::State& state) { state.restore(); });
   if (tellReactors) {
     database_.notify([this] {
       database_.reactors_.notify([this](OdDbDatabaseReactor& reactor) { reactor.stepTakenBack(database_); });

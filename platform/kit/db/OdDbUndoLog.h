@@ -2,17 +2,17 @@
 //
 // A step is taken back in three phases. First its structural changes (appends, erasures, ownership, header
 // variables) are reversed, last to first, and the reactors are told of each. Then every object that the step
-// or one of those handlers changed reads its earlier fields back into the same instance; all are closed
-// together, which fires `modified`. Then state outside the database is restored. So what was recorded has
-// the last word over what handlers do meanwhile. Last, undo and redo, but not a rollback, tell the database
-// reactors that the step is back, so that what depends on the drawing and on outside state alike, such as a
-// look that follows a setting, can be brought in line with both. All of this is recorded in turn, and that
-// record is the step that redo takes back.
+// or one of those handlers changed gets its earlier fields back into the same instance: its extended data
+// from records of their own, the rest from snapshots. All are closed together, which fires `modified`. Then
+// state outside the database is restored. So what was recorded has the last word over what handlers do
+// meanwhile. Last, undo and redo, but not a rollback, tell the database reactors that the step is back, so
+// that what depends on the drawing and on outside state alike, such as a look that follows a setting, can be
+// brought in line with both. All of this is recorded in turn, and that record is the step that redo takes
+// back.
 #pragma once
 
 #include <exception>
 #include <functional>
-#include <list>
 
 #include "kit/db/OdDbObject.h"
 
@@ -53,14 +53,17 @@ class OdDbUndoLog {
   static bool isNewIn(const Step& step, const OdDbObject& object);
   void saveFields(OdDbObject& object);
   void recordAppend(OdDbObject& object);
-  bool play(std::list<Step>& from, std::list<Step>& to);
+  void recordErase(OdDbObject& object, bool erasing);
+  // Extended data, which the snapshots of the fields leave out.
+  void recordXData(OdDbObject& object, CompactBytes former);
+  bool play(OdArray<Step>& from, OdArray<Step>& to);
   Step takeBack(Step& step, bool tellReactors = false);
   void throwHandlerError();
 
   OdDbDatabase& database_;
   OdArray<Step> open_;  // outermost first
-  std::list<Step> done_;
-  std::list<Step> undone_;
+  OdArray<Step> done_;
+  OdArray<Step> undone_;
   // Moves on whenever a transaction begins or ends; an object saves its fields once for each value.
   std::uint32_t serial_ = 0;
   bool undoing_ = false;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "kit/Kit.h"
 #include "kit/db/ObjectIdIndex.h"
@@ -234,6 +235,71 @@ TEST_F(Database, WhatAStepMadeIsUndoneAndRedoneWholeThroughNestedTransactions) {
   ASSERT_EQ(lines.size(), 2U);
   EXPECT_THAT(line(lines[0])->endPoint(), IsPoint(6, 0));
   EXPECT_THAT(line(lines[1])->endPoint(), IsPoint(5, 0));
+}
+
+// Extended data are taken back by records of their own, the other fields by snapshots, in whatever order a
+// step changes them; a handler that changes them during undo is overruled.
+TEST_F(Database, UndoRestoresFieldsThatARecordAndASnapshotBothCover) {
+  const OdDbObjectId early = addLine(1), late = addLine(2), bystander = addLine(3);
+  const OdResBuf app{kDxfRegAppName, L"Tag"};
+  line(late)->setXData({app, {kDxfXdInteger32, 1}});
+  const std::string before = toDrawingFile(db);
+  step([&] {
+    line(early)->setVisibility(OdDb::kInvisible);
+    line(early)->setXData({app, {kDxfXdInteger32, 2}});
+    line(early)->setEndPoint({5});
+    line(late)->setEndPoint({6});
+    line(late)->setXData({app, {kDxfXdInteger32, 3}});
+    line(late)->setVisibility(OdDb::kInvisible);
+    line(late)->setVisibility(OdDb::kVisible);
+    line(late)->setVisibility(OdDb::kInvisible);
+    {
+      const OdDbTransaction abandoned(db);
+      line(bystander)->setVisibility(OdDb::kInvisible);
+      line(early)->setXData({app});
+    }
+    EXPECT_EQ(line(bystander)->visibility(), OdDb::kVisible);
+    EXPECT_EQ(line(early)->xData(), (OdResBufList{app, {kDxfXdInteger32, 2}}));
+  });
+  const std::string after = toDrawingFile(db);
+  listener.onErased = [&] { line(bystander)->setXData({app, {kDxfXdInteger32, 4}}); };
+  step([&] { addLine(); });
+
+  for (const std::string* drawing : {&after, &before}) {
+    ASSERT_TRUE(db.undoLog().undo());
+    EXPECT_EQ(toDrawingFile(db), *drawing);
+  }
+  for (const std::string* drawing : {&after}) {
+    ASSERT_TRUE(db.undoLog().redo());
+    EXPECT_EQ(toDrawingFile(db), *drawing);
+  }
+}
+
+std::size_t heapInUse() {
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+}
+
+// A long session draws many entities one step at a time, and a save tags every entity of a block in a single
+// step: what undo keeps for each must stay small beside the entity itself.
+TEST_F(Database, UndoKeepsLittleForEachEntityOfALongSession) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer keeps the heap";
+#endif
+  constexpr int kLines = 16'000;
+  db.removeReactor(&listener);
+  std::size_t start = heapInUse();
+  for (int i = 0; i < kLines; ++i) step([&] { addLine(); });
+  const double drawn = static_cast<double>(heapInUse() - start) / kLines;
+  EXPECT_LT(drawn, 300) << drawn << " bytes a line";
+
+  const OdDbObjectIdArray lines = modelSpace()->entityIds();
+  start = heapInUse();
+  step([&] {
+    for (const OdDbObjectId id : lines) line(id)->setXData({{kDxfRegAppName, L"Tag"}, {kDxfXdHandle, id}});
+  });
+  const double tagged = static_cast<double>(heapInUse() - start) / kLines;
+  EXPECT_LT(tagged, 100) << tagged << " bytes a line";
 }
 
 TEST_F(Database, AnExceptionInAReactorRollsTheTransactionBack) {
