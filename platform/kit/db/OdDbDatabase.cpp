@@ -62,11 +62,26 @@ OdDbDatabase::~OdDbDatabase() {
   }
 }
 
-OdDbDatabase::Slot* OdDbDatabase::slotOf(OdDbObjectId id) {
+std::pair<OdDbDatabase*, std::uint64_t> OdDbDatabase::locate(OdDbObjectId id) {
   const std::uint64_t place = (id.value_ >> kSlotBits) - 1;
   OdDbDatabase* database = place < databases.size() ? databases[place] : nullptr;
   const std::uint64_t index = id.value_ & kSlotMask;
-  return database && index < database->slots_.size() ? &database->slots_[index] : nullptr;
+  return {database && index < database->slots_.size() ? database : nullptr, index};
+}
+
+OdDbDatabase::Slot* OdDbDatabase::slotOf(OdDbObjectId id) {
+  const auto [database, index] = locate(id);
+  return database ? &database->slots_[index] : nullptr;
+}
+
+std::optional<bool> OdDbDatabase::isErasedSlot(OdDbObjectId id) {
+  const auto [database, index] = locate(id);
+  return database ? std::optional<bool>(database->erasedSlots_[index]) : std::nullopt;
+}
+
+void OdDbDatabase::setErasedSlot(OdDbObjectId id, bool erased) {
+  const auto [database, index] = locate(id);
+  if (database) database->erasedSlots_[index] = erased;
 }
 
 OdDbObjectId OdDbDatabase::adopt(OdDbObject& object, OdDbObjectId ownerId, OdDbHandle handle) {
@@ -74,6 +89,7 @@ OdDbObjectId OdDbDatabase::adopt(OdDbObject& object, OdDbObjectId ownerId, OdDbH
   if (handle == 0) handle = slots_.empty() ? 1 : slots_.back().handle + 1;
   object.id_ = OdDbObjectId(std::uint64_t{serial_} << kSlotBits | slots_.size());
   slots_.push_back({OdDbObjectPtr(&object), handle});
+  erasedSlots_.push_back(false);
   object.database_ = this;
   object.ownerId_ = ownerId;
   object.openForWrite_ = object.changed_ = true;

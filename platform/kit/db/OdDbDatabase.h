@@ -4,7 +4,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "base/Text.h"
 #include "kit/db/OdDbObject.h"
@@ -119,13 +121,16 @@ class OdDbDatabase : public OdRxObject {
   struct Slot {
     OdDbObjectPtr object;
     OdDbHandle handle;  // ascending with the slots
-    // As the object has it; kept here too, so that a walk over many ids need not visit each object.
-    bool erased = false;
   };
   struct Empty {};
 
   explicit OdDbDatabase(Empty);
+  // The database of the id and the index of its slot; null when it names no object.
+  static std::pair<OdDbDatabase*, std::uint64_t> locate(OdDbObjectId id);
   static Slot* slotOf(OdDbObjectId id);
+  // Null for an id that names no object.
+  static std::optional<bool> isErasedSlot(OdDbObjectId id);
+  static void setErasedSlot(OdDbObjectId id, bool erased);
   // Adds an object without telling anybody.
   OdDbObjectId adopt(OdDbObject& object, OdDbObjectId ownerId, OdDbHandle handle = 0);
   void announce(OdDbObject& appended);
@@ -135,6 +140,9 @@ class OdDbDatabase : public OdRxObject {
 
   std::uint32_t serial_;
   OdArray<Slot> slots_;
+  // Whether the object of each slot is erased, as the object says: kept apart, a bit a slot, so that a walk
+  // over many ids need not visit each object.
+  std::vector<bool> erasedSlots_;
   // By the block that they show. The references, erased or not, keep it current.
   std::unordered_map<OdDbObjectId, std::unordered_set<const OdDbBlockReference*>> blockReferences_;
   Roots roots_;

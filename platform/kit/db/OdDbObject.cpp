@@ -184,7 +184,8 @@ void OdDbObject::erase(bool erasing) {
   if (erased_ == erasing) return;
   if (!openForWrite_) throw OdError(eNotOpenForWrite);
   erased_ = erasing;
-  OdDbDatabase::slotOf(id_)->erased = erasing;
+  OdDbDatabase::setErasedSlot(id_, erasing);
+
   database_->undoLog().recordErase(*this, erasing);
   database_->notify([this, erasing] {
     reactors_.notify([&](OdDbObjectReactor& reactor) { reactor.erased(*this, erasing); });
@@ -220,10 +221,10 @@ void OdDbObject::swapIdWith(OdDbObjectId otherId) {
 }
 
 void OdDbObject::exchangeIds(OdDbObject& other) {
-  OdDbDatabase::Slot &own = *OdDbDatabase::slotOf(id_), &others = *OdDbDatabase::slotOf(other.id_);
-  std::swap(own.object, others.object);
-  std::swap(own.erased, others.erased);
+  std::swap(OdDbDatabase::slotOf(id_)->object, OdDbDatabase::slotOf(other.id_)->object);
   std::swap(id_, other.id_);
+  OdDbDatabase::setErasedSlot(id_, erased_);
+  OdDbDatabase::setErasedSlot(other.id_, other.erased_);
   std::swap(ownerId_, other.ownerId_);
   for (OdDbObject* owner : {this, &other}) {
     const OdDbObjectPtr open(owner);

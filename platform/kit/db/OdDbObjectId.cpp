@@ -9,15 +9,9 @@ OdDbObject* OdDbObjectId::object() const {
   return slot ? slot->object.get() : nullptr;
 }
 
-bool OdDbObjectId::isErased() const {
-  const OdDbDatabase::Slot* slot = OdDbDatabase::slotOf(*this);
-  return slot && slot->erased;
-}
+bool OdDbObjectId::isErased() const { return OdDbDatabase::isErasedSlot(*this).value_or(false); }
 
-bool OdDbObjectId::isLive() const {
-  const OdDbDatabase::Slot* slot = OdDbDatabase::slotOf(*this);
-  return slot && !slot->erased;
-}
+bool OdDbObjectId::isLive() const { return !OdDbDatabase::isErasedSlot(*this).value_or(true); }
 
 OdDbDatabase* OdDbObjectId::database() const {
   const OdDbObject* found = object();
