@@ -56,7 +56,6 @@ OdDbDatabase::~OdDbDatabase() {
   databases[serial_ - 1] = nullptr;
   // An object that somebody still holds lives on, in no database.
   for (Slot& slot : slots_) {
-    slot.object->database_ = nullptr;
     slot.object->id_ = slot.object->ownerId_ = {};
     slot.object.reset();
   }
@@ -90,7 +89,6 @@ OdDbObjectId OdDbDatabase::adopt(OdDbObject& object, OdDbObjectId ownerId, OdDbH
   object.id_ = OdDbObjectId(std::uint64_t{serial_} << kSlotBits | slots_.size());
   slots_.push_back({OdDbObjectPtr(&object), handle});
   erasedSlots_.push_back(false);
-  object.database_ = this;
   object.ownerId_ = ownerId;
   object.openForWrite_ = object.changed_ = true;
   undoLog_->recordAppend(object);

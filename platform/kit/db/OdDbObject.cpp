@@ -138,8 +138,10 @@ bool packedItemHolds(int tag, std::size_t alternative, const char* value, const 
 
 }  // namespace
 
+OdDbDatabase* OdDbObject::database() const { return OdDbDatabase::locate(id_).first; }
+
 void OdDbObject::assertReadEnabled() const {
-  if (database_ && numRefs() < kReferencesAtLastOpen) throw OdError(eNotOpenForRead);
+  if (isDBResident() && numRefs() < kReferencesAtLastOpen) throw OdError(eNotOpenForRead);
 }
 
 void OdDbObject::assertWriteEnabledWithoutSnapshot() {
@@ -149,12 +151,12 @@ void OdDbObject::assertWriteEnabledWithoutSnapshot() {
 
 void OdDbObject::assertWriteEnabled() {
   assertWriteEnabledWithoutSnapshot();
-  if (database_) database_->undoLog().saveFields(*this);
+  if (isDBResident()) database()->undoLog().saveFields(*this);
 }
 
 OdResult OdDbObject::upgradeOpen() {
   if (isWriteEnabled()) return eOk;
-  const OdResult protection = database_->lockOverrides_ > 0 ? eOk : writeProtection();
+  const OdResult protection = database()->lockOverrides_ > 0 ? eOk : writeProtection();
   openForWrite_ = protection == eOk;
   return protection;
 }
@@ -165,31 +167,31 @@ OdDbObjectPtr OdDbObject::forceOpen() {
 }
 
 void OdDbObject::release() {
-  if (database_ && numRefs() == kReferencesAtLastOpen) close();
+  if (isDBResident() && numRefs() == kReferencesAtLastOpen) close();
   OdRxObject::release();
 }
 
 void OdDbObject::close() {
   if (changed_) {
-    database_->notify([this] {
+    database()->notify([this] {
       reactors_.notify([this](OdDbObjectReactor& reactor) { reactor.modified(*this); });
-      database_->reactors_.notify([this](auto& reactor) { reactor.objectModified(*database_, *this); });
+      database()->reactors_.notify([this](auto& reactor) { reactor.objectModified(*database(), *this); });
     });
   }
   changed_ = openForWrite_ = false;
 }
 
 void OdDbObject::erase(bool erasing) {
-  if (!database_) throw OdError(eNoDatabase);
+  if (!isDBResident()) throw OdError(eNoDatabase);
   if (erased_ == erasing) return;
   if (!openForWrite_) throw OdError(eNotOpenForWrite);
   erased_ = erasing;
   OdDbDatabase::setErasedSlot(id_, erasing);
 
-  database_->undoLog().recordErase(*this, erasing);
-  database_->notify([this, erasing] {
+  database()->undoLog().recordErase(*this, erasing);
+  database()->notify([this, erasing] {
     reactors_.notify([&](OdDbObjectReactor& reactor) { reactor.erased(*this, erasing); });
-    database_->reactors_.notify([&](auto& reactor) { reactor.objectErased(*database_, *this, erasing); });
+    database()->reactors_.notify([&](auto& reactor) { reactor.objectErased(*database(), *this, erasing); });
   });
 }
 
@@ -200,21 +202,21 @@ void OdDbObject::setOwnerId(OdDbObjectId owner) {
 
 void OdDbObject::changeOwner(OdDbObjectId owner) {
   const OdDbObjectId former = std::exchange(ownerId_, owner);
-  if (database_ && former != owner) {
-    database_->undoLog().recordChange([this, former] { changeOwner(former); });
+  if (isDBResident() && former != owner) {
+    database()->undoLog().recordChange([this, former] { changeOwner(former); });
   }
 }
 
 void OdDbObject::changeXData(CompactBytes packed) {
   if (packed == packedXData_) return;
   CompactBytes former = std::exchange(packedXData_, std::move(packed));
-  if (database_) database_->undoLog().recordXData(*this, std::move(former));
+  if (isDBResident()) database()->undoLog().recordXData(*this, std::move(former));
 }
 
 void OdDbObject::swapIdWith(OdDbObjectId otherId) {
   if (otherId == id_) return;
   const OdDbObjectPtr other = otherId.safeOpenObject(OdDb::kForWrite);
-  if (other->database_ != database_) throw OdError(eWrongDatabase);
+  if (other->database() != database()) throw OdError(eWrongDatabase);
   assertWriteEnabledWithoutSnapshot();
   other->assertWriteEnabledWithoutSnapshot();
   exchangeIds(*other);
@@ -232,7 +234,7 @@ void OdDbObject::exchangeIds(OdDbObject& other) {
     owner->appendOwnedIds(ownedIds);
     for (const OdDbObjectId id : liveIds(ownedIds)) id.object()->ownerId_ = owner->id_;
   }
-  database_->undoLog().recordChange([this, &other] { exchangeIds(other); });
+  database()->undoLog().recordChange([this, &other] { exchangeIds(other); });
 }
 
 OdResBufList OdDbObject::xData(std::wstring_view appName) const {
@@ -283,10 +285,10 @@ OdDbObjectId OdDbObject::extensionDictionary() const {
 }
 
 OdDbObjectId OdDbObject::createExtensionDictionary() {
-  if (!database_) throw OdError(eNoDatabase);
+  if (!isDBResident()) throw OdError(eNoDatabase);
   if (extensionDictionary().isNull()) {
     assertWriteEnabled();
-    extensionDictionary_ = database_->addOdDbObject(*makeObject<OdDbDictionary>(), id_);
+    extensionDictionary_ = database()->addOdDbObject(*makeObject<OdDbDictionary>(), id_);
   }
   return extensionDictionary_;
 }

@@ -33,10 +33,10 @@ class OdDbObject : public OdRxObject {
   // These need no open.
   OdDbObjectId objectId() const { return id_; }
   OdDbObjectId ownerId() const { return ownerId_; }
-  OdDbDatabase* database() const { return database_; }
-  bool isDBResident() const { return database_ != nullptr; }
+  OdDbDatabase* database() const;
+  bool isDBResident() const { return !id_.isNull(); }
   bool isErased() const { return erased_; }
-  bool isWriteEnabled() const { return !database_ || openForWrite_; }
+  bool isWriteEnabled() const { return id_.isNull() || openForWrite_; }
 
   // They throw eNotOpenForRead and eNotOpenForWrite. The second also saves the fields for undo and counts
   // as a change.
@@ -154,7 +154,7 @@ class OdDbObject : public OdRxObject {
   // The undo log's serial numbers at the last snapshot of the fields, and at the append while it stands.
   std::uint32_t snapshotStep_ = 0;
   std::uint32_t appendStep_ = 0;
-  OdDbDatabase* database_ = nullptr;
+  // Null, or names the database too.
   OdDbObjectId id_;
   OdDbObjectId ownerId_;
   OdDbObjectId extensionDictionary_;
