@@ -4,7 +4,6 @@
 #include <array>
 #include <cstring>
 #include <span>
-#include <unordered_map>
 
 #include "base/Scope.h"
 #include "base/Text.h"
@@ -139,37 +138,6 @@ bool packedItemHolds(int tag, std::size_t alternative, const char* value, const 
 
 }  // namespace
 
-namespace {
-
-using ReactorList = ObserverList<OdDbObjectReactor>;
-
-// By object. An object can outlast everything that static destructors take down, so this never goes.
-std::unordered_map<const OdDbObject*, ReactorList>& reactorLists() {
-  static auto* const lists = new std::unordered_map<const OdDbObject*, ReactorList>;
-  return *lists;
-}
-
-}  // namespace
-
-OdDbObject::~OdDbObject() {
-  if (hasReactors_) reactorLists().erase(this);
-}
-
-void OdDbObject::addReactor(OdDbObjectReactor* reactor) {
-  if (!reactor) return;
-  reactorLists()[this].add(reactor);
-  hasReactors_ = true;
-}
-
-void OdDbObject::removeReactor(OdDbObjectReactor* reactor) {
-  if (hasReactors_) reactorLists()[this].remove(reactor);
-}
-
-template <class Tell>
-void OdDbObject::notifyReactors(Tell&& tell) {
-  if (hasReactors_) reactorLists()[this].notify(std::forward<Tell>(tell));
-}
-
 OdDbDatabase* OdDbObject::database() const { return OdDbDatabase::locate(id_).first; }
 
 void OdDbObject::assertReadEnabled() const {
@@ -206,7 +174,7 @@ void OdDbObject::release() {
 void OdDbObject::close() {
   if (changed_) {
     database()->notify([this] {
-      notifyReactors([this](OdDbObjectReactor& reactor) { reactor.modified(*this); });
+      reactors_.notify([this](OdDbObjectReactor& reactor) { reactor.modified(*this); });
       database()->reactors_.notify([this](auto& reactor) { reactor.objectModified(*database(), *this); });
     });
   }
@@ -222,7 +190,7 @@ void OdDbObject::erase(bool erasing) {
 
   database()->undoLog().recordErase(*this, erasing);
   database()->notify([this, erasing] {
-    notifyReactors([&](OdDbObjectReactor& reactor) { reactor.erased(*this, erasing); });
+    reactors_.notify([&](OdDbObjectReactor& reactor) { reactor.erased(*this, erasing); });
     database()->reactors_.notify([&](auto& reactor) { reactor.objectErased(*database(), *this, erasing); });
   });
 }

@@ -51,8 +51,8 @@ class OdDbObject : public OdRxObject {
   void swapIdWith(OdDbObjectId otherId);
 
   // Reactors are not owned, filed or copied.
-  void addReactor(OdDbObjectReactor* reactor);
-  void removeReactor(OdDbObjectReactor* reactor);
+  void addReactor(OdDbObjectReactor* reactor) { reactors_.add(reactor); }
+  void removeReactor(OdDbObjectReactor* reactor) { reactors_.remove(reactor); }
 
   // One application's items, its name first; those of all applications for an empty name.
   OdResBufList xData(std::wstring_view appName = {}) const;
@@ -96,7 +96,6 @@ class OdDbObject : public OdRxObject {
 
  protected:
   OdDbObject() = default;
-  ~OdDbObject() override;
 
   virtual OdResult subGetClassID(CLSID& /*classId*/) const { return eNotApplicable; }
   // Why the object refuses a write open just now.
@@ -139,8 +138,6 @@ class OdDbObject : public OdRxObject {
   friend void oddbAssumeOwnershipOfExtDict(OdDbObject& newOwner, OdDbObjectId dictionaryId);
 
   void close();
-  template <class Tell>
-  void notifyReactors(Tell&& tell);
   // Files the extended data as the list of their items.
   void writeXData(OdDbDwgFiler& filer) const;
   // Open for write, whether it is erased or protected.
@@ -154,8 +151,6 @@ class OdDbObject : public OdRxObject {
   bool erased_ = false;
   bool openForWrite_ = false;
   bool changed_ = false;
-  // Few objects have reactors, and their lists are kept aside.
-  bool hasReactors_ = false;
   // The undo log's serial numbers at the last snapshot of the fields, and at the append while it stands.
   std::uint32_t snapshotStep_ = 0;
   std::uint32_t appendStep_ = 0;
@@ -165,6 +160,7 @@ class OdDbObject : public OdRxObject {
   OdDbObjectId extensionDictionary_;
   // In its filed form, which takes a fifth of the room: every entity of a dynamic block has some.
   CompactBytes packedXData_;
+  ObserverList<OdDbObjectReactor> reactors_;
 };
 
 using OdDbObjectPtr = OdSmartPtr<OdDbObject>;
