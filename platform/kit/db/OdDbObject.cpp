@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <span>
+#include <unordered_map>
 
 #include "base/Scope.h"
 #include "base/Text.h"
@@ -280,28 +281,56 @@ void OdDbObject::setXData(OdResBufList section) {
   changeXData(pack(all));
 }
 
+namespace {
+
+// By object. An object can outlast everything that static destructors take down, so this never goes.
+std::unordered_map<const OdDbObject*, OdDbObjectId>& dictionaryIds() {
+  static auto* const ids = new std::unordered_map<const OdDbObject*, OdDbObjectId>;
+  return *ids;
+}
+
+}  // namespace
+
+OdDbObject::~OdDbObject() { storeDictionary({}); }
+
+OdDbObjectId OdDbObject::storedDictionary() const {
+  return hasDictionary_ ? dictionaryIds().at(this) : OdDbObjectId();
+}
+
+void OdDbObject::storeDictionary(OdDbObjectId id) {
+  if (!id.isNull()) {
+    dictionaryIds()[this] = id;
+  } else if (hasDictionary_) {
+    dictionaryIds().erase(this);
+  }
+  hasDictionary_ = !id.isNull();
+}
+
 OdDbObjectId OdDbObject::extensionDictionary() const {
-  return readField(extensionDictionary_).isLive() ? extensionDictionary_ : OdDbObjectId();
+  assertReadEnabled();
+  const OdDbObjectId id = storedDictionary();
+  return id.isLive() ? id : OdDbObjectId();
 }
 
 OdDbObjectId OdDbObject::createExtensionDictionary() {
   if (!isDBResident()) throw OdError(eNoDatabase);
   if (extensionDictionary().isNull()) {
     assertWriteEnabled();
-    extensionDictionary_ = database()->addOdDbObject(*makeObject<OdDbDictionary>(), id_);
+    storeDictionary(database()->addOdDbObject(*makeObject<OdDbDictionary>(), id_));
   }
-  return extensionDictionary_;
+  return storedDictionary();
 }
 
 OdResult OdDbObject::dwgInFields(OdDbDwgFiler& filer) {
   assertWriteEnabled();
-  filer.read(extensionDictionary_);
+  const auto dictionary = filer.next<OdDbObjectId>();
+  storeDictionary(dictionary);
   if (filer.filerType() != OdDbDwgFiler::kUndoFiler) {
     const auto xData = filer.next<OdResBufList>();
     changeXData(pack(xData));
     if (!xData.empty() && !applicationName(xData.front())) filer.fail();
   }
-  if (!extensionDictionary_.isNull() && !extensionDictionary_.isKindOf<OdDbDictionary>()) filer.fail();
+  if (!dictionary.isNull() && !dictionary.isKindOf<OdDbDictionary>()) filer.fail();
   return filer.filerStatus();
 }
 
@@ -325,18 +354,18 @@ void OdDbObject::writeXData(OdDbDwgFiler& filer) const {
 
 void OdDbObject::dwgOutFields(OdDbDwgFiler& filer) const {
   assertReadEnabled();
-  filer.write(extensionDictionary_);
+  filer.write(storedDictionary());
   if (filer.filerType() != OdDbDwgFiler::kUndoFiler) writeXData(filer);
 }
 
 void OdDbObject::appendOwnedIds(OdDbObjectIdArray& ids) const {
-  if (!extensionDictionary_.isNull()) ids.push_back(extensionDictionary_);
+  if (hasDictionary_) ids.push_back(storedDictionary());
 }
 
 void OdDbObject::copyFrom(const OdDbObject& source) {
   if (source.isA() != isA()) throw OdError(eNotThatKindOfClass);
-  const OdDbObjectId ownDictionary = extensionDictionary_;
-  const ScopeExit keep([&] { extensionDictionary_ = ownDictionary; });
+  const OdDbObjectId ownDictionary = storedDictionary();
+  const ScopeExit keep([&] { storeDictionary(ownDictionary); });
   copyFieldsFrom(source, {});
 }
 
@@ -379,7 +408,7 @@ void OdDbObject::copyFieldsFrom(const OdDbObject& original, const OdDbIdMapping&
 void OdDbObject::copyObjectFields(const OdDbObject& original, const OdDbIdMapping& copies) {
   original.assertReadEnabled();
   assertWriteEnabled();
-  extensionDictionary_ = copyOf(copies, original.extensionDictionary_);
+  storeDictionary(copyOf(copies, original.storedDictionary()));
   CompactBytes packed = original.packedXData_;
   if (!copies.empty()) {
     forEachPackedItem(packed, [&](int, std::size_t alternative, char* value) {
@@ -398,11 +427,12 @@ void oddbAssumeOwnershipOfExtDict(OdDbObject& newOwner, OdDbObjectId dictionaryI
   if (handed->ownerId() == newOwner.objectId()) return;
   newOwner.assertWriteEnabled();
   if (const auto former = handed->ownerId().openObject(OdDb::kForWrite, OdDb::kWithErased)) {
-    former->writeField(former->extensionDictionary_, OdDbObjectId());
+    former->assertWriteEnabled();
+    former->storeDictionary({});
   }
   const auto own = newOwner.extensionDictionary().openObject<OdDbDictionary>(OdDb::kForWrite);
   if (!own) {
-    newOwner.extensionDictionary_ = dictionaryId;
+    newOwner.storeDictionary(dictionaryId);
     handed->setOwnerId(newOwner.objectId());
     return;
   }

@@ -96,6 +96,7 @@ class OdDbObject : public OdRxObject {
 
  protected:
   OdDbObject() = default;
+  ~OdDbObject() override;
 
   virtual OdResult subGetClassID(CLSID& /*classId*/) const { return eNotApplicable; }
   // Why the object refuses a write open just now.
@@ -138,6 +139,8 @@ class OdDbObject : public OdRxObject {
   friend void oddbAssumeOwnershipOfExtDict(OdDbObject& newOwner, OdDbObjectId dictionaryId);
 
   void close();
+  OdDbObjectId storedDictionary() const;
+  void storeDictionary(OdDbObjectId id);
   // Files the extended data as the list of their items.
   void writeXData(OdDbDwgFiler& filer) const;
   // Open for write, whether it is erased or protected.
@@ -151,13 +154,14 @@ class OdDbObject : public OdRxObject {
   bool erased_ = false;
   bool openForWrite_ = false;
   bool changed_ = false;
+  // Few objects have an extension dictionary, and its id is kept aside.
+  bool hasDictionary_ = false;
   // The undo log's serial numbers at the last snapshot of the fields, and at the append while it stands.
   std::uint32_t snapshotStep_ = 0;
   std::uint32_t appendStep_ = 0;
   // Null, or names the database too.
   OdDbObjectId id_;
   OdDbObjectId ownerId_;
-  OdDbObjectId extensionDictionary_;
   // In its filed form, which takes a fifth of the room: every entity of a dynamic block has some.
   CompactBytes packedXData_;
   ObserverList<OdDbObjectReactor> reactors_;
