@@ -174,9 +174,10 @@ void OdDbObject::release() {
 
 void OdDbObject::close() {
   if (changed_) {
-    database()->notify([this] {
+    OdDbDatabase& database = *this->database();
+    database.notify([&] {
       reactors_.notify([this](OdDbObjectReactor& reactor) { reactor.modified(*this); });
-      database()->reactors_.notify([this](auto& reactor) { reactor.objectModified(*database(), *this); });
+      database.reactors_.notify([&](auto& reactor) { reactor.objectModified(database, *this); });
     });
   }
   changed_ = openForWrite_ = false;
@@ -188,11 +189,11 @@ void OdDbObject::erase(bool erasing) {
   if (!openForWrite_) throw OdError(eNotOpenForWrite);
   erased_ = erasing;
   OdDbDatabase::setErasedSlot(id_, erasing);
-
-  database()->undoLog().recordErase(*this, erasing);
-  database()->notify([this, erasing] {
+  OdDbDatabase& database = *this->database();
+  database.undoLog().recordErase(*this, erasing);
+  database.notify([&] {
     reactors_.notify([&](OdDbObjectReactor& reactor) { reactor.erased(*this, erasing); });
-    database()->reactors_.notify([&](auto& reactor) { reactor.objectErased(*database(), *this, erasing); });
+    database.reactors_.notify([&](auto& reactor) { reactor.objectErased(database, *this, erasing); });
   });
 }
 
