@@ -27,17 +27,18 @@ OdGePoint3dArray gripPointsOf(OdDbObjectId id) {
   return points;
 }
 
-// Applies a change to an entity, and fails the command when that refuses it or ends up out of range.
+// Applies a change to an entity, and fails the command, naming the entity, when that refuses it, whether by
+// its answer or by throwing, or ends up out of range.
 template <class Change>
 void edit(Host& host, OdDbObjectId id, Change change) {
-  OdDbEntityPtr entity;
-  OdResult result = id.open(entity, OdDb::kForWrite);
-  if (result == eOk) result = change(*entity);
-  if (result == eOk && !std::ranges::all_of(gripPointsOf(id), &OdGePoint3d::isFinite)) {
-    result = eValueOutOfRange;
+  try {
+    OdDbEntityPtr entity;
+    throwIfFailed(id.open(entity, OdDb::kForWrite));
+    throwIfFailed(change(*entity));
+    if (!std::ranges::all_of(gripPointsOf(id), &OdGePoint3d::isFinite)) throw OdError(eValueOutOfRange);
+  } catch (const OdError& error) {
+    fail(formatText(L"cannot change %s: %s", host.names().nameOf(id), error.description()));
   }
-  if (result == eOk) return;
-  fail(formatText(L"cannot change %s: %s", host.names().nameOf(id), fromUtf8(describe(result))));
 }
 
 void transform(Host& host, const SelectionSet& ids, const OdGeMatrix3d& matrix) {

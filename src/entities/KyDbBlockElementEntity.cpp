@@ -153,8 +153,7 @@ OdResult KyDbBlockElementEntity::subGetClassID(CLSID& classId) const {
 }
 
 OdResult KyDbBlockElementEntity::subTransformBy(const OdGeMatrix3d& matrix) {
-  assertWriteEnabled();
-  position_.transformBy(matrix);
+  writeField(position_, matrix * position_);
   return eOk;
 }
 
@@ -173,7 +172,7 @@ OdResult KyDbBlockElementEntity::subMoveGripPointsAt(const OdArray<int>& indices
                                                      const OdGeVector3d& offset) {
   assertWriteEnabled();
   for (const int index : indices) {
-    if (index == 0) position_ += offset;
+    if (index == 0) writeField(position_, position_ + offset);
   }
   return eOk;
 }

@@ -87,6 +87,30 @@ TEST_F(HostCommands, ACommandThatOverflowsIsRolledBack) {
   EXPECT_EQ(count(), 0);
 }
 
+TEST_F(HostCommands, AnEditBeyondMeasureNamesTheObjectThatRefusedIt) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"_Point 0,0 1,1 1", "POINTPARAMETERENTITY#1"},
+      {"_Point 0,0 1,1 1", "XYGRIPENTITY#1"},
+      {"_XY 0,0 10,10 1", "XYPARAMETERENTITY#1"},
+      {"_XY 0,0 10,10 1", "XYGRIPENTITY#1"},
+      {"_Linear 0,0 10,0 5,3 1", "LINEARPARAMETERENTITY#1"},
+      {"_Linear 0,0 10,0 5,3 1", "LINEARGRIPENTITY#1"},
+      {"_Polar 0,0 10,0 5,3 1", "POLARPARAMETERENTITY#1"},
+      {"_Polar 0,0 10,0 5,3 1", "POLARGRIPENTITY#1"},
+      {"_Flip 0,0 10,0 5,3 1", "FLIPPARAMETERENTITY#1"},
+      {"_Flip 0,0 10,0 5,3 1", "FLIPGRIPENTITY#1"},
+      // An alignment grip stays with its parameter, whatever is done to it.
+      {"_Alignment 0,0 10,0", "ALIGNMENTPARAMETERENTITY#1"},
+  };
+  for (const auto& [parameter, name] : cases) {
+    SCOPED_TRACE(name);
+    run(std::string("NEW -BEDIT B BPARAMETER ") + parameter);
+    const std::string scale = "SCALE " + name + " \"\" 1,1 1e200";
+    run(scale);
+    EXPECT_EQ(runFailing(scale), "error: script:1: cannot change " + name + ": the value is out of range\n");
+  }
+}
+
 TEST_F(HostCommands, TheCoordinateSystemIsSquareWhateverItsDirections) {
   run("SETVAR UCSXDIR 0,5 CIRCLE 1,2 1 SETVAR UCSYDIR -3,3 CIRCLE 1,2 1");
   EXPECT_THAT(grips("CIRCLE#1")[0], IsPoint(1, 2));

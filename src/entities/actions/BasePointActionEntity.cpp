@@ -30,9 +30,9 @@ OdResult BasePointActionEntity::subMoveGripPointsAt(const OdArray<int>& indices,
   assertWriteEnabled();
   for (const int index : indices) {
     if (index == 0) {
-      position_ += offset;
+      writeField(position_, position_ + offset);
     } else if (isIndependent()) {
-      basePosition_ += offset;
+      writeField(basePosition_, basePosition_ + offset);
     }
   }
   return eOk;

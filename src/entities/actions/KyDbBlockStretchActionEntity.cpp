@@ -7,12 +7,13 @@ OdArray<OdGePoint2d> KyDbBlockStretchActionEntity::copyStretchFrame() const {
 }
 
 void KyDbBlockStretchActionEntity::setStretchFrame(const OdArray<OdGePoint2d>& corners) {
-  assertWriteEnabled();
-  frame_.clear();
-  for (const OdGePoint2d& corner : corners) addStretchFrame(to3d(corner));
+  OdGePoint3dArray frame;
+  for (const OdGePoint2d& corner : corners) frame.push_back(to3d(corner));
+  writeField(frame_, std::move(frame));
 }
 
 void KyDbBlockStretchActionEntity::addStretchFrame(const OdGePoint3d& corner) {
+  if (!corner.isFinite()) throw OdError(eValueOutOfRange);
   assertWriteEnabled();
   frame_.push_back(corner);
 }
@@ -28,7 +29,8 @@ OdResult KyDbBlockStretchActionEntity::subMoveGripPointsAt(const OdArray<int>& i
   assertWriteEnabled();
   for (const int index : indices) {
     if (index < 0 || index > countOf(frame_)) return eInvalidInput;
-    (index == 0 ? position_ : frame_[index - 1]) += offset;
+    OdGePoint3d& point = index == 0 ? position_ : frame_[index - 1];
+    writeField(point, point + offset);
   }
   return eOk;
 }

@@ -41,12 +41,12 @@ void KyDbBlockGripEntity::setBase(const OdGePoint3d& base) {
 
 void KyDbBlockGripEntity::setOffset(const OdGePoint3d& offset) {
   writeField(offset_, offset);
-  position_ = base_ + offset.asVector();
+  writeField(position_, base_ + offset.asVector());
 }
 
 void KyDbBlockGripEntity::setPosition(const OdGePoint3d& position) {
   writeField(position_, position);
-  offset_ = asPoint(position - base_);
+  writeField(offset_, asPoint(position - base_));
 }
 
 OdResult KyDbBlockGripEntity::dwgInFields(OdDbDwgFiler& filer) {

@@ -50,8 +50,8 @@ OdGePoint3dArray KyDbBlockAlignmentParameterEntity::nodePoints() const { return 
 
 bool KyDbBlockAlignmentParameterEntity::moveGripPoint(int index, const OdGeVector3d& offset) {
   if (!ParameterAxis::hasGripPoint(index)) return false;
-  end_ = axis().endAfterDrag(index, offset);
-  if (index == ParameterAxis::kBase) position_ += offset;
+  writeField(end_, axis().endAfterDrag(index, offset));
+  if (index == ParameterAxis::kBase) writeField(position_, position_ + offset);
   return true;
 }
 

@@ -32,7 +32,7 @@ void KyDbBlockFlipParameterEntity::setPosition(const OdGePoint3d& position) {
 
 void KyDbBlockFlipParameterEntity::setEndPoint(const OdGePoint3d& end) {
   assertWriteEnabled();
-  if (!end.isEqualTo(position_)) end_ = end;
+  if (!end.isEqualTo(position_)) writeField(end_, end);
 }
 
 OdResult KyDbBlockFlipParameterEntity::dwgInFields(OdDbDwgFiler& filer) {
@@ -54,16 +54,17 @@ OdResult KyDbBlockFlipParameterEntity::subGetGripPoints(OdGePoint3dArray& points
 OdGePoint3dArray KyDbBlockFlipParameterEntity::nodePoints() const { return axis().points(); }
 
 bool KyDbBlockFlipParameterEntity::moveGripPoint(int index, const OdGeVector3d& offset) {
-  if (index == ParameterAxis::kBase || index == kLabelGripPoint) labelPosition_ += offset;
+  if (index == ParameterAxis::kBase || index == kLabelGripPoint)
+    writeField(labelPosition_, labelPosition_ + offset);
   if (!ParameterAxis::hasGripPoint(index)) return index == kLabelGripPoint;
-  end_ = axis().endAfterDrag(index, offset);
-  if (index == ParameterAxis::kBase) position_ += offset;
+  writeField(end_, axis().endAfterDrag(index, offset));
+  if (index == ParameterAxis::kBase) writeField(position_, position_ + offset);
   return true;
 }
 
 OdResult KyDbBlockFlipParameterEntity::subTransformBy(const OdGeMatrix3d& matrix) {
   setLabelPosition(matrix * labelPosition_);
-  end_.transformBy(matrix);
+  writeField(end_, matrix * end_);
   return KyDbBlockPropParameterEntity::subTransformBy(matrix);
 }
 

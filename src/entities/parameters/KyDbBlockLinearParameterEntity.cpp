@@ -23,18 +23,18 @@ void KyDbBlockLinearParameterEntity::setPosition(const OdGePoint3d& start) {
   if (!isDBResident()) {
     restorePoints(start, start + OdGeVector3d{kLeastDistance, 0});
   } else if (!start.isEqualTo(position_) && !start.isEqualTo(end_)) {
-    position_ = start;
+    writeField(position_, start);
   }
 }
 
 void KyDbBlockLinearParameterEntity::setEndPosition(const OdGePoint3d& end) {
   assertWriteEnabled();
-  if (!end.isEqualTo(position_)) end_ = end;
+  if (!end.isEqualTo(position_)) writeField(end_, end);
 }
 
 void KyDbBlockLinearParameterEntity::restorePoints(const OdGePoint3d& start, const OdGePoint3d& end) {
   writeField(position_, start);
-  end_ = end;
+  writeField(end_, end);
 }
 
 void KyDbBlockLinearParameterEntity::setDistance(double distance) {
@@ -43,7 +43,7 @@ void KyDbBlockLinearParameterEntity::setDistance(double distance) {
   // A transformation or a file may have left it without a direction.
   const OdGeVector3d direction =
       end_.isEqualTo(position_) ? OdGeVector3d::kXAxis : (end_ - position_).normal();
-  end_ = position_ + direction * distance;
+  writeField(end_, position_ + direction * distance);
 }
 
 void KyDbBlockLinearParameterEntity::setAngle(double angle) {
@@ -84,13 +84,13 @@ OdGePoint3dArray KyDbBlockLinearParameterEntity::nodePoints() const { return {po
 bool KyDbBlockLinearParameterEntity::moveGripPoint(int index, const OdGeVector3d& offset) {
   switch (index) {
     case kStart:
-      if (!end_.isEqualTo(position_ + offset)) position_ += offset;
+      if (!end_.isEqualTo(position_ + offset)) writeField(position_, position_ + offset);
       return true;
     case kEnd:
       setEndPosition(end_ + offset);
       return true;
     case kLabel:
-      labelOffset_ += dimension().offsetChange(offset);
+      writeField(labelOffset_, labelOffset_ + dimension().offsetChange(offset));
       return true;
     default:
       return false;

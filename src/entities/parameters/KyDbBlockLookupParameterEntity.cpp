@@ -12,7 +12,7 @@ OdSmartPtr<KyDbBlockGripEntity> KyDbBlockLookupParameterEntity::createGrip() con
 
 // Like any element with a single point, it passes over the indices that it lacks.
 bool KyDbBlockLookupParameterEntity::moveGripPoint(int index, const OdGeVector3d& offset) {
-  if (index == 0) position_ += offset;
+  if (index == 0) writeField(position_, position_ + offset);
   return true;
 }
 

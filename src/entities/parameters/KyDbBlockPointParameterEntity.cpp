@@ -60,8 +60,8 @@ OdGePoint3dArray KyDbBlockPointParameterEntity::nodePoints() const { return {pos
 
 bool KyDbBlockPointParameterEntity::moveGripPoint(int index, const OdGeVector3d& offset) {
   if (index != kPosition && index != kLabel) return false;
-  if (index == kLabel || isLabelOnPosition()) labelPosition_ += offset;
-  if (index == kPosition) position_ += offset;
+  if (index == kLabel || isLabelOnPosition()) writeField(labelPosition_, labelPosition_ + offset);
+  if (index == kPosition) writeField(position_, position_ + offset);
   return true;
 }
 

@@ -58,7 +58,7 @@ void KyDbBlockRotationParameterEntity::setBasePoint(const OdGePoint3d& point) {
   assertWriteEnabled();
   if (point.isEqualTo(position_)) return;
   const double turn = OdGeVector3d::polar(1, baseAngle_).angleTo(point - position_);
-  radius_ = point.distanceTo(position_);
+  writeField(radius_, point.distanceTo(position_));
   setBaseAngle(baseAngle_ + turn);
   setAngle(angle_ + kTwoPi - turn);
 }
@@ -99,7 +99,7 @@ OdGePoint3dArray KyDbBlockRotationParameterEntity::nodePoints() const {
 bool KyDbBlockRotationParameterEntity::moveGripPoint(int index, const OdGeVector3d& offset) {
   switch (index) {
     case kCentre:
-      position_ += offset;
+      writeField(position_, position_ + offset);
       return true;
     case kBasePoint:
       setBasePoint(getBasePoint() + offset);
@@ -116,8 +116,8 @@ bool KyDbBlockRotationParameterEntity::moveGripPoint(int index, const OdGeVector
 OdResult KyDbBlockRotationParameterEntity::subTransformBy(const OdGeMatrix3d& matrix) {
   const OdGeVector3d baseDirection = matrix * (getBasePoint() - position_);
   writeField(position_, matrix * position_);
-  radius_ = baseDirection.length();
-  baseAngle_ = baseDirection.angle();
+  writeField(radius_, baseDirection.length());
+  writeField(baseAngle_, baseDirection.angle());
   return eOk;
 }
 

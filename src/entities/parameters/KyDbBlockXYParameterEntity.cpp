@@ -55,7 +55,7 @@ void KyDbBlockXYParameterEntity::span(const OdGePoint3d& base, const OdGePoint3d
 
 void KyDbBlockXYParameterEntity::restorePoints(const OdGePoint3d& base, const OdGePoint3d& end) {
   writeField(end_, end);
-  position_ = base;
+  writeField(position_, base);
 }
 
 void KyDbBlockXYParameterEntity::setXDistance(double distance) {
@@ -131,10 +131,10 @@ bool KyDbBlockXYParameterEntity::moveGripPoint(int index, const OdGeVector3d& of
       span(position_ + alongY, end_ + alongX);
       return true;
     case kXLabel:
-      xLabelOffset_ += outwardSign() * horizontalDimension().offsetChange(offset);
+      writeField(xLabelOffset_, xLabelOffset_ + outwardSign() * horizontalDimension().offsetChange(offset));
       return true;
     case kYLabel:
-      yLabelOffset_ += outwardSign() * verticalDimension().offsetChange(offset);
+      writeField(yLabelOffset_, yLabelOffset_ + outwardSign() * verticalDimension().offsetChange(offset));
       return true;
     default:
       return false;

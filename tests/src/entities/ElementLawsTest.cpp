@@ -189,6 +189,53 @@ TEST_F(ElementLawsTest, DrawingCopesWithCollapsedGeometry) {
   });
 }
 
+// A transformation that throws points beyond all measure is refused, and leaves no number that a file
+// cannot hold, in the element or in those that follow it.
+TEST_F(ElementLawsTest, ATransformationOrADragBeyondMeasureLeavesEveryElementFit) {
+  const auto expectAllFiled = [&] {
+    for (const OdDbObjectId id : elements()) {
+      OdDbDwgFiler filer(OdDbDwgFiler::kFileFiler);
+      read<Element>(id)->dwgOutFields(filer);
+      ASSERT_EQ(filer.filerStatus(), eOk) << toUtf8(id.objectClass()->name());
+    }
+  };
+  const auto expectRefused = [&](const std::function<void()>& change) {
+    const OdDbTransaction neverCommitted(database());
+    try {
+      change();
+    } catch (const OdError& error) {
+      EXPECT_EQ(error.code(), eValueOutOfRange);
+    }
+    expectAllFiled();
+  };
+  forEveryElement([&](OdDbObjectId id) {
+    OdGePoint3dArray grips;
+    read<Element>(id)->getGripPoints(grips);
+    for (int index = 0; index < static_cast<int>(grips.size()); ++index) {
+      expectRefused([&] {
+        id.safeOpenObject<Element>(OdDb::kForWrite)->moveGripPointsAt({index}, {1e308, -1e308, 0});
+        id.safeOpenObject<Element>(OdDb::kForWrite)->moveGripPointsAt({index}, {1e308, -1e308, 0});
+      });
+    }
+  });
+  forEveryElement([&](OdDbObjectId id) {
+    // Away from the origin all its points overflow; with one at the origin, all but that one.
+    OdGePoint3dArray origins{OdGePoint3d::kOrigin, read<Element>(id)->getPosition()};
+    read<Element>(id)->getGripPoints(origins);
+    for (const OdGePoint3d& origin : origins) {
+      const OdDbTransaction neverCommitted(database());
+      try {
+        const auto element = id.safeOpenObject<Element>(OdDb::kForWrite);
+        element->transformBy(OdGeMatrix3d::translation(OdGePoint3d::kOrigin - origin));
+        element->transformBy(OdGeMatrix3d::scaling(1e308, OdGePoint3d::kOrigin));
+      } catch (const OdError& error) {
+        EXPECT_EQ(error.code(), eValueOutOfRange);
+      }
+      expectAllFiled();
+    }
+  });
+}
+
 TEST_F(ElementLawsTest, DrawingCopesWithoutAnySystemVariableOfADrawing) {
   OdDbDatabase& drawing = database();
   const OdDbObjectIdArray ids = elements();
