@@ -149,9 +149,10 @@ bool closeBlockEditor(CTzBeditData& data, Changes changes) {
   });
 }
 
-void withEditorClosed(CTzBeditData& data, const std::function<void()>& use) {
+void withEditorContentAsTheDrawing(CTzBeditData& data, const std::function<void()>& use) {
   // Never committed: the rollback brings back the drawing, the session and the attachment as they were.
   const EditorWork work(data);
-  leaveEditor(data, Changes::kDiscard);
+  dropParkedModelSpace(data);
+  dropSavedViewportConfig(data);
   use();
 }

@@ -27,7 +27,8 @@ bool saveEditedBlockAs(const OdString& blockName, CTzBeditData& data, const std:
 enum class Changes { kSave, kDiscard };
 bool closeBlockEditor(CTzBeditData& data, Changes changes);
 
-// Lets `use` see the drawing as closing without saving would leave it: model space the user's own, the blocks
-// as last saved, nothing of the editor. Then all is as it was, with no change and no undo step left; the
-// editor hears nothing of it, and the user interface stays. Errors pass through.
-void withEditorClosed(CTzBeditData& data, const std::function<void()>& use);
+// Lets `use` see the drawing as the editor shows it, its content in model space and the blocks as last saved,
+// without what is there only while the editor is open: the user's own model space, parked in its block, and
+// the viewports set aside. Then all is as it was, with no change and no undo step left; the editor hears
+// nothing of it, and the user interface stays. Errors pass through.
+void withEditorContentAsTheDrawing(CTzBeditData& data, const std::function<void()>& use);

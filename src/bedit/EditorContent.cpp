@@ -84,6 +84,13 @@ void restoreModelSpace(CTzBeditData& data) {
   parking->erase();
 }
 
+void dropParkedModelSpace(CTzBeditData& data) {
+  const auto parking = data.database().getBEDITANONYBLOCK().openObject<OdDbBlockTableRecord>(OdDb::kForWrite);
+  if (!parking) return;
+  eraseAllEntities(*parking);
+  parking->erase();
+}
+
 OdGeMatrix3d computeBaseMatrix(const CTzBeditData& data, BaseSource source) {
   OdGePoint3d basePoint;
   if (source == BaseSource::kGraph) {

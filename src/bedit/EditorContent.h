@@ -15,6 +15,8 @@ OdDbObjectId geometryBlockId(const CTzBeditData& data);
 void parkModelSpace(CTzBeditData& data);
 // Erases what the editor holds and brings them back.
 void restoreModelSpace(CTzBeditData& data);
+// Erases the block that holds them, with them, for a drawing that is to go without them.
+void dropParkedModelSpace(CTzBeditData& data);
 
 // The translation by the block's base point: as its graph has it, or as the editor's parameter lies now.
 enum class BaseSource { kGraph, kEditor };

@@ -123,6 +123,12 @@ void restoreEditorViewports(CTzBeditData& data) {
   tzdbSetViewStyle(data.database(), data.savedVisualStyle);
 }
 
+void dropSavedViewportConfig(CTzBeditData& data) {
+  const auto table = data.database().getViewportTableId().safeOpenObject<OdDbSymbolTable>(OdDb::kForWrite);
+  for (const OdDbObjectId id : viewportsNamed(*table, kTempConfig))
+    id.safeOpenObject(OdDb::kForWrite)->erase();
+}
+
 void prepareEditorLayers(CTzBeditData& data) {
   OdDbDatabase& database = data.database();
   data.savedClayer = database.getCLAYER();

@@ -7,6 +7,8 @@ class CTzBeditData;
 // Model space in two-dimensional wireframe, in one viewport that fills the screen.
 void prepareEditorViewports(CTzBeditData& data);
 void restoreEditorViewports(CTzBeditData& data);
+// Erases the viewports that wait for the editor to close, for a drawing that is to go without them.
+void dropSavedViewportConfig(CTzBeditData& data);
 
 // Layer 0 current, and the layers of what model space holds now on and thawed.
 void prepareEditorLayers(CTzBeditData& data);

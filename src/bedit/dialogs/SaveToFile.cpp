@@ -33,5 +33,5 @@ void saveDrawingToFile(CTzBeditData& data, const OdString& proposedName) {
   CKyUiNavDialog dialog(kCaption.load(), std::move(filters), proposedName);
   if (dialog.DoModal() != IDOK) return;
   const OdDb::SaveType type = kyapGetSaveFormatMgr().fileTypeOf(formatIds[dialog.filterIndex()]);
-  withEditorClosed(data, [&] { data.database().writeFile(dialog.path(), type); });
+  withEditorContentAsTheDrawing(data, [&] { data.database().writeFile(dialog.path(), type); });
 }

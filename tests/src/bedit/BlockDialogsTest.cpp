@@ -3,6 +3,7 @@
 #include "bedit/dialogs/SaveToFile.h"
 #include "kit/db/OdDbBlockTableRecord.h"
 #include "kit/db/OdDbUndoLog.h"
+#include "kit/db/entities/OdDbCircle.h"
 #include "kit/db/entities/OdDbProxyEntity.h"
 #include "src/bedit/EditorTest.h"
 #include "ui/CKyUiDialog.h"
@@ -11,6 +12,7 @@
 namespace {
 
 using testing::AllOf;
+using testing::AnyOf;
 using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -134,16 +136,27 @@ TEST_F(BlockDialogsTest, BsaveasWritesAFileInPlaceOfABlock) {
   EXPECT_EQ(editedBlock(), L"Plate");
   EXPECT_TRUE(database().findBlock(L"Copy").isNull());
   run("BCLOSE\nOPEN " + path("a.kyd"));
-  EXPECT_EQ(count(), 0);
+  EXPECT_EQ(count("LINE"), count());
+  EXPECT_EQ(count(), 1);
   EXPECT_EQ(entitiesOf(L"Plate").size(), 1u);
 }
 
-TEST_F(BlockDialogsTest, BsaveasWritesTheDrawingAsClosingWithoutSavingWouldLeaveIt) {
-  run(R"(CIRCLE 50,50 5 INSERT Door 60,0 1 0
-         -BEDIT Door LINE 1,1 2,2 "" BPARAMETER _Point 3,3 4,4 1)");
+TEST_F(BlockDialogsTest, BsaveasWritesTheEditorsContentAsModelSpaceAndNothingOfTheUsersDrawing) {
+  run(R"(CIRCLE 50,50 5 INSERT Door 60,0 1 0)");
+  // A second viewport, which the editor sets aside while it is open.
+  change([&] {
+    const auto second = makeObject<OdDbViewportTableRecord>();
+    second->setName(OdString(viewportActiveNameStr));
+    second->setLowerLeftCorner({0.5, 0});
+    database().getViewportTableId().safeOpenObject<OdDbSymbolTable>(OdDb::kForWrite)->add(*second);
+  });
+  run(R"(-BEDIT Door LINE 1,1 2,2 "" BPARAMETER _Point 3,3 4,4 1)");
   const OdDbObjectIdArray content = modelSpace();
   const std::uint32_t revision = database().undoLog().revision();
-  run("BSAVEAS\ntype 4557 Copy\npress 4566\npress OK\ntype 102 " + path("saved.kyd") + "\npress OK");
+  const std::string toFile = "BSAVEAS\nshow\ntype 4557 Copy\npress 4566\npress OK\ntype 102 ";
+  EXPECT_THAT(run(toFile + path("saved.kyd") + "\npress OK"),
+              HasSubstr("4566 check \"将块定义保存到图形文件\""));
+  run(toFile + path("saved.dxf") + "\npress OK");
 
   EXPECT_EQ(editedBlock(), L"Door");
   EXPECT_EQ(modelSpace(), content);
@@ -152,12 +165,23 @@ TEST_F(BlockDialogsTest, BsaveasWritesTheDrawingAsClosingWithoutSavingWouldLeave
   run("U");
   EXPECT_EQ(count("POINTPARAMETERENTITY"), 0);
 
-  run("BCLOSE\nNo\nSAVE " + path("closed.kyd"));
-  EXPECT_EQ(fileContents(path("saved.kyd")), fileContents(path("closed.kyd")));
-  run("OPEN " + path("saved.kyd"));
-  EXPECT_EQ(count(), 2);
-  EXPECT_EQ(count("CIRCLE"), 1);
+  EXPECT_THAT(fileContents(path("saved.dxf")), Not(AnyOf(HasSubstr("\nCIRCLE\n"), HasSubstr("\nINSERT\n"))));
+  run("BCLOSE\nNo\nOPEN " + path("saved.kyd"));
+  EXPECT_FALSE(editing());
+  EXPECT_EQ(count("LINE"), 2);
+  EXPECT_EQ(count("POINTPARAMETERENTITY"), 1);
+  EXPECT_EQ(count("CIRCLE") + count("INSERT"), 0);
+  // Nor is it anywhere else: the blocks are Door as last saved, and the representations of its reference.
+  for (const OdDbObjectId id : database().getBlockTableId().safeOpenObject<OdDbSymbolTable>()->recordIds()) {
+    for (const OdDbObjectId entity : id.safeOpenObject<OdDbBlockTableRecord>()->entityIds()) {
+      EXPECT_FALSE(entity.objectClass()->isDerivedFrom(OdDbCircle::desc()));
+    }
+  }
   EXPECT_EQ(entitiesOf(L"Door").size(), 1u);
+  EXPECT_FALSE(hasBlock(L"Copy"));
+  const auto viewports = database().getViewportTableId().safeOpenObject<OdDbSymbolTable>()->recordIds();
+  ASSERT_EQ(viewports.size(), 1u);
+  EXPECT_EQ(viewports[0].safeOpenObject<OdDbViewportTableRecord>()->getName(), viewportActiveNameStr);
 }
 
 TEST(SaveFormatsTest, OnlyTheEighthEntryIsRemoved) {
