@@ -27,15 +27,16 @@ void open(Host& host) {
 
 void save(Host& host) {
   const OdString path = askPath();
-  if (endsWithIgnoreCase(path, L".dxf")) return host.database().writeFile(path, OdDb::kDxf);
-  if (!endsWithIgnoreCase(path, L".kyd")) {
+  const bool dxf = endsWithIgnoreCase(path, L".dxf");
+  if (!dxf && !endsWithIgnoreCase(path, L".kyd")) {
     fail(formatText(L"cannot save %s: the name must end in .kyd or .dxf", path));
   }
-  // The editor has the user's model space set aside, and the file must have it in its place.
-  if (!host.withEditorClosed([&] { host.database().writeFile(path, OdDb::kKyd); })) {
+  // The editor has the user's model space set aside, and either file must have it in its place.
+  if (!host.withEditorClosed([&] { host.database().writeFile(path, dxf ? OdDb::kDxf : OdDb::kKyd); })) {
     fail(formatText(L"cannot save %s: the block editor has unsaved changes; BSAVE or BCLOSE first", path));
   }
-  host.markSaved();
+  // Only the drawing file keeps all of it.
+  if (!dxf) host.markSaved();
 }
 
 void svg(Host& host) {

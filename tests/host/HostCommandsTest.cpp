@@ -206,7 +206,7 @@ TEST_F(HostCommands, ARefusedFileLeavesTheDrawingAsItWas) {
   runFailing("SAVE " + path("other.txt"));
   EXPECT_FALSE(std::filesystem::exists(path("other.txt")));
 
-  run("-BEDIT B CIRCLE 0,0 9 SAVE " + path("editor.dxf"));
+  run("-BEDIT B CIRCLE 0,0 9");
   EXPECT_THAT(runFailing("SAVE " + good), HasSubstr("block editor"));
   EXPECT_THAT(run("OPEN " + good + " U"), HasSubstr("Palettes closed.\nCommand: U\nNothing to undo."));
   EXPECT_EQ(count(), 1);
@@ -220,6 +220,23 @@ TEST_F(HostCommands, SavingInsideTheEditorWritesTheUsersModelSpaceAndLeavesTheEd
   EXPECT_EQ(count("LINE"), count());
   run("-BEDIT B");
   EXPECT_EQ(count(), 3);
+}
+
+TEST_F(HostCommands, SavingInsideTheEditorWritesTheSameDrawingInEitherFormat) {
+  const auto file = [&](const char* name) { return path(name); };
+  run("-BEDIT B CIRCLE 3,3 1 BCLOSE _Save LINE 0,0 1,1 \"\" INSERT B 5,5 1 0");
+  run("-BEDIT B CIRCLE 0,0 1 BPARAMETER _Point 0,0 1,1 1");
+  for (const char* name : {"refused.kyd", "refused.dxf"}) {
+    EXPECT_THAT(runFailing(std::string("SAVE ") + file(name)),
+                HasSubstr("the block editor has unsaved changes; BSAVE or BCLOSE first"));
+    EXPECT_FALSE(std::filesystem::exists(file(name)));
+  }
+  run("BSAVE SAVE " + file("inside.kyd") + " SAVE " + file("inside.dxf"));
+  EXPECT_TRUE(database().getBLOCKEDITOR());
+  EXPECT_THAT(fileContents(file("inside.dxf")), AllOf(HasSubstr("\nLINE\n"), HasSubstr("\nINSERT\n")));
+  run("BCLOSE SAVE " + file("outside.kyd") + " SAVE " + file("outside.dxf"));
+  EXPECT_EQ(fileContents(file("inside.kyd")), fileContents(file("outside.kyd")));
+  EXPECT_EQ(fileContents(file("inside.dxf")), fileContents(file("outside.dxf")));
 }
 
 TEST_F(HostCommands, VisibilityListsAndChoosesStates) {
