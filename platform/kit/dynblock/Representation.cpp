@@ -4,6 +4,7 @@
 #include "kit/db/OdDbBlockTableRecord.h"
 #include "kit/db/OdDbDatabase.h"
 #include "kit/db/entities/OdDbAttribute.h"
+#include "kit/db/entities/OdDbBlockReference.h"
 #include "kit/dynblock/DynamicBlockNames.h"
 
 namespace dynblock {
@@ -15,6 +16,15 @@ constexpr double kLargestMagnitude = 1e100;
 
 void requireMeasurable(const OdGeVector3d& vector) {
   if (!(vector.length() < kLargestMagnitude)) throw OdError(eValueOutOfRange);
+}
+
+// What a copy of the entity holds: itself, its attributes, and its points, which are those that stretch.
+double objectsAndPointsOf(OdDbObjectId id) {
+  const auto entity = id.safeOpenObject<OdDbEntity>();
+  OdGePoint3dArray points;
+  entity->getStretchPoints(points);
+  const auto reference = entity.as<OdDbBlockReference>();
+  return 1.0 + (reference ? reference->attributeCount() : 0) + countOf(points);
 }
 
 // What becomes of one copy of an entity. It is stretched first and transformed last, whatever the order of
@@ -101,8 +111,13 @@ class Layout {
     for (const OdDbObjectId id : step.objectIds) {
       Entity* const entity = find(id);
       if (!entity || id.isKindOf<OdDbAttributeDefinition>()) continue;
-      copies_ += step.columns * step.rows - 1;
-      if (!(copies_ <= OdDbBlockArrayAction::kMaxCopies)) throw OdError(eTooManyObjects);
+      const double copies = step.columns * step.rows - 1;
+      copies_ += copies;
+      copiedObjectsAndPoints_ += copies * objectsAndPointsOf(id);
+      if (!(copies_ <= OdDbBlockArrayAction::kMaxCopies &&
+            copiedObjectsAndPoints_ <= OdDbBlockArrayAction::kMaxCopiedObjectsAndPoints)) {
+        throw OdError(eTooManyObjects);
+      }
       addCopies(*entity, step);
     }
   }
@@ -143,6 +158,7 @@ class Layout {
   ObjectIdIndex indices_;
   OdArray<OdGeMatrix3d> matrices_{OdGeMatrix3d()};
   double copies_ = 0;
+  double copiedObjectsAndPoints_ = 0;
 };
 
 // The array copies in a definition show only its default state.

@@ -5,8 +5,8 @@
 
 namespace dynblock {
 
-// Adds it to the definition's drawing, tagged with the definition. Throws eTooManyObjects for arrays beyond
-// their limit and eValueOutOfRange for geometry beyond all measure.
+// Adds it to the definition's drawing, tagged with the definition. Throws eTooManyObjects, before it builds
+// anything, for arrays beyond their limits, and eValueOutOfRange for geometry beyond all measure.
 OdDbObjectId addRepresentation(OdDbObjectId definitionId, const BlockEvaluation& evaluation);
 
 }  // namespace dynblock

@@ -9,6 +9,7 @@
 #include "kit/dynblock/OdDbBlockLookupAction.h"
 #include "kit/dynblock/OdDbBlockParameter.h"
 #include "kit/dynblock/OdDbVariPartReference.h"
+#include "kit/io/DrawingFile.h"
 #include "support/ConsoleTest.h"
 
 namespace {
@@ -465,6 +466,84 @@ TEST_F(DynamicReferenceTest, ADamagedGraphIsSkippedOrRefused) {
   editNode<OdDbBlockAction>(2)->ownerId().safeOpenObject<OdDbEvalGraph>(OdDb::kForWrite)->addEdge(2, 1);
   EXPECT_EQ(property(L"Width").setValue({28.0}), eCyclicDependency);
   EXPECT_EQ(property(L"Width").value(), Value());
+}
+
+// A polyline of so many vertices, none of which lies on a round coordinate.
+std::string zigzag(int vertices) {
+  std::string points;
+  for (int vertex = 0; vertex < vertices; ++vertex) {
+    points += std::to_string(vertex) + ".5," + std::to_string(vertex % 2) + ".5 ";
+  }
+  return "PLINE " + points + "\"\"\n";
+}
+
+int entitiesShownBy(OdDbObjectId referenceId) {
+  const OdDbObjectId blockId = referenceId.safeOpenObject<OdDbBlockReference>()->blockTableRecord();
+  return countOf(blockId.safeOpenObject<OdDbBlockTableRecord>()->entityIds());
+}
+
+// A copy of a polyline of 500 vertices holds 501 objects and points, of a line 3, and all the copies of a
+// reference may hold two million.
+TEST_F(DynamicReferenceTest, ArraysAreBoundedByWhatTheirCopiesHold) {
+  author(zigzag(500) + R"(LINE 0,-5 0,-4 ""
+BPARAMETER _Xy _Name Floor _Label Across Along 0,20 10,30 0
+BACTION @Floor _Array LWPOLYLINE#1 "" 1 1 5,35
+BPARAMETER _Linear _Name Span _Label Width 0,-10 1,-10 0,-12 0
+BACTION @Span _Array LINE#1 "" 1 0,0)");
+  set(L"Across", {2.0});
+  const std::uint32_t revision = database().undoLog().revision();
+  const OdDbObjectId shown = open<OdDbBlockReference>("INSERT#1")->blockTableRecord();
+  // 2 × 1997 places are 3993 copies, 2,000,493. Without the bound the ones below would take gigabytes.
+  ASSERT_EQ(property(L"Along").setValue({1997.0}), eTooManyObjects);
+  EXPECT_EQ(database().undoLog().revision(), revision);
+  EXPECT_EQ(open<OdDbBlockReference>("INSERT#1")->blockTableRecord(), shown);
+  EXPECT_EQ(entitiesShownBy(id("INSERT#1")), 2 * 10 + 1);
+
+  // 3 × 1331 places and 3 lines: 3992 × 501 + 2 × 3 = 1,999,998. One more line is over.
+  set(L"Width", {3.0});
+  set(L"Across", {3.0});
+  set(L"Along", {1331.0});
+  EXPECT_EQ(entitiesShownBy(id("INSERT#1")), 3 * 1331 + 3);
+  EXPECT_EQ(property(L"Width").setValue({4.0}), eTooManyObjects);
+  EXPECT_EQ(entitiesShownBy(id("INSERT#1")), 3 * 1331 + 3);
+
+  run("INSERT Plate 100,0 1 0");
+  EXPECT_EQ(occurrences(runFailing("PROPERTY INSERT#2 Across 999\nPROPERTY INSERT#2 Along 999"),
+                        "failed with 0x80004005 (too many objects)"),
+            2);
+  EXPECT_EQ(open<OdDbBlockReference>("INSERT#2")->blockTableRecord(), database().findBlock(L"Plate"));
+  run("SAVE " + path("grid.kyd") + "\nOPEN " + path("grid.kyd"));
+  EXPECT_EQ(entitiesShownBy(id("INSERT#1")), 3 * 1331 + 3);
+}
+
+// A damaged file can ask for more copies than a reference may hold. What it shows stays as it was saved, and
+// nothing builds them.
+TEST_F(DynamicReferenceTest, AFileIsHeldToTheBoundOnCopies) {
+  author(zigzag(499) + R"(BPARAMETER _Linear _Name Span _Label Width 0,-10 10,-10 0,-12 0
+BACTION @Span _Array LWPOLYLINE#1 "" 2.625 0,0)");
+  set(L"Width", {21.0});
+  run("SAVE " + path("sound.kyd"));
+  EXPECT_EQ(entitiesShownBy(id("INSERT#1")), 8);
+
+  // The row and column offsets of the array. A column offset of 21 / 4002 makes 4001 copies, 2,000,500.
+  std::string bytes = fileContents(path("sound.kyd"));
+  bytes.resize(bytes.size() - withChecksum({}).size());
+  const double offsets[] = {1, 2.625}, damaged[] = {1, 21.0 / 4002};
+  const std::string_view stored(reinterpret_cast<const char*>(offsets), sizeof offsets);
+  const std::size_t at = bytes.find(stored);
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_EQ(bytes.find(stored, at + 1), std::string::npos);
+  bytes.replace(at, sizeof damaged, reinterpret_cast<const char*>(damaged), sizeof damaged);
+  setFileContents(path("damaged.kyd"), withChecksum(bytes));
+
+  run("OPEN " + path("damaged.kyd"));
+  EXPECT_EQ(entitiesShownBy(id("INSERT#1")), 8);
+  EXPECT_THAT(runFailing("PROPERTY INSERT#1 Width 21"), HasSubstr("(too many objects)"));
+  EXPECT_EQ(entitiesShownBy(id("INSERT#1")), 8);
+  run("SAVE " + path("again.kyd"));
+  // Updated after its block is saved, the reference cannot keep its values.
+  EXPECT_THAT(run("-BEDIT Plate\nBSAVE\nBCLOSE"), HasSubstr("1 个块参照无法按原有的值更新，已被重置。"));
+  EXPECT_EQ(open<OdDbBlockReference>("INSERT#1")->blockTableRecord(), database().findBlock(L"Plate"));
 }
 
 }  // namespace
