@@ -26,6 +26,11 @@ struct ArrayPlan {
   Run columns, rows;
 
   double copyCount() const { return (columns.count * rows.count - 1) * countOf(objects); }
+  double copiedObjectsAndPoints() const {
+    double inOneCopy = 0;
+    for (const OdDbObjectId id : objects) inOneCopy += OdDbBlockArrayAction::objectsAndPointsOf(id);
+    return (columns.count * rows.count - 1) * inOneCopy;
+  }
 };
 
 ArrayPlan planOf(const KyDbBlockArrayActionEntity& action) {
@@ -68,15 +73,21 @@ void copyArrayForParameter(OdDbDatabase& database, const ArrayPlan& plan, OdDbOb
 
 OdDbObjectIdArray addArrayActionCopies(OdDbDatabase& database, const OdDbObjectIdArray& elementIds) {
   OdArray<ArrayPlan> plans;
-  double total = 0;
+  double total = 0, held = 0;
   for (const OdDbObjectId id : elementIds) {
     const auto action = id.openObject<KyDbBlockArrayActionEntity>();
     ArrayPlan plan = action ? planOf(*action) : ArrayPlan();
     total += plan.copyCount();
-    if (plan.copyCount() > 0) plans.push_back(std::move(plan));
+    if (plan.copyCount() > 0) {
+      held += plan.copiedObjectsAndPoints();
+      plans.push_back(std::move(plan));
+    }
   }
   if (!(total <= OdDbBlockArrayAction::kMaxCopies)) {
     throw OdError(eTooManyObjects, L"阵列动作生成的副本超过一百万个。");
+  }
+  if (!(held <= OdDbBlockArrayAction::kMaxCopiedObjectsAndPoints)) {
+    throw OdError(eTooManyObjects, L"阵列动作生成的副本所含的对象和点超过二百万个。");
   }
 
   OdDbObjectIdArray copies;

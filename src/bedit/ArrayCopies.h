@@ -4,5 +4,6 @@
 #include "kit/db/OdDbDatabase.h"
 
 // Appends them to model space, tagged as array copies, and answers them. They are as visible as their
-// originals. Throws eTooManyObjects, before it makes any, when they would be more than a million.
+// originals. Throws eTooManyObjects, before it makes any, when they would be more than a million, or hold
+// more than two million objects and points.
 OdDbObjectIdArray addArrayActionCopies(OdDbDatabase& database, const OdDbObjectIdArray& elementIds);

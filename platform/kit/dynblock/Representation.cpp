@@ -4,7 +4,6 @@
 #include "kit/db/OdDbBlockTableRecord.h"
 #include "kit/db/OdDbDatabase.h"
 #include "kit/db/entities/OdDbAttribute.h"
-#include "kit/db/entities/OdDbBlockReference.h"
 #include "kit/dynblock/DynamicBlockNames.h"
 
 namespace dynblock {
@@ -16,15 +15,6 @@ constexpr double kLargestMagnitude = 1e100;
 
 void requireMeasurable(const OdGeVector3d& vector) {
   if (!(vector.length() < kLargestMagnitude)) throw OdError(eValueOutOfRange);
-}
-
-// What a copy of the entity holds: itself, its attributes, and its points, which are those that stretch.
-double objectsAndPointsOf(OdDbObjectId id) {
-  const auto entity = id.safeOpenObject<OdDbEntity>();
-  OdGePoint3dArray points;
-  entity->getStretchPoints(points);
-  const auto reference = entity.as<OdDbBlockReference>();
-  return 1.0 + (reference ? reference->attributeCount() : 0) + countOf(points);
 }
 
 // What becomes of one copy of an entity. It is stretched first and transformed last, whatever the order of
@@ -113,7 +103,7 @@ class Layout {
       if (!entity || id.isKindOf<OdDbAttributeDefinition>()) continue;
       const double copies = step.columns * step.rows - 1;
       copies_ += copies;
-      copiedObjectsAndPoints_ += copies * objectsAndPointsOf(id);
+      copiedObjectsAndPoints_ += copies * OdDbBlockArrayAction::objectsAndPointsOf(id);
       if (!(copies_ <= OdDbBlockArrayAction::kMaxCopies &&
             copiedObjectsAndPoints_ <= OdDbBlockArrayAction::kMaxCopiedObjectsAndPoints)) {
         throw OdError(eTooManyObjects);

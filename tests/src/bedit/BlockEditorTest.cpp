@@ -309,6 +309,18 @@ TEST_F(BlockEditor, ARefusedSaveChangesNothing) {
   }
 }
 
+// 3993 copies of a polyline of 500 vertices hold 2,000,493 objects and points.
+TEST_F(BlockEditor, RefusesArrayCopiesThatHoldTooMuch) {
+  std::string vertices;
+  for (int vertex = 0; vertex < 500; ++vertex)
+    vertices += std::to_string(vertex) + "," + std::to_string(vertex % 2) + " ";
+  run("-BEDIT Row PLINE " + vertices + R"("" BPARAMETER _Linear _Name Span 0,0 3994,0 5,5 1
+         BACTION @Span _Array LWPOLYLINE#1 "" 1 3,3)");
+  EXPECT_THAT(run("BSAVE"), HasSubstr("阵列动作生成的副本所含的对象和点超过二百万个。"));
+  EXPECT_TRUE(editing() && editor().modified);
+  EXPECT_EQ(count("LWPOLYLINE"), 1);
+}
+
 TEST_F(BlockEditor, StaysOpenWhenTheParkedDrawingIsGone) {
   run(R"(-BEDIT Part LINE 0,0 1,1 "")");
   change([&] { database().getBEDITANONYBLOCK().safeOpenObject(OdDb::kForWrite)->erase(); });

@@ -195,7 +195,8 @@ class Session {
     // declined turns the editor to the named block without saving, and the flag stays as it was.
     const std::string output = trial_.takeOutput();
     if (getBeditData()->modified || occurrences(output, "无法保存块") > 0) {
-      EXPECT_THAT(output, AnyOf(HasSubstr("不能包含其自身"), HasSubstr("超过一百万个")));
+      EXPECT_THAT(output,
+                  AnyOf(HasSubstr("不能包含其自身"), HasSubstr("超过一百万个"), HasSubstr("超过二百万个")));
       return;
     }
     EXPECT_EQ(before, describeElements(database()));
