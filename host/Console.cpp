@@ -111,11 +111,16 @@ std::optional<OdString> Console::peek() {
   return pending().peek().text;
 }
 
-std::optional<OdString> Console::askCommand(std::wstring_view prompt) {
+std::optional<OdString> Console::askCommand(std::wstring_view prompt, std::wstring_view atEnd) {
   while (!failed_ || source_->keepGoing) {
     // A script gets no prompt that it has no answer for.
     if (isTerminal()) print(prompt);
-    if (!readUntilAnswer(prompt, EmptyLine::kIsSkipped)) break;
+    if (!readUntilAnswer(prompt, EmptyLine::kIsSkipped)) {
+      if (atEnd.empty() || !isTerminal() || std::exchange(endGivenAsCommand_, true)) break;
+      source_->stream.clear();
+      echo(atEnd);
+      return OdString(atEnd);
+    }
     if (!isTerminal()) print(prompt);
     Answer answer = pending().take();
     echoAnswer(answer.spelling());
@@ -157,12 +162,13 @@ bool Console::readUntilAnswer(std::wstring_view prompt, EmptyLine emptyLine) {
 bool Console::readLine() {
   std::istream& input = source_->stream;
   if (input.rdbuf()->in_avail() <= 0) flush();
-  // As for std::getline, the end of the input stays the end, also at a terminal.
+  // As for std::getline, the end of the input stays the end, also at a terminal until askCommand reads on.
   if (!input.good()) return false;
   if (std::exchange(restOfLineUnread_, false) && !skipLine(input)) return false;
   std::string bytes;
   if (!readLineUpTo(input, bytes, restOfLineUnread_)) return false;
   ++lineNumber_;
+  endGivenAsCommand_ = false;
   line_ = restOfLineUnread_ ? AnswerLine::tooLong() : AnswerLine(fromUtf8(bytes));
   if (isTerminal()) atLineStart_ = lineBreakGiven_ = true;
   return true;
@@ -189,7 +195,12 @@ void Console::setSource(const InputSource* source) {
   source_ = source;
   line_ = {};
   lineNumber_ = 0;
-  restOfLineUnread_ = failed_ = false;
+  restOfLineUnread_ = endGivenAsCommand_ = failed_ = false;
+}
+
+void Console::refuseRestOfLine() {
+  if (!source_ || !source_->oneCommandToALine || cancelling_ || line_.empty()) return;
+  reportError(formatText(L"the command has ended, and \"%s\" is left on its line", line_.peek().spelling()));
 }
 
 bool Console::endCommand() {

@@ -13,6 +13,9 @@ struct InputSource {
   OdString name;  // for error lines
   bool terminal = false;
   bool keepGoing = false;
+  // Whether a line holds one command and its answers. Else a command may follow another on its line, as in
+  // the short scripts of tests.
+  bool oneCommandToALine = true;
 };
 
 class Console {
@@ -44,10 +47,15 @@ class Console {
   void setSource(const InputSource* source);
   // Whether the source is a script, and has had an error.
   bool hasFailed() const { return failed_; }
-  // Nothing when there will be no more commands; empty for a cancel.
-  std::optional<OdString> askCommand(std::wstring_view prompt);
+  // Nothing when there will be no more commands; empty for a cancel. At a terminal, where reading goes on
+  // after Ctrl-D, the end of the input gives `atEnd` in place of a command, as if it had been typed, unless
+  // the input has ended again since then with no line read.
+  std::optional<OdString> askCommand(std::wstring_view prompt, std::wstring_view atEnd = {});
   // The answers of this line come before those of the input, until the next command has ended.
   void insertMacro(OdString line) { macro_ = AnswerLine(std::move(line)); }
+  // What a command has left on its line is an error, and is not run, unless the source lets commands follow
+  // each other on a line.
+  void refuseRestOfLine();
   // False when the command was cancelled by an error.
   bool endCommand();
 
@@ -71,6 +79,7 @@ class Console {
   int forcedCancels_ = 0;
   bool cancelling_ = false;
   bool restOfLineUnread_ = false;  // of a line that was too long
+  bool endGivenAsCommand_ = false;
   bool failed_ = false;
   bool atLineStart_ = true;
   // The console itself has just ended a line, which serves a text that opens with a line break.

@@ -55,7 +55,8 @@ bool Host::run(const InputSource& source) {
   const ScopeExit detach([&] { console_.setSource(nullptr); });
   for (quitting_ = false; !quitting_; finishCommand()) {
     if (std::optional<OdString> posted = takePostedCommand()) console_.insertMacro(std::move(*posted));
-    const std::optional<OdString> name = console_.askCommand(commandPrompt());
+    // Ctrl-D at a terminal asks before losing changes, as QUIT does.
+    const std::optional<OdString> name = console_.askCommand(commandPrompt(), L"QUIT");
     if (!name) break;
     dispatch(*name);
   }
@@ -112,6 +113,8 @@ void Host::reportingExceptions(const std::function<void()>& work) {
 void Host::finishCommand() {
   reportingExceptions([] { userInterface().runPostedCalls(); });
   reportPalettes();
+  // A command that it has posted takes the rest of the line.
+  if (!hasPostedCommand()) console_.refuseRestOfLine();
   if (console_.endCommand()) return;
   while (takePostedCommand()) continue;
 }

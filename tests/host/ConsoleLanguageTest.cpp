@@ -1,4 +1,5 @@
 // The input language, errors, and what surrounds every command.
+#include <deque>
 #include <sstream>
 
 #include "Host.h"
@@ -160,9 +161,38 @@ TEST_F(CommandStack, PostedCommandsRunNextAndTakeMissingAnswersFromTheScript) {
   EXPECT_EQ(count(), 2);
 }
 
+// What is typed at a terminal, where each Ctrl-D (\x04) ends the input once and reading then goes on. After
+// the last text the input stays at its end, as that of a terminal that has gone away.
+class Keyboard : public std::streambuf {
+ public:
+  explicit Keyboard(std::string_view typed) {
+    for (std::size_t end = typed.find('\x04'); end != typed.npos; end = typed.find('\x04')) {
+      parts_.emplace_back(typed.substr(0, end));
+      typed.remove_prefix(end + 1);
+    }
+    parts_.emplace_back(typed);
+  }
+
+ private:
+  int_type underflow() override {
+    if (std::exchange(partGiven_, false) || parts_.empty()) return traits_type::eof();
+    part_ = std::move(parts_.front());
+    parts_.pop_front();
+    if (part_.empty()) return traits_type::eof();
+    partGiven_ = true;
+    setg(part_.data(), part_.data(), part_.data() + part_.size());
+    return traits_type::to_int_type(part_.front());
+  }
+
+  std::deque<std::string> parts_;
+  std::string part_;
+  bool partGiven_ = false;
+};
+
 struct TerminalSession {
-  explicit TerminalSession(const std::string& typed) {
-    std::istringstream input(typed);
+  explicit TerminalSession(std::string_view typed) {
+    Keyboard keyboard(typed);
+    std::istream input(&keyboard);
     succeeded = host.run({input, L"stdin", true});
   }
 
@@ -172,11 +202,36 @@ struct TerminalSession {
 };
 
 TEST(Terminal, AsksAgainAfterAMistake) {
-  TerminalSession session("CIRCLE here 9,9\n1,2\n3\n");
+  TerminalSession session("CIRCLE here 9,9\n1,2\n3\n\x04Yes\n");
   EXPECT_TRUE(session.succeeded);
   EXPECT_EQ(session.errors.str(), "error: stdin:1: expected a point, not \"here\"\n");
-  EXPECT_EQ(session.output.str(), "Command: Centre: here\nCentre: Radius: Command: \n");
+  EXPECT_EQ(session.output.str(),
+            "Command: Centre: here\nCentre: Radius: Command: QUIT\n"
+            "Discard the changes to this drawing? [Yes/No]: ");
   EXPECT_TRUE(session.host.names().find(L"CIRCLE#1").isLive());
+}
+
+TEST(Terminal, CtrlDAsksBeforeLosingChangesAndGoesOnAfterNo) {
+  TerminalSession session("CIRCLE 0,0 1\n\x04No\nGETVAR BVMODE\n\x04Yes\nCIRCLE 5,5 1\n");
+  EXPECT_TRUE(session.succeeded);
+  EXPECT_EQ(session.errors.str(), "");
+  EXPECT_THAT(session.output.str(),
+              HasSubstr("Command: QUIT\nDiscard the changes to this drawing? [Yes/No]: "));
+  EXPECT_EQ(occurrences(session.output.str(), "Discard"), 2);
+  EXPECT_THAT(session.output.str(), HasSubstr("BVMODE = 0"));
+  EXPECT_TRUE(session.host.names().find(L"CIRCLE#2").isNull());
+}
+
+TEST(Terminal, CtrlDWithoutChangesEndsAtOnce) {
+  TerminalSession session("GETVAR BVMODE\n\x04GETVAR BVMODE\n");
+  EXPECT_THAT(session.output.str(), Not(HasSubstr("Discard")));
+  EXPECT_EQ(occurrences(session.output.str(), "BVMODE = 0"), 1);
+}
+
+TEST(Terminal, ATerminalThatHasGoneAwayEndsTheProgramAtTheQuestion) {
+  TerminalSession session("CIRCLE 0,0 1\n");
+  EXPECT_EQ(occurrences(session.output.str(), "Discard"), 1);
+  EXPECT_EQ(session.errors.str(), "error: stdin:1: the input ended inside a command\n");
 }
 
 TEST(Terminal, AsksBeforeLosingChanges) {

@@ -57,6 +57,23 @@ TEST_F(Program, AScriptStopsAtItsFirstErrorUnlessToldToKeepGoing) {
   EXPECT_THAT(file("out"), HasSubstr("BVMODE = 0"));
 }
 
+TEST_F(Program, WhatACommandLeavesOnItsLineIsOneErrorAndIsNotRun) {
+  setFileContents(folder_.path("a.scr"),
+                  "CIRCLE 0,0 1\nBCLOSE _Save\nx.kyd\nBPARAMETER _Linear 0,0 10,0 5,3 1\nGETVAR BVMODE\n");
+  EXPECT_EQ(start("a.scr"), 1);
+  EXPECT_EQ(file("err"), "error: a.scr:2: the command has ended, and \"_Save\" is left on its line\n");
+  EXPECT_THAT(file("out"), HasSubstr("仅允许在块编辑器中使用 BCLOSE 命令"));
+  EXPECT_THAT(file("out"), Not(HasSubstr("x.kyd")));
+
+  EXPECT_EQ(start("--keep-going a.scr"), 1);
+  EXPECT_EQ(file("err"),
+            "error: a.scr:2: the command has ended, and \"_Save\" is left on its line\n"
+            "error: a.scr:3: unknown command \"x.kyd\"\n"
+            "error: a.scr:4: the command has ended, and \"_Linear\" is left on its line\n");
+  EXPECT_THAT(file("out"), HasSubstr("BVMODE = 0"));
+  EXPECT_FALSE(fs::exists(folder_.path("x.kyd")));
+}
+
 TEST_F(Program, ASaveBeyondTheLimitOfTheFileSizeIsAnErrorThatLeavesTheOldFile) {
   std::string drawing = "LINE 0,0 1,0 \"\"\n";
   for (int doubling = 0; doubling < 10; ++doubling) drawing += "COPY _All \"\" 0,0 0,1\n";
@@ -79,7 +96,7 @@ TEST_F(Program, ASaveBeyondTheLimitOfTheFileSizeIsAnErrorThatLeavesTheOldFile) {
 }
 
 TEST_F(Program, PipedInputIsAScript) {
-  EXPECT_EQ(start("", "BEDIT Door QUIT"), 0);
+  EXPECT_EQ(start("", "BEDIT Door\nQUIT"), 0);
   EXPECT_THAT(file("out"), HasSubstr("输入块名或 [?]:Door\n"));
   EXPECT_EQ(start("", "CIRCLE"), 1);
 }
@@ -99,8 +116,8 @@ TEST(ModuleLoading, TheLibraryLeavesTheProcessWithTheHostAndComesBackWhole) {
     SCOPED_TRACE(round);
     std::ostringstream printed;
     std::istringstream script(
-        "-BEDIT B BPARAMETER _pOint 0,0 1,1 1 BSAVE BCLOSE INSERT B 0,0 1 0 PROPERTIES INSERT#1 "
-        "-BEDIT B LIST _All \"\"");
+        "-BEDIT B\nBPARAMETER _pOint 0,0 1,1 1\nBSAVE\nBCLOSE\nINSERT B 0,0 1 0\nPROPERTIES INSERT#1\n"
+        "-BEDIT B\nLIST _All \"\"");
     EXPECT_TRUE(host::Host(printed, printed).run({script, L"script"})) << printed.str();
     EXPECT_THAT(printed.str(), HasSubstr("POINTPARAMETERENTITY#1"));
     EXPECT_EQ(dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD), nullptr);

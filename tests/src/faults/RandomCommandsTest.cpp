@@ -190,7 +190,7 @@ class Session {
       if (id.safeOpenObject<KyDbBlockRotationParameterEntity>()->getRadius() == 0) return;
     }
     const std::string before = describeElements(database());
-    give("DIALOGS _Off BSAVE");
+    give("DIALOGS _Off\nBSAVE");
     // A refused save need not leave the editor modified: a BSAVEAS whose question about the references was
     // declined turns the editor to the named block without saving, and the flag stays as it was.
     const std::string output = trial_.takeOutput();

@@ -96,6 +96,12 @@ RandomUser::int_type RandomUser::underflow() {
   const std::string output = trial_.takeOutput();
   const std::string prompt = output.substr(output.rfind('\n') + 1);
   error_ = trial_.takeErrors();
+  // Ctrl-D, by which the user ends the input, asks before losing changes; the answer is no part of the trial.
+  if (prompt.starts_with("Discard the changes")) {
+    line_ = "Yes\n";
+    setg(line_.data(), line_.data(), line_.data() + line_.size());
+    return traits_type::to_int_type(line_.front());
+  }
   const bool asksCommand = prompt.ends_with("Command: ") || prompt.ends_with("Block editor: ");
   const bool plansCommand = !planned_.empty() && planned_.front().starts_with('+');
   if (asksCommand && (!plansCommand || !error_.empty())) return traits_type::eof();
