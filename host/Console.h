@@ -36,6 +36,8 @@ class Console {
 
   // The text of the next answer, on this line or a later one, which stays to be read.
   std::optional<OdString> peek();
+  // Whether answers are left on the line that is being read.
+  bool lineHasAnswers() { return source_ && !cancelling_ && !pending().empty(); }
 
   // Prints the error line and skips the rest of the input line. A script has one such line to a command.
   void reportError(std::wstring_view what);

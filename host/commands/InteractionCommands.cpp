@@ -3,6 +3,7 @@
 
 #include "Host.h"
 #include "commands/Questions.h"
+#include "palette/ToolPalettes.h"
 #include "sdk/CTzSystem.h"
 #include "sdk/Editor.h"
 #include "sdk/KyDbDoubleClickEdit.h"
@@ -23,8 +24,22 @@ void doubleClick(Host& host) {
   editor->finishEdit();
 }
 
+constexpr std::wstring_view kListing = L"?";
+
+void listPaletteTools(Host& host) {
+  for (const ToolPalette& palette : toolPalettes()) {
+    host.console().printLine(palette.name);
+    for (const std::wstring_view id : palette.toolIds) host.console().printLine(formatText(L"  %s", id));
+  }
+}
+
+// Without an id on its line it lists the tools, as with "?".
 void tool(Host& host) {
-  if (CTzSystem::instance().userInterface().clickTool({askName(L"Tool id")})) return;
+  const OdString id =
+      host.console().lineHasAnswers() ? askName(L"Tool id, or ? to list them") : OdString(kListing);
+  if (id == kListing) return listPaletteTools(host);
+  if (!hasPaletteTool(id)) fail(formatText(L"no palette has the tool \"%s\"; TOOL ? lists them", id));
+  if (CTzSystem::instance().userInterface().clickTool({id})) return;
   host.console().printLine(L"There are no palette tools outside the block editor.");
 }
 
@@ -55,12 +70,28 @@ void list(Host& host) {
   }
 }
 
+OdString helpLine(const HostCommand& command) {
+  return formatText(L"  %-11s%-24s%s", command.name, command.answers, command.summary);
+}
+
+void helpWith(Host& host, const OdString& name) {
+  const OdString bare = name.substr(std::min(name.find_first_not_of(L"_."), name.size()));
+  if (const HostCommand* command = findHostCommand(bare)) return host.console().printLine(helpLine(*command));
+  const OdEdCommand* command = odedRegCmds().lookupCmd(name);
+  if (!command) fail(formatText(L"unknown command \"%s\"", name));
+  const bool usesSelection = command->flags & OdEdCommand::kUsePickset;
+  host.console().printLine(formatText(
+      L"  %-11s%s", command->localName,
+      usesSelection ? L"a command of the module, which uses the selection" : L"a command of the module"));
+  host.console().printLine(L"Its prompts and answers are in docs/commands.md.");
+}
+
+// With a command's name on its line it tells of that one.
 void help(Host& host) {
   Console& console = host.console();
+  if (console.lineHasAnswers()) return helpWith(host, askName(L"Command name"));
   console.printLine(L"Commands of the host:");
-  for (const HostCommand& command : hostCommands()) {
-    console.printLine(formatText(L"  %-11s%-24s%s", command.name, command.answers, command.summary));
-  }
+  for (const HostCommand& command : hostCommands()) console.printLine(helpLine(command));
   console.printLine(L"Commands of the module:");
   for (const OdEdCommand& command : odedRegCmds().commands()) console.printLine(L"  " + command.localName);
   console.printLine(
@@ -71,11 +102,12 @@ void help(Host& host) {
 constexpr HostCommand kCommands[] = {
     {L"SELECT", L"sel", L"selects objects for the next command", select},
     {L"DBLCLICK", L"object", L"double-clicks an object", doubleClick},
-    {L"TOOL", L"id", L"clicks a palette tool, which presets a command", tool, CommandKind::kKeepsSelection},
+    {L"TOOL", L"[id|?]", L"clicks a palette tool, which presets a command, or lists the tools", tool,
+     CommandKind::kKeepsSelection},
     {L"VISIBILITY", L"name|\"\"", L"chooses a visibility state, or lists them", visibility,
      CommandKind::kKeepsSelection},
     {L"LIST", L"sel", L"prints the properties of objects", list},
-    {L"HELP", L"", L"prints this list", help, CommandKind::kKeepsSelection},
+    {L"HELP", L"[name]", L"prints this list, or tells of one command", help, CommandKind::kKeepsSelection},
 };
 
 }  // namespace

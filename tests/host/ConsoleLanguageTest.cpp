@@ -149,7 +149,7 @@ class CommandStack : public ConsoleTest {
 
 TEST_F(CommandStack, ThePickfirstSelectionServesOneCommand) {
   run("CIRCLE 0,0 1");
-  EXPECT_THAT(run("SELECT _All \"\" GETVAR BVMODE TOOL X nimm"), HasSubstr("TAKE 1 1."));
+  EXPECT_THAT(run("SELECT _All \"\" GETVAR BVMODE TOOL MMU_BE_PTPARAM nimm"), HasSubstr("TAKE 1 1."));
   EXPECT_THAT(run("_take"), HasSubstr("TAKE 0 0."));
   EXPECT_THAT(run("SELECT _All \"\" IGNORE"), HasSubstr("IGNORE 0 1."));
   EXPECT_THAT(run("SELECT _All \"\" ^C _TAKE"), HasSubstr("TAKE 0 0."));

@@ -254,8 +254,29 @@ TEST_F(HostCommands, VisibilityListsAndChoosesStates) {
   EXPECT_THAT(run("BCLOSE _Save VISIBILITY \"\""), HasSubstr("no visibility states"));
 }
 
-TEST_F(HostCommands, HelpListsTheCommandsOfHostAndModule) {
+TEST_F(HostCommands, HelpListsTheCommandsOfHostAndModuleOrTellsOfOne) {
   EXPECT_THAT(run("HELP"), AllOf(HasSubstr("  MIRROR "), HasSubstr("  BPARAMETER\n")));
+  EXPECT_THAT(run("HELP mirror"), AllOf(HasSubstr("  MIRROR     sel p q "), Not(HasSubstr("BPARAMETER"))));
+  const std::string parameter = run("HELP _BPARAMETER");
+  EXPECT_THAT(parameter, AllOf(HasSubstr("  BPARAMETER a command of the module"), Not(HasSubstr("MIRROR"))));
+  // It is not run.
+  EXPECT_THAT(parameter, Not(HasSubstr("仅允许")));
+  EXPECT_EQ(runFailing("HELP FROB"), "error: script:1: unknown command \"FROB\"\n");
+}
+
+TEST_F(HostCommands, ToolTakesOnlyTheToolsOfThePalettesAndListsThem) {
+  const std::string listing = run("TOOL");
+  EXPECT_THAT(listing, AllOf(HasSubstr("BE:管理\n  ID_BE_PALETTEROOT\nBE:参数\n  MMU_BE_PTPARAM\n"),
+                             HasSubstr("  MMU_BE_FINDACTION\nBE:参数集\n"), HasSubstr("  MMU_BE_FINDSS\n")));
+  EXPECT_EQ(occurrences(listing, "\n  "), 39);
+  EXPECT_THAT(run("TOOL ?"), HasSubstr(listing.substr(listing.find('\n'))));
+
+  run("-BEDIT B");
+  EXPECT_EQ(runFailing("TOOL MMU_BE_LINEPARAMM"),
+            "error: script:1: no palette has the tool \"MMU_BE_LINEPARAMM\"; TOOL ? lists them\n");
+  // A preset parameter asks for no number of grips.
+  run("TOOL mmu_be_lineparam\nBPARAMETER 0,0 10,0 5,3\nBPARAMETER _Linear 0,0 10,0 5,3 1");
+  EXPECT_EQ(count("LINEARPARAMETERENTITY"), 2);
 }
 
 TEST_F(HostCommands, TheModuleCanBeUnloadedAtAnyTimeAndLoadedAgain) {

@@ -247,7 +247,9 @@ TEST_F(EditorInterface, EachToolPresetsOneCommand) {
     EXPECT_THAT(run(command), HasSubstr(kindPrompt));
   }
   EXPECT_THAT(run("TOOL MMU_BE_POLARSTRETCHACTION BACTIONTOOL ^C"), HasSubstr("极轴拉伸"));
-  run("TOOL MMU_BE_PTPARAM TOOL MMU_BE_UNKNOWN");
+  // The host has no such tool, but another host may.
+  run("TOOL MMU_BE_PTPARAM");
+  CTzSystem::instance().userInterface().clickTool({L"MMU_BE_UNKNOWN"});
   EXPECT_EQ(editor().toolPreset, PaletteToolPreset());
 }
 
