@@ -56,6 +56,14 @@ TEST_F(HostCommands, TakeTypedAnglesInDegreesInAnyUnits) {
   EXPECT_DOUBLE_EQ(open<OdDbBlockReference>("INSERT#1")->rotation(), kHalfPi);
 }
 
+TEST_F(HostCommands, AngleUnitsThatTheConsoleCannotShowAreRefused) {
+  for (const char* units : {"1", "2", "4"}) {
+    EXPECT_EQ(runFailing(std::string("SETVAR AUNITS ") + units),
+              std::string("error: script:1: AUNITS cannot be set to \"") + units + "\"\n");
+  }
+  EXPECT_THAT(run("SETVAR AUNITS 3\nGETVAR AUNITS"), HasSubstr("AUNITS = 3"));
+}
+
 TEST_F(HostCommands, EachEditIsOneUndoStep) {
   const std::pair<const char*, OdGePoint3d> edits[] = {
       {R"(MOVE LINE#1 LINE#1 "" 1,1 2,4)", {5, 5}},

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "base/Text.h"
+#include "kit/db/NumberFormat.h"
 
 namespace {
 
@@ -19,9 +20,17 @@ HeaderVariable color(const wchar_t* name) {
   return number(name, kColorByBlock, kColorByBlock, kColorByLayer);
 }
 
+// The platform reads and shows angles in these units only.
+constexpr int kAngleUnits[] = {kDegreeUnits, kRadianUnits};
+
 HeaderVariable lineWeight(const wchar_t* name) {
   constexpr int kHeaviest = 211;
   return number(name, OdDb::kLnWtByBlock, OdDb::kLnWtByBlock, kHeaviest);
+}
+
+HeaderVariable onlyOf(HeaderVariable variable, std::span<const int> values) {
+  variable.only = values;
+  return variable;
 }
 
 HeaderVariable unsaved(HeaderVariable variable) {
@@ -36,10 +45,20 @@ OdResult HeaderVariable::check(const OdResBuf& value) const {
   const auto inRange = [&](double given) {
     return std::isfinite(given) && given >= minimum && given <= maximum;
   };
-  if (const auto* given = value.getIf<std::int16_t>(); given && !inRange(*given)) return eValueOutOfRange;
+  if (const auto* given = value.getIf<std::int16_t>();
+      given && (!inRange(*given) || (!only.empty() && !contains(only, int{*given})))) {
+    return eValueOutOfRange;
+  }
   if (const auto* given = value.getIf<double>(); given && !inRange(*given)) return eValueOutOfRange;
   if (const auto* given = value.getIf<OdGePoint3d>(); given && !given->isFinite()) return eValueOutOfRange;
   return eOk;
+}
+
+OdResBuf HeaderVariable::asRead(const OdResBuf& filed) const {
+  const auto* given = filed.getIf<std::int16_t>();
+  const bool notTaken =
+      given && !only.empty() && *given >= minimum && *given <= maximum && !contains(only, int{*given});
+  return notTaken ? initial : filed;
 }
 
 std::span<const HeaderVariable> headerVariables() {
@@ -57,7 +76,7 @@ std::span<const HeaderVariable> headerVariables() {
       {L"UCSYDIR", OdResBuf::ofPoint({0, 1, 0})},
       number(L"LUNITS", 2, 1, 2),
       number(L"LUPREC", 4, 0, 8),
-      number(L"AUNITS", 0, 0, 3),
+      onlyOf(number(L"AUNITS", kDegreeUnits, 0, 3), kAngleUnits),
       number(L"AUPREC", 0, 0, 8),
 
       {L"DIMBLK", OdResBuf::ofString({})},

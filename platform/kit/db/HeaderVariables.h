@@ -14,9 +14,14 @@ struct HeaderVariable {
   double minimum = -HUGE_VAL;
   double maximum = HUGE_VAL;
   Lifetime lifetime = kSaved;
+  // For a whole number, unless empty: the only values of that range that it takes.
+  std::span<const int> only = {};
 
   // eInvalidInput for a value of another type, or eValueOutOfRange.
   OdResult check(const OdResBuf& value) const;
+  // A file holds any value of the range; one that is not taken is read as the initial value, which the
+  // platform has always read and shown in its place.
+  OdResBuf asRead(const OdResBuf& filed) const;
 };
 
 // The saved ones are filed in this order.

@@ -203,7 +203,7 @@ class DrawingReader final : OdDbDwgFiler {
   void readHeader() {
     for (const HeaderVariable& variable : headerVariables()) {
       if (variable.lifetime != HeaderVariable::kSaved) continue;
-      require(database_->setSysVar(variable.name, next<OdResBuf>()) == eOk);
+      require(database_->setSysVar(variable.name, variable.asRead(next<OdResBuf>())) == eOk);
     }
   }
 

@@ -471,6 +471,23 @@ TEST_F(Database, ADamagedOrForeignFileIsRefused) {
   }
 }
 
+TEST_F(Database, OnlyTheAngleUnitsThatThePlatformShowsAreTakenAndAFileIsReadAsItWasShown) {
+  for (const int units : {-1, 1, 2, 4}) {
+    EXPECT_EQ(db.setSysVar(L"AUNITS", OdResBuf::ofShort(units)), eValueOutOfRange) << units;
+  }
+  ASSERT_EQ(db.setSysVar(L"AUNITS", OdResBuf::ofShort(3)), eOk);
+  const std::string radians = toDrawingFile(db);
+  ASSERT_EQ(db.setSysVar(L"AUNITS", OdResBuf::ofShort(0)), eOk);
+  std::string grads = toDrawingFile(db);
+  const auto place = std::ranges::mismatch(grads, radians).in1 - grads.begin();
+  ASSERT_EQ(grads[place], 0);
+  // As an earlier version wrote it once SETVAR had taken 2, which it went on showing as degrees.
+  grads[place] = 2;
+  const auto reopened = fromDrawingFile(withChecksum(grads.substr(0, grads.size() - 4)));
+  EXPECT_EQ(reopened->sysVar<std::int16_t>(L"AUNITS"), 0);
+  EXPECT_EQ(fromDrawingFile(radians)->sysVar<std::int16_t>(L"AUNITS"), 3);
+}
+
 TEST(Filer, ACountIsNeitherTrustedNorReserved) {
   // A list of points that claims an item for each byte that follows, as damage may make it.
   constexpr std::int32_t kClaimed = 24'000;
