@@ -1,6 +1,7 @@
 // The commands that read, write and leave a drawing.
 #include "Host.h"
 #include "commands/Questions.h"
+#include "kit/gi/Traversal.h"
 #include "kit/io/FileAccess.h"
 #include "kit/io/SvgWriter.h"
 
@@ -42,6 +43,13 @@ void save(Host& host) {
 void svg(Host& host) {
   const OdString path = askPath();
   writeFileSafely(path, toSvg(host.database(), host.document().documentView().transientDrawables()));
+  OdArray<OdString> leftOut;
+  for (const auto& [id, reason] : referencesLeftOut(host.database().getModelSpaceId())) {
+    leftOut.push_back(formatText(L"%s (%s)", host.names().nameOf(id), reason));
+  }
+  if (!leftOut.empty()) {
+    host.console().printLine(formatText(L"Warning: %s leaves out %s.", path, join(leftOut, L", ")));
+  }
 }
 
 void quit(Host& host) {

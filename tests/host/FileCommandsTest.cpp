@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "base/Format.h"
 #include "kit/db/OdDbBlockTableRecord.h"
 #include "kit/db/entities/OdDbBlockReference.h"
 #include "support/ConsoleTest.h"
@@ -39,6 +40,35 @@ TEST_F(FileCommands, ADrawingWhoseBlockContainsItselfIsRefusedAsDamaged) {
     EXPECT_EQ(count("CIRCLE"), count());
     EXPECT_EQ(count(), 1);
   }
+}
+
+TEST_F(FileCommands, AReferenceNestedDeeperThanPicturesGoIsNamedWhereItIsLeftOut) {
+  run("-BEDIT B0\nCIRCLE 0,0 1\nBCLOSE _Save");
+  const auto nest = [&](int levels) {
+    for (int level = 1; level <= levels; ++level) {
+      const OdString name = formatText(L"B%d", level);
+      if (!database().findBlock(name).isNull()) continue;
+      const auto reference = makeObject<OdDbBlockReference>();
+      reference->setBlockTableRecord(database().findBlock(formatText(L"B%d", level - 1)));
+      database()
+          .addBlock(name)
+          .safeOpenObject<OdDbBlockTableRecord>(OdDb::kForWrite)
+          ->appendOdDbEntity(*reference);
+    }
+  };
+  nest(101);
+  const std::string picture = path("deep.svg");
+  run("INSERT B100 0,0 1 0\nINSERT B101 10,0 1 0\nINSERT B101 20,0 1 0\nSVG " + picture);
+  const std::string reason = "its blocks nest more than 100 levels deep";
+  EXPECT_THAT(lastOutput(), HasSubstr("Warning: " + picture + " leaves out INSERT#2 (" + reason +
+                                      "), INSERT#3 (" + reason + ").\n"));
+  EXPECT_EQ(occurrences(fileContents(picture), "<circle"), 1);
+  EXPECT_THAT(run("GET INSERT#1 GetBoundingBox"), HasSubstr("GetBoundingBox = -1,-1,0,1,1,0"));
+  EXPECT_EQ(runFailing("GET INSERT#2 GetBoundingBox"),
+            "error: script:1: GetBoundingBox failed with 0x80040221 (the reference has no extents: " +
+                reason + ")\n");
+  run("ERASE INSERT#2 INSERT#3 \"\"\nSVG " + picture);
+  EXPECT_THAT(lastOutput(), Not(HasSubstr("Warning")));
 }
 
 // Reads a DXF file as another program does and prints what it found.

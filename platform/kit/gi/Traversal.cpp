@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "base/Format.h"
 #include "kit/db/OdDbBlockTableRecord.h"
 #include "kit/db/OdDbDatabase.h"
 #include "kit/db/entities/OdDbBlockReference.h"
@@ -15,7 +16,14 @@ namespace {
 // Measures a block's nesting without walking any block twice, which drawing it would.
 class NestingCheck {
  public:
-  bool isDrawable(OdDbObjectId blockId) { return isWithinBounds(measure(blockId, 0)); }
+  // Empty when the block can be drawn.
+  OdString refusal(OdDbObjectId blockId) {
+    const Size size = measure(blockId, 0);
+    if (size.levels > kMostLevels)
+      return formatText(L"its blocks nest more than %d levels deep", kMostLevels);
+    if (size.entities <= kMostEntities) return {};
+    return formatText(L"its blocks draw more than %d million entities together", kMostEntities / 1'000'000);
+  }
 
  private:
   struct Size {
@@ -41,7 +49,8 @@ class NestingCheck {
       if (!id.isKindOf<OdDbBlockReference>()) continue;
       const Size nested = measure(id.safeOpenObject<OdDbBlockReference>()->blockTableRecord(), level + 1);
       size = {size.entities + nested.entities, std::max(size.levels, nested.levels + 1)};
-      if (!isWithinBounds(size)) return kEndless;
+      // It stays endless for this check, but the caller learns which bound it is beyond.
+      if (!isWithinBounds(size)) return size;
     }
     return sizes_[blockId] = size;
   }
@@ -158,7 +167,7 @@ bool drawBlock(OdDbObjectId blockId, OdGiWorldDraw& worldDraw) {
 
 bool drawReference(const OdDbBlockReference& reference, OdGiWorldDraw& worldDraw) {
   const OdDbObjectId blockId = reference.blockTableRecord();
-  if (!isInsideReference(worldDraw) && !NestingCheck().isDrawable(blockId)) return false;
+  if (!isInsideReference(worldDraw) && !NestingCheck().refusal(blockId).empty()) return false;
   const OdGiTraitsGuard guard(worldDraw);
   const OdDbObjectId layerId = effectiveLayerId(reference, worldDraw);
   ReferenceDraw blockDraw(worldDraw, reference.blockTransform(), layerId);
@@ -168,6 +177,21 @@ bool drawReference(const OdDbBlockReference& reference, OdGiWorldDraw& worldDraw
     drawn &= drawEntity(reference.attributeAt(i), attributeDraw);
   }
   return drawn;
+}
+
+OdString whyLeftOut(const OdDbBlockReference& reference) {
+  return NestingCheck().refusal(reference.blockTableRecord());
+}
+
+OdArray<LeftOutReference> referencesLeftOut(OdDbObjectId blockId) {
+  OdArray<LeftOutReference> leftOut;
+  const auto block = blockId.openObject<OdDbBlockTableRecord>();
+  for (const OdDbObjectId id : block ? block->entityIds() : OdDbObjectIdArray()) {
+    const auto reference = id.openObject<OdDbBlockReference>();
+    if (!reference || !isShown(*reference)) continue;
+    if (OdString reason = whyLeftOut(*reference); !reason.empty()) leftOut.push_back({id, std::move(reason)});
+  }
+  return leftOut;
 }
 
 bool isInsideReference(const OdGiWorldDraw& worldDraw) { return ReferenceDraw::of(worldDraw) != nullptr; }

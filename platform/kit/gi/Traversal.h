@@ -12,8 +12,20 @@ bool isShown(const OdDbEntity& entity);
 bool drawEntity(const OdDbEntity& entity, OdGiWorldDraw& worldDraw);
 bool drawBlock(OdDbObjectId blockId, OdGiWorldDraw& worldDraw);
 // Draws the reference's block in its place, and its attributes. A block that contains itself, or whose
-// nesting is beyond all reason, is not drawn.
+// nesting is beyond all reason, is not drawn: see whyLeftOut.
 bool drawReference(const OdDbBlockReference& reference, OdGiWorldDraw& worldDraw);
+
+// Why drawing leaves out the reference, and so pictures and extents: its blocks nest more than 100 levels
+// deep, or draw more than 5 million entities together. Empty when it is drawn.
+OdString whyLeftOut(const OdDbBlockReference& reference);
+
+struct LeftOutReference {
+  OdDbObjectId id;
+  OdString reason;
+};
+
+// The shown references of the block that drawing it leaves out, in its order.
+OdArray<LeftOutReference> referencesLeftOut(OdDbObjectId blockId);
 
 // Whether what draws into it is being shown through a block reference.
 bool isInsideReference(const OdGiWorldDraw& worldDraw);

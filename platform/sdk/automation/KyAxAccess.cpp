@@ -19,8 +19,8 @@ HRESULT raisingErrors(const IID& interfaceId, const std::function<HRESULT()>& ru
 
 }  // namespace
 
-HRESULT RaiseArxException(const IID& interfaceId, OdResult code) {
-  SetErrorInfo({.interfaceId = interfaceId, .description = OdError(code).description()});
+HRESULT RaiseArxException(const IID& interfaceId, OdResult code, std::wstring_view detail) {
+  SetErrorInfo({.interfaceId = interfaceId, .description = OdError(code, detail).description()});
   return kFirstInterfaceError + code;
 }
 

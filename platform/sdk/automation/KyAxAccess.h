@@ -12,7 +12,8 @@
 #include "sdk/automation/KyAxPoint.h"
 
 // Leaves error information for a result code of the kit, and answers a failure that is that code's alone.
-HRESULT RaiseArxException(const IID& interfaceId, OdResult code);
+// `detail`, when given, describes it in place of the code's own phrase.
+HRESULT RaiseArxException(const IID& interfaceId, OdResult code, std::wstring_view detail = {});
 
 // Runs a change under the lock of the object's document, as one step of undo that is rolled back when it
 // fails. E_ACCESSDENIED when the lock is refused; an object in no drawing needs none. An OdError that the

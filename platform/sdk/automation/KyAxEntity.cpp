@@ -3,6 +3,8 @@
 #include "kit/db/OdDbEntity.h"
 #include "kit/db/OdDbHostAppServices.h"
 #include "kit/db/SymbolTables.h"
+#include "kit/db/entities/OdDbBlockReference.h"
+#include "kit/gi/Traversal.h"
 #include "sdk/Documents.h"
 #include "sdk/automation/AutomationObjects.h"
 
@@ -141,7 +143,12 @@ HRESULT KyAxGetBoundingBox(const KyAxObjectRef& ref, VARIANT* minPoint, VARIANT*
   if (!minPoint || !maxPoint) return E_POINTER;
   return entityOf(ref).open(OdDb::kForRead, [&](const OdDbEntity& entity) {
     OdGeExtents3d extents;
-    throwIfFailed(entity.getGeomExtents(extents));
+    if (const OdResult result = entity.getGeomExtents(extents); result != eOk) {
+      const auto* reference = OdDbBlockReference::cast(&entity);
+      const OdString why = reference ? whyLeftOut(*reference) : OdString();
+      return RaiseArxException(IKyvoEntity::kIid, result,
+                               why.empty() ? why : formatText(L"the reference has no extents: %s", why));
+    }
     KyAxPoint3d::setVariant(*minPoint, extents.minPoint());
     KyAxPoint3d::setVariant(*maxPoint, extents.maxPoint());
     return S_OK;

@@ -325,12 +325,29 @@ TEST_F(EntitiesTest, EndlessNestingIsNotDrawn) {
   };
   const OdDbObjectId cyclic = chain(0, 0);
   insert(cyclic, cyclic);
-  for (const OdDbObjectId blockId : {cyclic, chain(70, 2), chain(300, 1)}) {
+  const std::string tooDeep = "its blocks nest more than 100 levels deep";
+  const std::string tooLarge = "its blocks draw more than 5 million entities together";
+  const std::pair<OdDbObjectId, std::string> leftOut[] = {
+      {cyclic, tooDeep}, {chain(70, 2), tooLarge}, {chain(101, 1), tooDeep}, {chain(300, 1), tooDeep}};
+  OdArray<std::string> reasons;
+  for (const auto& [blockId, reason] : leftOut) {
     RecordingWorldDraw recording;
-    EXPECT_FALSE(drawEntity(*insert(blockId, modelSpace), recording));
+    const auto reference = insert(blockId, modelSpace);
+    EXPECT_FALSE(drawEntity(*reference, recording));
     EXPECT_THAT(recording.primitives, IsEmpty());
+    EXPECT_EQ(toUtf8(whyLeftOut(*reference)), reason);
+    reasons.push_back(reason);
   }
+  // Within the bounds.
   EXPECT_EQ(drawn(*insert(chain(5, 2), modelSpace)).primitives.size(), 32u);
+  const auto deepest = insert(chain(100, 1), modelSpace);
+  EXPECT_EQ(drawn(*deepest).primitives.size(), 1u);
+  EXPECT_EQ(whyLeftOut(*deepest), L"");
+  insert(cyclic, modelSpace)->setVisibility(OdDb::kInvisible);
+
+  OdArray<std::string> found;
+  for (const auto& [id, reason] : referencesLeftOut(modelSpace)) found.push_back(toUtf8(reason));
+  EXPECT_EQ(found, reasons);
 }
 
 TEST_F(EntitiesTest, AttributesFollowTheirDefinitionsAndKeepTheirValues) {
