@@ -77,5 +77,5 @@ int main(int argc, char* argv[]) {
     std::cerr << "error: cannot read the script " << arguments->script << '\n';
     return kBadArguments;
   }
-  return run({script, fromUtf8(arguments->script), false, arguments->keepGoing});
+  return run({script, fromSystemText(arguments->script), false, arguments->keepGoing});
 }

@@ -56,7 +56,7 @@ class FileTask {
 // The file that a link leads to, so that saving does not replace the link.
 std::filesystem::path realTarget(const OdString& path) {
   std::error_code missing;
-  const std::filesystem::path given = toUtf8(path);
+  const std::filesystem::path given = toSystemText(path);
   const std::filesystem::path real = std::filesystem::canonical(given, missing);
   return missing ? given : real;
 }
@@ -81,7 +81,7 @@ void syncFolderOf(const std::filesystem::path& file) {
 
 std::string readWholeFile(const OdString& path) {
   const FileTask task(L"read", path);
-  const int file = task.check(open(toUtf8(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  const int file = task.check(open(toSystemText(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   const ScopeExit closeFile([&] { close(file); });
   struct stat status {};
   task.check(fstat(file, &status));
@@ -105,7 +105,7 @@ void writeFileSafely(const OdString& path, std::string_view bytes) {
   }
 
   const std::filesystem::path temporary =
-      target.parent_path() / toUtf8(formatText(L".%X.tmp", createGuid().low));
+      target.parent_path() / toSystemText(formatText(L".%X.tmp", createGuid().low));
   // Nobody else may read the bytes before they have the permissions of the finished file.
   int file = task.perform(FileOperation::kCreate, [&] {
     return open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);

@@ -1,4 +1,5 @@
 // Reading and writing whole files. Failures are thrown as eFileAccessError, with a text fit for the user.
+// Paths keep the bytes that fromSystemText carries.
 #pragma once
 
 #include <functional>

@@ -57,6 +57,18 @@ TEST(FileAccessTest, ReplacingKeepsLinksAndPermissions) {
   EXPECT_EQ(fs::status(folder.path("real")).permissions(), secret);
 }
 
+TEST(FileAccessTest, NamesKeepBytesThatAreNotUtf8) {
+  TemporaryFolder folder;
+  for (const std::string name : {"caf\xE9.kyd", "caf\xE8.kyd", "\xFF\xFE.kyd"}) {
+    writeFileSafely(fromSystemText(folder.path(name)), name);
+  }
+  for (const std::string name : {"caf\xE9.kyd", "caf\xE8.kyd", "\xFF\xFE.kyd"}) {
+    EXPECT_EQ(fileContents(folder.path(name)), name);
+    EXPECT_EQ(readWholeFile(fromSystemText(folder.path(name))), name);
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 3);
+}
+
 TEST(FileAccessTest, OnlyTheOwnerCanReadTheTemporaryUntilItTakesTheFinalPermissions) {
   const mode_t mask = umask(S_IWGRP | S_IWOTH);
   const ScopeExit restoreMask([&] { umask(mask); });
