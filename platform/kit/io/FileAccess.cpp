@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -114,7 +115,7 @@ void syncFolderOf(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::string readWholeFile(const OdString& path) {
+std::string readWholeFile(const OdString& path, const FileStartCheck& startCheck) {
   const FileTask task(L"read", path);
   const int file = task.check(open(toSystemText(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   const ScopeExit closeFile([&] { close(file); });
@@ -123,9 +124,24 @@ std::string readWholeFile(const OdString& path) {
   task.requireRegular(status);
 
   std::string bytes;
-  bytes.reserve(status.st_size);
-  char chunk[1 << 16];
-  while (const ssize_t count = task.check(read(file, chunk, sizeof chunk))) bytes.append(chunk, count);
+  const auto readUpTo = [&](std::size_t size) {
+    char chunk[1 << 16];
+    while (bytes.size() < size) {
+      const ssize_t count = task.check(read(file, chunk, std::min(sizeof chunk, size - bytes.size())));
+      if (count == 0) return;
+      bytes.append(chunk, count);
+    }
+  };
+  if (startCheck.check) {
+    readUpTo(startCheck.size);
+    startCheck.check(bytes, status.st_size);
+  }
+  try {
+    bytes.reserve(status.st_size);
+    readUpTo(SIZE_MAX);
+  } catch (const std::bad_alloc&) {
+    task.fail(L"there is not enough memory to read it");
+  }
   return bytes;
 }
 

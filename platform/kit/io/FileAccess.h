@@ -6,7 +6,14 @@
 
 #include "base/Types.h"
 
-std::string readWholeFile(const OdString& path);
+// What a reader may require of a file before all of it is read: `check` sees its first bytes, as many as
+// `size` or all of a shorter file, with the size of the whole, and refuses the file by throwing.
+struct FileStartCheck {
+  std::size_t size = 0;
+  std::function<void(std::string_view start, std::uint64_t fileSize)> check;
+};
+
+std::string readWholeFile(const OdString& path, const FileStartCheck& startCheck = {});
 
 // Writes a temporary sibling, syncs and closes it, and renames it. After a failure the old file is whole and
 // no temporary one is left. A link is followed, also one that leads to no file yet. A file that replaces
