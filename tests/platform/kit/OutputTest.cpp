@@ -246,6 +246,15 @@ TEST_F(ExportTest, DxfHoldsBlocksReferencesAndVisibleGeometry) {
                                         "0=ENDSEC 0=EOF "));
 }
 
+TEST_F(ExportTest, DxfWithoutTheCodePageEscapesAllButAscii) {
+  addTo<OdDbBlockReference>(modelSpace)->setBlockTableRecord(drawing.addBlock(L"门"));
+  addTo<OdDbText>(modelSpace)->setTextString(L"é 한 a");
+  const ScopedValue<const char*> missing(dxfCodePageConverter, "NO-SUCH-CODE-PAGE");
+  const std::string groups = groupsOf(toDxf(drawing));
+  EXPECT_THAT(groups, AllOf(HasSubstr("2=\\U+95E8 "), HasSubstr("1=\\U+00E9 \\U+D55C a ")));
+  EXPECT_TRUE(std::all_of(groups.begin(), groups.end(), [](unsigned char c) { return c < 0x80; }));
+}
+
 // Like an authoring element, it follows the zoom and keeps its label out of its extents.
 class ZoomingLabel final : public OdGiDrawable {
  public:
