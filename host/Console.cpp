@@ -82,7 +82,7 @@ std::optional<OdString> Console::ask(std::wstring_view prompt) {
   while (awaitAnswer(prompt, EmptyLine::kIsEnter)) {
     Answer answer = pending().empty() ? Answer() : pending().take();
     echoAnswer(answer.spelling());
-    if (answer.kind == Answer::kText) return std::move(answer.text);
+    if (answer.kind == Answer::kText) return answered(std::move(answer.text));
     if (answer.kind == Answer::kCancel) break;
     reportError(problemOf(answer.kind));
   }
@@ -95,7 +95,7 @@ std::optional<OdArray<OdString>> Console::askLine(std::wstring_view prompt) {
     Answer answer;
     while (answer.kind == Answer::kText && !pending().empty()) {
       answer = pending().take();
-      texts.push_back(answer.text);
+      texts.push_back(answered(answer.text));
       spellings.push_back(answer.spelling());
     }
     echoAnswer(join(spellings, L" "));
@@ -108,7 +108,7 @@ std::optional<OdArray<OdString>> Console::askLine(std::wstring_view prompt) {
 
 std::optional<OdString> Console::peek() {
   if (!source_ || cancelling_ || !readUntilAnswer({}, EmptyLine::kIsSkipped)) return std::nullopt;
-  return pending().peek().text;
+  return answered(pending().peek().text);
 }
 
 std::optional<OdString> Console::askCommand(std::wstring_view prompt, std::wstring_view atEnd) {
@@ -129,7 +129,7 @@ std::optional<OdString> Console::askCommand(std::wstring_view prompt, std::wstri
       reportError(problemOf(answer.kind));
       endCommand();
     } else if (!answer.text.empty()) {
-      return std::move(answer.text);
+      return answered(std::move(answer.text));
     }
   }
   return std::nullopt;
@@ -169,10 +169,12 @@ bool Console::readLine() {
   if (!readLineUpTo(input, bytes, restOfLineUnread_)) return false;
   ++lineNumber_;
   endGivenAsCommand_ = false;
-  line_ = restOfLineUnread_ ? AnswerLine::tooLong() : AnswerLine(fromUtf8(bytes));
+  line_ = restOfLineUnread_ ? AnswerLine::tooLong() : AnswerLine(fromSystemText(bytes));
   if (isTerminal()) atLineStart_ = lineBreakGiven_ = true;
   return true;
 }
+
+OdString Console::answered(OdString text) const { return keepsBytes_ ? text : fromUtf8(toUtf8(text)); }
 
 void Console::echoAnswer(std::wstring_view spelling) {
   const bool justTyped = isTerminal() && atLineStart_;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "AnswerLine.h"
+#include "base/Scope.h"
 
 namespace host {
 
@@ -39,6 +40,11 @@ class Console {
   // Whether answers are left on the line that is being read.
   bool lineHasAnswers() { return source_ && !cancelling_ && !pending().empty(); }
 
+  // While it lasts, or as `keep` says, answers keep the bytes of their line that are not UTF-8 (see
+  // fromSystemText), as a file name must. Otherwise each shows as U+FFFD, as text that the drawing holds
+  // does.
+  ScopedValue<bool> keepingBytes(bool keep = true) { return {keepsBytes_, keep}; }
+
   // Prints the error line and skips the rest of the input line. A script has one such line to a command.
   void reportError(std::wstring_view what);
   bool isTerminal() const { return source_ && source_->terminal; }
@@ -71,6 +77,7 @@ class Console {
   void echoAnswer(std::wstring_view spelling);
   void echo(std::wstring_view text);
   void endLine();
+  OdString answered(OdString text) const;
 
   std::ostream& output_;
   std::ostream& errors_;
@@ -83,6 +90,7 @@ class Console {
   bool restOfLineUnread_ = false;  // of a line that was too long
   bool endGivenAsCommand_ = false;
   bool failed_ = false;
+  bool keepsBytes_ = false;
   bool atLineStart_ = true;
   // The console itself has just ended a line, which serves a text that opens with a line break.
   bool lineBreakGiven_ = true;

@@ -58,8 +58,8 @@ ExitStatus runStandardInput(bool keepGoing) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // A file that outgrows the limit of its size is then an error of the save, which the user is told of and
-  // which leaves the old file whole, rather than the end of the program.
+  // The file layer keeps the signal of the limit of the file size from ending a save. Ignored, it does not
+  // end the program for any other file either, such as the output; that write fails and says so.
   std::signal(SIGXFSZ, SIG_IGN);
   // The console flushes by itself before it waits.
   std::ios::sync_with_stdio(false);
@@ -77,5 +77,5 @@ int main(int argc, char* argv[]) {
     std::cerr << "error: cannot read the script " << arguments->script << '\n';
     return kBadArguments;
   }
-  return run({script, fromUtf8(arguments->script), false, arguments->keepGoing});
+  return run({script, fromSystemText(arguments->script), false, arguments->keepGoing});
 }

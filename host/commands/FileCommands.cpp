@@ -8,7 +8,10 @@
 namespace host {
 namespace {
 
-OdString askPath() { return askName(L"File name"); }
+OdString askPath(Host& host) {
+  const auto kept = host.console().keepingBytes();
+  return askName(L"File name");
+}
 
 void confirmLosingChanges(Host& host) {
   if (!host.console().isTerminal() || !host.hasUnsavedChanges()) return;
@@ -21,13 +24,13 @@ void newDrawing(Host& host) {
 }
 
 void open(Host& host) {
-  std::unique_ptr<OdDbDatabase> database = OdDbDatabase::readFile(askPath());
+  std::unique_ptr<OdDbDatabase> database = OdDbDatabase::readFile(askPath(host));
   confirmLosingChanges(host);
   host.replaceDrawing(std::move(database));
 }
 
 void save(Host& host) {
-  const OdString path = askPath();
+  const OdString path = askPath(host);
   const bool dxf = endsWithIgnoreCase(path, L".dxf");
   if (!dxf && !endsWithIgnoreCase(path, L".kyd")) {
     fail(formatText(L"cannot save %s: the name must end in .kyd or .dxf", path));
@@ -41,7 +44,7 @@ void save(Host& host) {
 }
 
 void svg(Host& host) {
-  const OdString path = askPath();
+  const OdString path = askPath(host);
   writeFileSafely(path, toSvg(host.database(), host.document().documentView().transientDrawables()));
   OdArray<OdString> leftOut;
   for (const auto& [id, reason] : referencesLeftOut(host.database().getModelSpaceId())) {

@@ -7,6 +7,7 @@
 #include "base/Text.h"
 #include "dialogs/Gestures.h"
 #include "dialogs/TextForm.h"
+#include "ui/CKyUiNavDialog.h"
 
 namespace host {
 namespace {
@@ -38,6 +39,8 @@ void ConsoleDialogs::runModal(CKyUiDialog& dialog) {
     return console_.printLine(L"Cancelled: dialogs are off and no gesture follows.");
   }
   const ScopedValue opened(openDialogs_, openDialogs_ + 1);
+  // What is typed into the file dialog names a file.
+  const auto kept = console_.keepingBytes(dynamic_cast<const CKyUiNavDialog*>(&dialog) != nullptr);
   while (!dialog.hasEnded()) {
     const auto words = console_.askLine(formatText(L"\n%s> ", dialog.caption()));
     if (!words) return;

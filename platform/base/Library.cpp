@@ -82,7 +82,7 @@ OdString applicationFolder() {
   static const OdString folder = [] {
     Dl_info self{};
     dladdr(reinterpret_cast<const void*>(&loadedLibraries), &self);
-    return fromUtf8(fs::absolute(self.dli_fname).parent_path().lexically_normal().string());
+    return fromSystemText(fs::absolute(self.dli_fname).parent_path().lexically_normal().string());
   }();
   return folder;
 }
@@ -94,7 +94,7 @@ HMODULE LoadLibraryW(std::wstring_view name) {
   }
   const OdString base = baseName(name);
   if (base.empty()) return nullptr;
-  const fs::path folder = toUtf8(applicationFolder());
+  const fs::path folder = toSystemText(applicationFolder());
   LoadedLibrary library{.name = base, .path = folder / "resources" / toUtf8(base)};
   if (std::error_code error; !fs::is_directory(library.path, error)) {
     library.path = folder / ("lib" + toUtf8(base) + ".so");
@@ -118,7 +118,9 @@ HMODULE GetModuleHandleW(std::wstring_view name) {
   return found == loadedLibraries().end() ? nullptr : &found->second;
 }
 
-OdString GetModuleFileNameW(HMODULE library) { return library ? fromUtf8(library->path.string()) : L""; }
+OdString GetModuleFileNameW(HMODULE library) {
+  return library ? fromSystemText(library->path.string()) : L"";
+}
 
 void* GetProcAddress(HMODULE library, const char* name) {
   return library && library->code ? dlsym(library->code, name) : nullptr;

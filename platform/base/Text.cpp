@@ -7,6 +7,9 @@
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
+constexpr std::string_view kReplacementBytes = "\xEF\xBF\xBD";
+// A byte from 0x80 up, carried in wide text; the bytes below are characters of their own.
+constexpr char32_t kCarriedBytes = 0xDC00;
 
 bool isScalarValue(char32_t c) { return c < 0xD800 || (c > 0xDFFF && c <= 0x10FFFF); }
 
@@ -39,18 +42,25 @@ std::optional<Number> parse(std::wstring_view text) {
   return value;
 }
 
+bool isCarriedByte(wchar_t unit) {
+  const auto c = static_cast<char32_t>(unit);
+  return c >= kCarriedBytes + 0x80 && c <= kCarriedBytes + 0xFF;
+}
+
+void appendUtf8(std::string& bytes, wchar_t unit) {
+  const char32_t c = isScalarValue(unit) ? unit : kReplacement;
+  const int trailing = c < 0x80 ? 0 : c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
+  constexpr char32_t kLead[] = {0, 0xC0, 0xE0, 0xF0};
+  bytes += static_cast<char>(kLead[trailing] | c >> (6 * trailing));
+  for (int i = trailing - 1; i >= 0; --i) bytes += static_cast<char>(0x80 | (c >> (6 * i) & 0x3F));
+}
+
 }  // namespace
 
 std::string toUtf8(std::wstring_view text) {
   std::string bytes;
   bytes.reserve(text.size());
-  for (const wchar_t unit : text) {
-    const char32_t c = isScalarValue(unit) ? unit : kReplacement;
-    const int trailing = c < 0x80 ? 0 : c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
-    constexpr char32_t kLead[] = {0, 0xC0, 0xE0, 0xF0};
-    bytes += static_cast<char>(kLead[trailing] | c >> (6 * trailing));
-    for (int i = trailing - 1; i >= 0; --i) bytes += static_cast<char>(0x80 | (c >> (6 * i) & 0x3F));
-  }
+  for (const wchar_t unit : text) appendUtf8(bytes, unit);
   return bytes;
 }
 
@@ -59,6 +69,37 @@ OdString fromUtf8(std::string_view bytes) {
   text.reserve(bytes.size());
   while (!bytes.empty()) text += static_cast<wchar_t>(takeCharacter(bytes));
   return text;
+}
+
+OdString fromSystemText(std::string_view bytes) {
+  OdString text;
+  text.reserve(bytes.size());
+  while (!bytes.empty()) {
+    std::string_view rest = bytes;
+    const char32_t c = takeCharacter(rest);
+    if (c == kReplacement && !bytes.starts_with(kReplacementBytes)) {
+      // Only the first byte, since those that follow may begin a character.
+      text += static_cast<wchar_t>(kCarriedBytes + static_cast<unsigned char>(bytes.front()));
+      bytes.remove_prefix(1);
+    } else {
+      text += static_cast<wchar_t>(c);
+      bytes = rest;
+    }
+  }
+  return text;
+}
+
+std::string toSystemText(std::wstring_view text) {
+  std::string bytes;
+  bytes.reserve(text.size());
+  for (const wchar_t unit : text) {
+    if (isCarriedByte(unit)) {
+      bytes += static_cast<char>(unit - kCarriedBytes);
+    } else {
+      appendUtf8(bytes, unit);
+    }
+  }
+  return bytes;
 }
 
 wchar_t toUpper(wchar_t c) {

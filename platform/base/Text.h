@@ -9,6 +9,13 @@ std::string toUtf8(std::wstring_view text);
 // Malformed bytes become U+FFFD.
 OdString fromUtf8(std::string_view bytes);
 
+// What comes from outside and may name a file, such as typed input, arguments and the system's own paths,
+// need not be UTF-8, and a file name must reach the system as the bytes it was given in. Each byte that is no
+// part of a character is carried as U+DC80 to U+DCFF, a lone surrogate that no character decodes to; toUtf8
+// shows it as U+FFFD, and toSystemText gives it back as that byte.
+OdString fromSystemText(std::string_view bytes);
+std::string toSystemText(std::wstring_view text);
+
 // Case folding covers the Latin-1, Greek and Cyrillic alphabets.
 wchar_t toUpper(wchar_t c);
 OdString toUpper(std::wstring_view text);

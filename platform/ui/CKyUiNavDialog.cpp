@@ -12,7 +12,7 @@ constexpr int IDC_FILE_NAME = 102;
 constexpr int IDC_FILE_TYPE = 104;
 
 bool mayWrite(const OdString& path) {
-  if (access(toUtf8(path).c_str(), F_OK) != 0) return true;
+  if (access(toSystemText(path).c_str(), F_OK) != 0) return true;
   return KyUiMessageBox(formatText(L"%s 已存在。\n是否替换？", path),
                         MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
 }

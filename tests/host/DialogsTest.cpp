@@ -1,6 +1,8 @@
 // Message boxes and dialog templates. The gestures are tested on the module's dialogs.
+#include "sdk/Input.h"
 #include "support/ConsoleTest.h"
 #include "ui/CKyUiDialog.h"
+#include "ui/CKyUiNavDialog.h"
 #include "ui/DialogTemplate.h"
 
 namespace {
@@ -48,6 +50,20 @@ TEST_F(DialogsTest, MissingTemplateIsAnErrorAndCancels) {
   int result = 0;
   EXPECT_THAT(runAsCommand([&] { result = CKyUiDialog(77).DoModal(); }), HasSubstr("template 77 is missing"));
   EXPECT_EQ(result, IDCANCEL);
+}
+
+TEST_F(DialogsTest, TheFileDialogKeepsTheBytesOfANameThatOtherAnswersShowAsReplaced) {
+  run("DIALOGS _On");
+  CKyUiNavDialog dialog(L"Save", {{L"*.kyd", L"Drawing"}}, L"");
+  OdString text;
+  runAsCommand(
+      [&] {
+        dialog.DoModal();
+        kyedGetString(L"Text: ", text);
+      },
+      "type 102 " + path("caf\xE9.kyd") + "\npress OK\ncaf\xE9");
+  EXPECT_EQ(toSystemText(dialog.path()), path("caf\xE9.kyd"));
+  EXPECT_EQ(text, L"caf\uFFFD");
 }
 
 TEST(DialogTemplateTest, ReadsTextsAndOptions) {

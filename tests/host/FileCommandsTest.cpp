@@ -19,6 +19,17 @@ TEST_F(FileCommands, AnErrorAboutAPathWithANulIsPrintedWhole) {
             "error: script:1: cannot read \"a b.kyd\": that is no file name\n");
 }
 
+TEST_F(FileCommands, NamesThatDifferOnlyInBytesThatAreNotUtf8AreTwoFiles) {
+  const std::string first = path("caf\xE9.kyd"), second = path("caf\xE8.kyd");
+  run("CIRCLE 0,0 1 SAVE " + first + " LINE 0,0 1,1 \"\" SAVE " + second);
+  run("NEW OPEN " + first);
+  EXPECT_EQ(count("CIRCLE"), count());
+  run("OPEN " + second);
+  EXPECT_EQ(count(), 2);
+  // Shown, as all text is, in UTF-8.
+  EXPECT_THAT(runFailing("OPEN " + path("caf\xE0.kyd")), HasSubstr("caf\uFFFD.kyd"));
+}
+
 TEST_F(FileCommands, ADrawingWhoseBlockContainsItselfIsRefusedAsDamaged) {
   // Outer holds Inner; each case adds a reference that closes a loop.
   const std::pair<const char*, const char*> loops[] = {{"Inner", "Inner"}, {"Inner", "Outer"}};

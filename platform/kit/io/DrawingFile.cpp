@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "base/Format.h"
@@ -52,6 +54,67 @@ std::string startOfFile(std::size_t objectCount) {
 
 void require(bool sound) {
   if (!sound) throw OdError(eDamagedData, L"the drawing file is damaged");
+}
+
+// The start of a file, read against the size of the whole: a count of items that the file has no room for
+// shows it damaged, also where the start ends before the items do.
+class StartOfFile {
+ public:
+  StartOfFile(std::string_view start, std::uint64_t fileSize) : start_(start), left_(fileSize) {}
+
+  // Nothing where the start has ended.
+  template <class Number>
+  std::optional<Number> next() {
+    require(sizeof(Number) <= left_);
+    left_ -= sizeof(Number);
+    if (start_.size() < sizeof(Number)) return std::nullopt;
+    Number number{};
+    std::memcpy(&number, start_.data(), sizeof number);
+    start_.remove_prefix(sizeof number);
+    return number;
+  }
+
+  // The file must have room for `count` items of at least `size` bytes each, which follow.
+  void requireRoom(std::int32_t count, std::uint64_t size) const {
+    require(count >= 0 && static_cast<std::uint64_t>(count) <= left_ / size);
+  }
+
+  // False where the start ends before they do.
+  bool skip(std::uint64_t size) {
+    require(size <= left_);
+    left_ -= size;
+    if (size > start_.size()) return false;
+    start_.remove_prefix(size);
+    return true;
+  }
+
+ private:
+  std::string_view start_;
+  std::uint64_t left_;
+};
+
+// Refuses, before the rest is read, a file that cannot be a drawing of its size: one without the signature,
+// and one whose counts of classes and objects need more bytes than it has. A file of another version is left
+// to the reader, which tells of it.
+void checkStartOfFile(std::string_view start, std::uint64_t fileSize) {
+  if (!start.starts_with(kSignature)) throw OdError(eDamagedData, L"not a drawing file");
+  constexpr std::uint64_t kChecksumSize = sizeof(std::uint32_t);
+  require(fileSize >= kSignature.size() + kChecksumSize);
+  StartOfFile file(start.substr(kSignature.size()), fileSize - kSignature.size() - kChecksumSize);
+  if (file.next<std::uint32_t>() != kVersion) return;
+
+  const auto classes = file.next<std::int32_t>();
+  if (!classes) return;
+  file.requireRoom(*classes, sizeof(std::int32_t));
+  for (std::int32_t i = 0; i < *classes; ++i) {
+    const auto nameSize = file.next<std::int32_t>();
+    if (!nameSize) return;
+    require(*nameSize >= 0);
+    if (!file.skip(*nameSize)) return;
+  }
+  if (const auto objects = file.next<std::int32_t>()) {
+    file.requireRoom(*objects, sizeof(OdDbHandle) + sizeof(std::int32_t));
+  }
 }
 
 // The tables and all that they own, each owner before what it owns. `claim(id, owner)` must refuse an object
@@ -286,13 +349,20 @@ std::unique_ptr<OdDbDatabase> fromDrawingFile(std::string bytes) {
 }
 
 std::unique_ptr<OdDbDatabase> OdDbDatabase::readFile(const OdString& path) {
-  std::string bytes = readWholeFile(path);
-  try {
-    return fromDrawingFile(std::move(bytes));
-  } catch (const OdError& error) {
-    // Says which file, as the errors of reading it do.
-    throw OdError(error.code(), formatText(L"cannot open \"%s\": %s", path, error.description()));
-  }
+  // Says which file, as the errors of reading it do.
+  const auto namingTheFile = [&](const auto& step) {
+    try {
+      return step();
+    } catch (const OdError& error) {
+      throw OdError(error.code(), formatText(L"cannot open \"%s\": %s", path, error.description()));
+    }
+  };
+  // More than the classes of a drawing take, so that the count of objects is seen too.
+  constexpr std::size_t kStartSize = 1 << 16;
+  std::string bytes = readWholeFile(path, {kStartSize, [&](std::string_view start, std::uint64_t size) {
+                                             namingTheFile([&] { checkStartOfFile(start, size); });
+                                           }});
+  return namingTheFile([&] { return fromDrawingFile(std::move(bytes)); });
 }
 
 void OdDbDatabase::writeFile(const OdString& path, OdDb::SaveType type) const {

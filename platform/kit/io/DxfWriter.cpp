@@ -18,6 +18,8 @@
 #include "kit/db/entities/OdDbPolyline.h"
 #include "kit/gi/OdGiCollector.h"
 
+const char* dxfCodePageConverter = "GBK";
+
 namespace {
 
 // Group codes. A point's Y and Z follow at 10 and 20 above its code.
@@ -54,18 +56,20 @@ constexpr std::wstring_view kSolidLinetype = L"CONTINUOUS";
 // The code page of the text: GBK, which holds Chinese as well as ASCII.
 constexpr std::wstring_view kCodePage = L"ANSI_936";
 
-// Turns one character at a time into the bytes of the code page.
+// Turns one character at a time into the bytes of the code page, where the system can.
 class CodePageEncoder {
  public:
-  CodePageEncoder() : converter_(iconv_open("GBK", "WCHAR_T")) {
-    if (converter_ == kNoConverter) throw OdError(eNotApplicable, L"the system lacks the GBK code page");
-  }
+  CodePageEncoder() : converter_(iconv_open(dxfCodePageConverter, "WCHAR_T")) {}
   CodePageEncoder(const CodePageEncoder&) = delete;
   CodePageEncoder& operator=(const CodePageEncoder&) = delete;
-  ~CodePageEncoder() { iconv_close(converter_); }
+  ~CodePageEncoder() {
+    if (converter_ != kNoConverter) iconv_close(converter_);
+  }
 
-  // Empty for a character that the code page does not hold.
+  // Empty for a character that the code page does not hold, and for every one when the system has no
+  // converter to it.
   std::string encode(wchar_t c) {
+    if (converter_ == kNoConverter) return {};
     char* in = reinterpret_cast<char*>(&c);
     std::size_t inLeft = sizeof c;
     char bytes[8];

@@ -1,9 +1,11 @@
 #include "kit/io/FileAccess.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -28,10 +30,12 @@ class FileTask {
     throw OdError(eFileAccessError, formatText(L"cannot %s \"%s\": %s", verb_, path_, reason));
   }
 
+  [[noreturn]] void failWith(int error) const { fail(fromUtf8(std::generic_category().message(error))); }
+
   // Passes on the result of a system call, unless it tells of a failure.
   template <class Result>
   Result check(Result result) const {
-    if (result < 0) fail(fromUtf8(std::generic_category().message(errno)));
+    if (result < 0) failWith(errno);
     return result;
   }
 
@@ -53,21 +57,53 @@ class FileTask {
   const OdString& path_;
 };
 
-// The file that a link leads to, so that saving does not replace the link.
-std::filesystem::path realTarget(const OdString& path) {
-  std::error_code missing;
-  const std::filesystem::path given = toUtf8(path);
-  const std::filesystem::path real = std::filesystem::canonical(given, missing);
-  return missing ? given : real;
+// The file that a link leads to, so that saving does not replace the link, also where that file does not
+// exist yet. Links among the folders on the way are left to the system, since the temporary sibling goes
+// through them too.
+std::filesystem::path linkTarget(const FileTask& task, std::filesystem::path path) {
+  constexpr int kMostLinks = 40;  // as many as the system follows in one path
+  for (int links = 0;; ++links) {
+    std::error_code noLink;
+    const std::filesystem::path next = std::filesystem::read_symlink(path, noLink);
+    if (noLink) return path;
+    if (links == kMostLinks) task.failWith(ELOOP);
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
 }
 
-// What a file that is simply created gets. The mask can only be read by setting it, so for that instant it is
-// one that lets nobody else in.
-mode_t newFileMode() {
-  const mode_t mask = umask(S_IRWXG | S_IRWXO);
-  umask(mask);
-  return DEFFILEMODE & ~mask;
+// As it takes the mode, a file that replaces another takes its owner and group where the process may give
+// them: root may give both, another user only a group that it belongs to. Where it may not, the file stays
+// the writer's, which is no reason to refuse it.
+void takeOwnerOf(int file, const struct stat& old) {
+  if (fchown(file, old.st_uid, old.st_gid) == 0) return;
+  [[maybe_unused]] const int ignored = fchown(file, static_cast<uid_t>(-1), old.st_gid);
 }
+
+// A write beyond the limit of the file size fails with EFBIG, but the signal that comes with it would end
+// the program, whose host need not ignore it. It is held back while a file is written, and then taken.
+class FileSizeSignalHeld {
+ public:
+  FileSizeSignalHeld() {
+    sigemptyset(&signal_);
+    sigaddset(&signal_, SIGXFSZ);
+    pthread_sigmask(SIG_BLOCK, &signal_, &before_);
+  }
+  FileSizeSignalHeld(const FileSizeSignalHeld&) = delete;
+  FileSizeSignalHeld& operator=(const FileSizeSignalHeld&) = delete;
+  ~FileSizeSignalHeld() {
+    sigset_t pending;
+    // One that was held back before belongs to whoever did so.
+    if (!sigismember(&before_, SIGXFSZ) && sigpending(&pending) == 0 && sigismember(&pending, SIGXFSZ)) {
+      constexpr timespec kNoWait{};
+      sigtimedwait(&signal_, nullptr, &kNoWait);
+    }
+    pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+  }
+
+ private:
+  sigset_t signal_;
+  sigset_t before_;
+};
 
 // Makes the rename last. The file is in place whether or not the folder can be synced.
 void syncFolderOf(const std::filesystem::path& file) {
@@ -79,24 +115,40 @@ void syncFolderOf(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::string readWholeFile(const OdString& path) {
+std::string readWholeFile(const OdString& path, const FileStartCheck& startCheck) {
   const FileTask task(L"read", path);
-  const int file = task.check(open(toUtf8(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  const int file = task.check(open(toSystemText(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   const ScopeExit closeFile([&] { close(file); });
   struct stat status {};
   task.check(fstat(file, &status));
   task.requireRegular(status);
 
   std::string bytes;
-  bytes.reserve(status.st_size);
-  char chunk[1 << 16];
-  while (const ssize_t count = task.check(read(file, chunk, sizeof chunk))) bytes.append(chunk, count);
+  const auto readUpTo = [&](std::size_t size) {
+    char chunk[1 << 16];
+    while (bytes.size() < size) {
+      const ssize_t count = task.check(read(file, chunk, std::min(sizeof chunk, size - bytes.size())));
+      if (count == 0) return;
+      bytes.append(chunk, count);
+    }
+  };
+  if (startCheck.check) {
+    readUpTo(startCheck.size);
+    startCheck.check(bytes, status.st_size);
+  }
+  try {
+    bytes.reserve(status.st_size);
+    readUpTo(SIZE_MAX);
+  } catch (const std::bad_alloc&) {
+    task.fail(L"there is not enough memory to read it");
+  }
   return bytes;
 }
 
 void writeFileSafely(const OdString& path, std::string_view bytes) {
   const FileTask task(L"write", path);
-  const std::filesystem::path target = realTarget(path);
+  const FileSizeSignalHeld signalHeld;
+  const std::filesystem::path target = linkTarget(task, toSystemText(path));
   struct stat old {};
   const bool replaces = stat(target.c_str(), &old) == 0;
   if (replaces) {
@@ -105,10 +157,12 @@ void writeFileSafely(const OdString& path, std::string_view bytes) {
   }
 
   const std::filesystem::path temporary =
-      target.parent_path() / toUtf8(formatText(L".%X.tmp", createGuid().low));
-  // Nobody else may read the bytes before they have the permissions of the finished file.
+      target.parent_path() / toSystemText(formatText(L".%X.tmp", createGuid().low));
+  // Nobody else may read the bytes that replace a file before they have its permissions. A new file starts
+  // with its own, which the system gives it.
   int file = task.perform(FileOperation::kCreate, [&] {
-    return open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    return open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                replaces ? S_IRUSR | S_IWUSR : DEFFILEMODE);
   });
   ScopeExit discard([&] {
     if (file >= 0) close(file);
@@ -118,8 +172,11 @@ void writeFileSafely(const OdString& path, std::string_view bytes) {
     bytes.remove_prefix(
         task.perform(FileOperation::kWrite, [&] { return write(file, bytes.data(), bytes.size()); }));
   }
-  // Not every file system keeps permissions, and that is no reason to refuse the file.
-  fchmod(file, replaces ? old.st_mode & ACCESSPERMS : newFileMode());
+  if (replaces) {
+    takeOwnerOf(file, old);
+    // Not every file system keeps permissions, and that is no reason to refuse the file.
+    fchmod(file, old.st_mode & ACCESSPERMS);
+  }
   task.perform(FileOperation::kSync, [&] { return fsync(file); });
   task.perform(FileOperation::kClose, [&] { return close(std::exchange(file, -1)); });
   task.perform(FileOperation::kRename, [&] { return rename(temporary.c_str(), target.c_str()); });

@@ -14,6 +14,17 @@ TEST(Text, Utf8SurvivesARoundTripAndMalformedBytesAreReplaced) {
   }
 }
 
+TEST(Text, SystemTextKeepsEveryByteAndShowsStrayOnesAsReplacements) {
+  for (const std::string bytes : {"caf\xE9", "caf\xE8", "\xC0\x80", "\xE9\x97\xE9\x97\xA8", "\xED\xA0\x80",
+                                  "\xFF\xEF\xBF\xBD", "a\x80\x80"}) {
+    EXPECT_EQ(toSystemText(fromSystemText(bytes)), bytes);
+  }
+  EXPECT_NE(fromSystemText("caf\xE9"), fromSystemText("caf\xE8"));
+  EXPECT_EQ(fromSystemText("aé门😀\xEF\xBF\xBD"), L"aé门😀\uFFFD");
+  EXPECT_EQ(toUtf8(fromSystemText("caf\xE9")), "caf\uFFFD");
+  EXPECT_EQ(toSystemText(L"aé门"), "aé门");
+}
+
 TEST(Text, NumbersAreWholeAndFinite) {
   EXPECT_EQ(parseDouble(L" +1.5e2 "), 150);
   EXPECT_EQ(parseDouble(L"-.5"), -0.5);

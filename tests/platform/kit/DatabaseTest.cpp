@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "kit/Kit.h"
 #include "kit/db/ObjectIdIndex.h"
@@ -13,6 +18,7 @@
 #include "kit/db/entities/OdDbLine.h"
 #include "kit/io/DrawingFile.h"
 #include "support/Matchers.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -486,6 +492,46 @@ TEST_F(Database, OnlyTheAngleUnitsThatThePlatformShowsAreTakenAndAFileIsReadAsIt
   const auto reopened = fromDrawingFile(withChecksum(grads.substr(0, grads.size() - 4)));
   EXPECT_EQ(reopened->sysVar<std::int16_t>(L"AUNITS"), 0);
   EXPECT_EQ(fromDrawingFile(radians)->sysVar<std::int16_t>(L"AUNITS"), 3);
+}
+
+// Opens each file, of a few gigabytes that cost no disk, with little memory to spare, and prints the
+// refusals. Reading any of them whole would be refused for want of memory.
+[[noreturn]] void openHugeFiles(const OdArray<std::string>& starts, const std::string& file) {
+  std::size_t pages = 0;
+  std::ifstream("/proc/self/statm") >> pages;
+  const rlim_t spare = rlim_t{256} << 20;
+  const rlimit limit{pages * sysconf(_SC_PAGESIZE) + spare, RLIM_INFINITY};
+  setrlimit(RLIMIT_AS, &limit);
+  for (const std::string& start : starts) {
+    setFileContents(file, start);
+    std::filesystem::resize_file(file, std::uintmax_t{4} << 30);
+    try {
+      OdDbDatabase::readFile(fromUtf8(file));
+    } catch (const OdError& error) {
+      std::cerr << error.what() << '\n';
+    }
+  }
+  std::exit(EXIT_SUCCESS);
+}
+
+TEST_F(Database, AHugeFileIsRefusedByItsStartOrInWordsForWantOfMemory) {
+  const std::string start = toDrawingFile(db).substr(0, 12);  // signature and version
+  const auto numbers = [](std::initializer_list<std::int32_t> counts) {
+    return std::string(reinterpret_cast<const char*>(counts.begin()), counts.size() * sizeof(std::int32_t));
+  };
+  TemporaryFolder folder;
+  const std::string file = folder.path("huge.kyd");
+  const OdArray<std::string> starts{
+      "GIF89a",
+      start + numbers({0x7FFFFFFF}),     // classes
+      start + numbers({0, 0x7FFFFFFF}),  // no classes, objects
+      start + numbers({0, 0}),
+  };
+  const std::string refusal = "cannot open \"" + file + "\": ";
+  EXPECT_EXIT(openHugeFiles(starts, file), testing::ExitedWithCode(EXIT_SUCCESS),
+              "^" + refusal + "not a drawing file\n" + refusal + "the drawing file is damaged\n" + refusal +
+                  "the drawing file is damaged\ncannot read \"" + file +
+                  "\": there is not enough memory to read it\n$");
 }
 
 TEST(Filer, ACountIsNeitherTrustedNorReserved) {

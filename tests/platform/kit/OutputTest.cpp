@@ -1,6 +1,10 @@
 // What leaves the program: files written safely, DXF and SVG.
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -57,7 +61,55 @@ TEST(FileAccessTest, ReplacingKeepsLinksAndPermissions) {
   EXPECT_EQ(fs::status(folder.path("real")).permissions(), secret);
 }
 
-TEST(FileAccessTest, OnlyTheOwnerCanReadTheTemporaryUntilItTakesTheFinalPermissions) {
+TEST(FileAccessTest, ALinkToNoFileYetIsKeptAndItsTargetWritten) {
+  TemporaryFolder folder;
+  fs::create_directory(folder.path("sub"));
+  fs::create_symlink("nowhere.kyd", folder.path("dangling"));
+  fs::create_symlink("../sub/end.kyd", folder.path("sub/first"));
+  fs::create_symlink("sub/first", folder.path("chain"));
+  const std::pair<std::string, std::string> cases[] = {{"dangling", "nowhere.kyd"}, {"chain", "sub/end.kyd"}};
+  for (const auto& [link, target] : cases) {
+    writeFileSafely(fromUtf8(folder.path(link)), link);
+    EXPECT_TRUE(fs::is_symlink(folder.path(link))) << link;
+    EXPECT_EQ(fileContents(folder.path(target)), link);
+  }
+  fs::create_symlink("loop", folder.path("loop"));
+  EXPECT_THAT([&] { writeFileSafely(fromUtf8(folder.path("loop")), "x"); },
+              ThrowsMessage<OdError>(HasSubstr("Too many levels of symbolic links")));
+  EXPECT_TRUE(fs::is_symlink(folder.path("loop")));
+}
+
+TEST(FileAccessTest, ReplacingKeepsTheOwnerAndGroupWhereTheProcessMayGiveThem) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  TemporaryFolder folder;
+  const std::string file = folder.path("theirs.kyd");
+  setFileContents(file, "old");
+  constexpr uid_t kOwner = 12345;
+  constexpr gid_t kGroup = 23456;
+  ASSERT_EQ(chown(file.c_str(), kOwner, kGroup), 0);
+  ASSERT_EQ(chmod(file.c_str(), 0644), 0);
+  writeFileSafely(fromUtf8(file), "new");
+  struct stat status {};
+  ASSERT_EQ(stat(file.c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, kOwner);
+  EXPECT_EQ(status.st_gid, kGroup);
+  EXPECT_EQ(status.st_mode & ACCESSPERMS, 0644U);
+  EXPECT_EQ(fileContents(file), "new");
+}
+
+TEST(FileAccessTest, NamesKeepBytesThatAreNotUtf8) {
+  TemporaryFolder folder;
+  for (const std::string name : {"caf\xE9.kyd", "caf\xE8.kyd", "\xFF\xFE.kyd"}) {
+    writeFileSafely(fromSystemText(folder.path(name)), name);
+  }
+  for (const std::string name : {"caf\xE9.kyd", "caf\xE8.kyd", "\xFF\xFE.kyd"}) {
+    EXPECT_EQ(fileContents(folder.path(name)), name);
+    EXPECT_EQ(readWholeFile(fromSystemText(folder.path(name))), name);
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 3);
+}
+
+TEST(FileAccessTest, OnlyTheOwnerCanReadAReplacingTemporaryUntilItTakesTheOldPermissions) {
   const mode_t mask = umask(S_IWGRP | S_IWOTH);
   const ScopeExit restoreMask([&] { umask(mask); });
   const mode_t newFile = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
@@ -86,12 +138,64 @@ TEST(FileAccessTest, OnlyTheOwnerCanReadTheTemporaryUntilItTakesTheFinalPermissi
       return 0;
     });
     writeFileSafely(fromUtf8(file), "new");
-    EXPECT_EQ(whileWriting, S_IRUSR | S_IWUSR);
+    // A new file has its own permissions from the start.
+    EXPECT_EQ(whileWriting, oldMode ? S_IRUSR | S_IWUSR : newFile);
     struct stat status {};
     ASSERT_EQ(stat(file.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & ACCESSPERMS, finalMode);
     EXPECT_EQ(fileContents(file), "new");
   }
+}
+
+// A folder's default ACL, in the form in which the system stores it: read and write for the owner and the
+// group, nothing for others.
+std::string defaultAcl() {
+  struct Entry {
+    std::uint16_t tag, permissions;
+    std::uint32_t id;
+  };
+  constexpr std::uint32_t kVersion = 2, kNoId = ~0U;
+  constexpr std::uint16_t kOwner = 0x01, kGroup = 0x04, kOthers = 0x20, kReadWrite = 6;
+  const Entry entries[] = {{kOwner, kReadWrite, kNoId}, {kGroup, kReadWrite, kNoId}, {kOthers, 0, kNoId}};
+  std::string acl(reinterpret_cast<const char*>(&kVersion), sizeof kVersion);
+  return acl.append(reinterpret_cast<const char*>(entries), sizeof entries);
+}
+
+TEST(FileAccessTest, ANewFileTakesWhatTheFolderGivesInsteadOfTheUmask) {
+  const mode_t mask = umask(S_IRWXG | S_IRWXO);
+  const ScopeExit restoreMask([&] { umask(mask); });
+  TemporaryFolder folder;
+  const std::string acl = defaultAcl();
+  if (setxattr(folder.path().c_str(), "system.posix_acl_default", acl.data(), acl.size(), 0) != 0) {
+    GTEST_SKIP() << "the file system has no access control lists";
+  }
+  const std::string file = folder.path("shared.kyd");
+  writeFileSafely(fromUtf8(file), "new");
+  struct stat status {};
+  ASSERT_EQ(stat(file.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & ACCESSPERMS, S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP);
+}
+
+// In a process that leaves the signal of the file size limit as it comes, as a host may.
+[[noreturn]] void writeBeyondTheSizeLimit(const std::string& file) {
+  std::signal(SIGXFSZ, SIG_DFL);
+  constexpr rlim_t kLimit = 1000;
+  const rlimit limit{kLimit, kLimit};
+  setrlimit(RLIMIT_FSIZE, &limit);
+  try {
+    writeFileSafely(fromUtf8(file), std::string(2 * kLimit, 'x'));
+  } catch (const OdError& error) {
+    std::cerr << error.what();
+    std::exit(fileContents(file) == "old" ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+  std::exit(EXIT_FAILURE);
+}
+
+TEST(FileAccessTest, AFileBeyondTheSizeLimitFailsWithoutEndingTheProgram) {
+  TemporaryFolder folder;
+  const std::string file = folder.path("drawing.kyd");
+  setFileContents(file, "old");
+  EXPECT_EXIT(writeBeyondTheSizeLimit(file), testing::ExitedWithCode(EXIT_SUCCESS), "File too large");
 }
 
 TEST(FileAccessTest, OnlyRegularFilesAreReadOrReplaced) {
@@ -140,6 +244,15 @@ TEST_F(ExportTest, DxfHoldsBlocksReferencesAndVisibleGeometry) {
   EXPECT_THAT(groups, HasSubstr("1=a^J0^JEOF^ \\U+D55C "));
   EXPECT_THAT(groups, testing::EndsWith("0=INSERT 8=0 10=4 20=0 30=0 2=\xC3\xC5 41=-1 42=1 43=1 50=0 "
                                         "0=ENDSEC 0=EOF "));
+}
+
+TEST_F(ExportTest, DxfWithoutTheCodePageEscapesAllButAscii) {
+  addTo<OdDbBlockReference>(modelSpace)->setBlockTableRecord(drawing.addBlock(L"门"));
+  addTo<OdDbText>(modelSpace)->setTextString(L"é 한 a");
+  const ScopedValue<const char*> missing(dxfCodePageConverter, "NO-SUCH-CODE-PAGE");
+  const std::string groups = groupsOf(toDxf(drawing));
+  EXPECT_THAT(groups, AllOf(HasSubstr("2=\\U+95E8 "), HasSubstr("1=\\U+00E9 \\U+D55C a ")));
+  EXPECT_TRUE(std::all_of(groups.begin(), groups.end(), [](unsigned char c) { return c < 0x80; }));
 }
 
 // Like an authoring element, it follows the zoom and keeps its label out of its extents.
