@@ -16,6 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 class ReferencePaletteTest : public ConsoleTest {
@@ -88,6 +89,16 @@ TEST_F(ReferencePaletteTest, TakesChoicesAndNumbers) {
   EXPECT_THAT(extents.maxPoint(), IsPoint(40, 0));
   run("U");
   EXPECT_THAT(row("Width"), StartsWith("25.0000"));
+}
+
+TEST_F(ReferencePaletteTest, AValueThatTheValueSetSnapsIsToldOf) {
+  EXPECT_THAT(run("PROPERTY INSERT#1 Width 33"),
+              HasSubstr("Width is now 40.0000, the nearest value that it allows\n"));
+  EXPECT_THAT(run("PROPERTY INSERT#1 Stop 80"),
+              HasSubstr("Stop is now 90, the nearest value that it allows\n"));
+  for (const char* exact : {"Width 25", "Width 1e1", "Depth 7.25", "Stop 45", "Hand 1"}) {
+    EXPECT_THAT(run(std::string("PROPERTY INSERT#1 ") + exact), Not(HasSubstr("is now"))) << exact;
+  }
 }
 
 TEST_F(ReferencePaletteTest, ARefusalIsAnErrorThatChangesNothing) {
