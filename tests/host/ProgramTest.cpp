@@ -125,6 +125,14 @@ TEST_F(Program, PipedInputIsAScript) {
   EXPECT_EQ(start("", "CIRCLE"), 1);
 }
 
+TEST_F(Program, HelpSaysWhereToLookFurther) {
+  EXPECT_EQ(start("--help"), 0);
+  EXPECT_THAT(file("out"), StartsWith("usage: varipart-host [--keep-going] [SCRIPT]\n"));
+  for (const char* pointer : {"HELP lists", "HELP name", "docs/host.md", "docs/commands.md"}) {
+    EXPECT_THAT(file("out"), HasSubstr(pointer));
+  }
+}
+
 TEST_F(Program, BadArgumentsGiveTwo) {
   for (const char* arguments : {"--frob", "in in", "missing.scr", "."}) {
     EXPECT_EQ(start(arguments), 2) << arguments;
