@@ -14,6 +14,10 @@ namespace {
 enum ExitStatus { kSuccess = 0, kFailure = 1, kBadArguments = 2 };
 
 constexpr std::string_view kUsage = "usage: varipart-host [--keep-going] [SCRIPT]\n";
+constexpr std::string_view kHelp =
+    "Runs the commands of SCRIPT, or of standard input, on a drawing of its own; with --keep-going a script\n"
+    "goes on after an error. At the command prompt, HELP lists the commands and HELP name tells of one.\n"
+    "README.md, docs/host.md and docs/commands.md tell the rest.\n";
 
 struct Arguments {
   const char* script = nullptr;
@@ -67,8 +71,12 @@ int main(int argc, char* argv[]) {
 
   const std::optional<Arguments> arguments = parseArguments({argv + 1, argv + argc});
   if (!arguments || arguments->help) {
-    (arguments ? std::cout : std::cerr) << kUsage;
-    return arguments ? kSuccess : kBadArguments;
+    if (!arguments) {
+      std::cerr << kUsage;
+      return kBadArguments;
+    }
+    std::cout << kUsage << kHelp;
+    return kSuccess;
   }
   if (!arguments->script) return runStandardInput(arguments->keepGoing);
 

@@ -54,7 +54,8 @@ void pressButton(const PaletteRow& row, OdDbObjectId id) {
   if (hasPostedCommand()) kyedSSSetFirst({id});
 }
 
-void enterValue(const PaletteRow& row, const OdString& text) {
+// A number that the object's value set does not hold is snapped to one that it does, and the user is told.
+void enterValue(Host& host, OdDbObjectId id, const PaletteRow& row, const OdString& text) {
   const std::optional<VARIANT> value = row.parse(text);
   if (!value) {
     const OdString number = row.value.type() == VT_R8 ? L"a number" : L"a whole number";
@@ -64,6 +65,16 @@ void enterValue(const PaletteRow& row, const OdString& text) {
   // What a row that could not be read has left is not about this call.
   GetErrorInfo();
   checkCall(row.set(*value), row.name);
+  if (value->type() != VT_R8) return;
+
+  PaletteRow typed = row;
+  typed.value = *value;
+  const PropertyPalette palette = paletteOf(host, id);
+  const PaletteRow* now = palette.find(row.name);
+  if (now && now->shownValue() != typed.shownValue()) {
+    host.console().printLine(
+        formatText(L"%s is now %s, the nearest value that it allows", now->name, now->shownValue()));
+  }
 }
 
 PaletteRow askRow(Host& host, OdDbObjectId id) {
@@ -80,7 +91,7 @@ void setProperty(Host& host) {
   if (row.readOnly) fail(formatText(L"%s is read-only", row.name));
 
   const OdString text = askText(L"New value");
-  text == kButton ? pressButton(row, id) : enterValue(row, text);
+  text == kButton ? pressButton(row, id) : enterValue(host, id, row, text);
 }
 
 void showToolTip(Host& host) {

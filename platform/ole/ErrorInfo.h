@@ -15,7 +15,8 @@ void SetErrorInfo(ErrorInfo error);
 // Takes the information that was left last; a second call finds none.
 std::optional<ErrorInfo> GetErrorInfo();
 
-// The code as "0x80004003", followed by the description of the error information, if some was left.
+// The code as "0x80004003", followed by the description of the error information, if some was left, or else
+// by what a common code means.
 OdString describeFailure(HRESULT result);
 
 struct ISupportErrorInfo : virtual IUnknown {

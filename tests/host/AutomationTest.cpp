@@ -42,17 +42,17 @@ TEST_F(StandardMembers, AFailedCallIsAnErrorLineWithItsCode) {
   run("CIRCLE 0,0 1 LAYER Walls _Lock SET CIRCLE#1 Layer Walls");
   const auto revision = database().undoLog().revision();
   for (const auto& [command, error] : OdArray<std::pair<const char*, const char*>>{
-           {"GET LINE#1 Nothing", "0x80020006"},
-           {"GET LINE#1 Erase", "0x80020003"},
-           {"GET LINE#1 Layer(1)", "0x8002000E"},
-           {"GET LINE#1 Material", "0x80004001"},
-           {"SET LINE#1 Handle 5", "0x80020003"},
-           {"SET LINE#1 Color red", "0x80020005"},
-           {"SET LINE#1 Color 257", "0x80070057"},
-           {"SET LINE#1 Layer Nowhere", "0x80040220"},
-           {"SET LINE#1 ScaleEntity(0,0) 0", "0x80070057"},
+           {"GET LINE#1 Nothing", "Nothing failed with 0x80020006 (unknown member)"},
+           {"GET LINE#1 Erase", "0x80020003 (read-only member)"},
+           {"GET LINE#1 Layer(1)", "0x8002000E (the wrong number of arguments)"},
+           {"GET LINE#1 Material", "0x80004001 (not implemented)"},
+           {"SET LINE#1 Handle 5", "Handle failed with 0x80020003 (read-only member)"},
+           {"SET LINE#1 Color red", "0x80020005 (a value of the wrong type)"},
+           {"SET LINE#1 Color 257", "0x80070057 (a value out of range)"},
+           {"SET LINE#1 Layer Nowhere", "0x80040220 ("},
+           {"SET LINE#1 ScaleEntity(0,0) 0", "0x80070057 (a value out of range)"},
            {"SET LINE#1 TransformBy 1,0,0,0,0,0,0,0,0,0,1,0,0,0,0,1", "0x80070057"},
-           {"SET CIRCLE#1 Color 1", "0x8004025F"},
+           {"SET CIRCLE#1 Color 1", "0x8004025F (the object is on a locked layer)"},
            {"GET @Nobody Layer", "Nobody"},
        }) {
     EXPECT_THAT(runFailing(command), HasSubstr(error)) << command;

@@ -5,9 +5,11 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 #include "Host.h"
 #include "sdk/Editor.h"
@@ -44,6 +46,45 @@ TEST_F(Program, RunsEveryExample) {
   }
   EXPECT_THAT(file("drawing.svg"), HasSubstr("South elevation"));
   EXPECT_THAT(file("drawing.dxf"), HasSubstr("Window"));
+}
+
+// The blocks of a document that are marked as scripts, each with the number of its first line.
+std::vector<std::pair<int, std::string>> scriptsIn(const std::string& document) {
+  std::istringstream text(fileContents(document));
+  std::vector<std::pair<int, std::string>> scripts;
+  std::optional<std::string> script;
+  int number = 0;
+  for (std::string line; std::getline(text, line);) {
+    ++number;
+    if (script && line == "```") {
+      scripts.back().second = *std::exchange(script, std::nullopt);
+    } else if (script) {
+      *script += line + "\n";
+    } else if (line == "```scr") {
+      script.emplace();
+      scripts.emplace_back(number + 1, "");
+    }
+  }
+  return scripts;
+}
+
+TEST_F(Program, RunsEveryScriptOfTheDocsWithAndWithoutDialogs) {
+  int count = 0;
+  for (const char* document : {"README.md", "docs/commands.md", "docs/host.md"}) {
+    for (const auto& [line, script] : scriptsIn(document)) {
+      ++count;
+      // As typed at a terminal, where dialogs are on, and as a script.
+      for (const std::string_view dialogs : {"DIALOGS _On\n", ""}) {
+        setFileContents(folder_.path("docs.scr"), std::string(dialogs) + script);
+        const std::string where =
+            std::string(document) + ":" + std::to_string(line) + " " + std::string(dialogs);
+        EXPECT_EQ(start("docs.scr"), 0) << where;
+        EXPECT_EQ(file("err"), "") << where;
+      }
+    }
+  }
+  EXPECT_EQ(count, 4);
+  EXPECT_THAT(file("shelves.svg"), HasSubstr("<svg"));
 }
 
 TEST_F(Program, AScriptStopsAtItsFirstErrorUnlessToldToKeepGoing) {
@@ -99,6 +140,14 @@ TEST_F(Program, PipedInputIsAScript) {
   EXPECT_EQ(start("", "BEDIT Door\nQUIT"), 0);
   EXPECT_THAT(file("out"), HasSubstr("输入块名或 [?]:Door\n"));
   EXPECT_EQ(start("", "CIRCLE"), 1);
+}
+
+TEST_F(Program, HelpSaysWhereToLookFurther) {
+  EXPECT_EQ(start("--help"), 0);
+  EXPECT_THAT(file("out"), StartsWith("usage: varipart-host [--keep-going] [SCRIPT]\n"));
+  for (const char* pointer : {"HELP lists", "HELP name", "docs/host.md", "docs/commands.md"}) {
+    EXPECT_THAT(file("out"), HasSubstr(pointer));
+  }
 }
 
 TEST_F(Program, BadArgumentsGiveTwo) {

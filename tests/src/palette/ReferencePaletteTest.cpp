@@ -16,6 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 class ReferencePaletteTest : public ConsoleTest {
@@ -90,6 +91,16 @@ TEST_F(ReferencePaletteTest, TakesChoicesAndNumbers) {
   EXPECT_THAT(row("Width"), StartsWith("25.0000"));
 }
 
+TEST_F(ReferencePaletteTest, AValueThatTheValueSetSnapsIsToldOf) {
+  EXPECT_THAT(run("PROPERTY INSERT#1 Width 33"),
+              HasSubstr("Width is now 40.0000, the nearest value that it allows\n"));
+  EXPECT_THAT(run("PROPERTY INSERT#1 Stop 80"),
+              HasSubstr("Stop is now 90, the nearest value that it allows\n"));
+  for (const char* exact : {"Width 25", "Width 1e1", "Depth 7.25", "Stop 45", "Hand 1"}) {
+    EXPECT_THAT(run(std::string("PROPERTY INSERT#1 ") + exact), Not(HasSubstr("is now"))) << exact;
+  }
+}
+
 TEST_F(ReferencePaletteTest, ARefusalIsAnErrorThatChangesNothing) {
   const OdArray<std::string> before = paletteLines(*this, "INSERT#1");
   const std::pair<std::string, const char*> cases[] = {
@@ -107,7 +118,8 @@ TEST_F(ReferencePaletteTest, ARefusalIsAnErrorThatChangesNothing) {
   for (const auto& [answers, error] : cases) {
     EXPECT_THAT(runFailing("PROPERTY INSERT#1 " + answers), HasSubstr(error)) << answers;
   }
-  EXPECT_THAT(runFailing("LAYER 0 _Lock PROPERTY INSERT#1 Depth 3"), HasSubstr("0x80070005"));
+  EXPECT_THAT(runFailing("LAYER 0 _Lock PROPERTY INSERT#1 Depth 3"),
+              HasSubstr("Depth failed with 0x80070005 (access denied: the object is on a locked layer"));
   EXPECT_EQ(paletteLines(*this, "INSERT#1"), before);
 }
 
