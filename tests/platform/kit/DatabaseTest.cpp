@@ -521,17 +521,20 @@ TEST_F(Database, AHugeFileIsRefusedByItsStartOrInWordsForWantOfMemory) {
   };
   TemporaryFolder folder;
   const std::string file = folder.path("huge.kyd");
-  const OdArray<std::string> starts{
-      "GIF89a",
+  OdArray<std::string> starts{
+      "GIF89a",                          // another kind of file
       start + numbers({0x7FFFFFFF}),     // classes
       start + numbers({0, 0x7FFFFFFF}),  // no classes, objects
-      start + numbers({0, 0}),
   };
   const std::string refusal = "cannot open \"" + file + "\": ";
-  EXPECT_EXIT(openHugeFiles(starts, file), testing::ExitedWithCode(EXIT_SUCCESS),
-              "^" + refusal + "not a drawing file\n" + refusal + "the drawing file is damaged\n" + refusal +
-                  "the drawing file is damaged\ncannot read \"" + file +
-                  "\": there is not enough memory to read it\n$");
+  std::string refusals = "^" + refusal + "not a drawing file\n" + refusal + "the drawing file is damaged\n" +
+                         refusal + "the drawing file is damaged\n";
+  // The address sanitizer ends the process where an allocation fails, instead of throwing.
+#if !defined(__SANITIZE_ADDRESS__)
+  starts.push_back(start + numbers({0, 0}));
+  refusals += "cannot read \"" + file + "\": there is not enough memory to read it\n";
+#endif
+  EXPECT_EXIT(openHugeFiles(starts, file), testing::ExitedWithCode(EXIT_SUCCESS), refusals + "$");
 }
 
 TEST(Filer, ACountIsNeitherTrustedNorReserved) {
