@@ -9,10 +9,21 @@
 namespace host {
 namespace {
 
-// In the order of creation, so that an object comes before those that were made to follow it.
-SelectionSet askEditable() {
-  SelectionSet ids = askSelection(L":L");
-  std::ranges::sort(ids);
+// In the order of the current space, so that an object comes before those that were made to follow it. That
+// is the order of creation but where the block editor laid out its block's objects again, in the block's
+// order.
+SelectionSet askEditable(Host& host) {
+  SelectionSet selected = askSelection(L":L");
+  std::ranges::sort(selected);
+  const OdDbObjectId spaceId = host.database().currentSpaceId();
+  SelectionSet ids;
+  ids.reserve(selected.size());
+  for (const OdDbObjectId id : spaceId.safeOpenObject<OdDbBlockTableRecord>()->entityList()) {
+    if (std::ranges::binary_search(selected, id)) ids.push_back(id);
+  }
+  if (ids.size() == selected.size()) return ids;
+  std::erase_if(selected, [&](OdDbObjectId id) { return id.ownerId() == spaceId; });
+  ids.insert(ids.end(), selected.begin(), selected.end());
   return ids;
 }
 
@@ -51,8 +62,8 @@ void transform(Host& host, const SelectionSet& ids, const OdGeMatrix3d& matrix) 
   }
 }
 
-void erase(Host&) {
-  const SelectionSet ids = askEditable();
+void erase(Host& host) {
+  const SelectionSet ids = askEditable(host);
   for (const OdDbObjectId id : ids) {
     // It may have gone with an earlier one.
     if (id.isLive()) id.safeOpenObject(OdDb::kForWrite)->erase();
@@ -61,12 +72,12 @@ void erase(Host&) {
 }
 
 void move(Host& host) {
-  const SelectionSet ids = askEditable();
+  const SelectionSet ids = askEditable(host);
   transform(host, ids, OdGeMatrix3d::translation(askDisplacement()));
 }
 
 void copy(Host& host) {
-  const SelectionSet ids = askEditable();
+  const SelectionSet ids = askEditable(host);
   const OdGeVector3d displacement = askDisplacement();
   if (ids.empty()) return;
   const SelectionSet copies = host.database().deepCloneObjects(ids, host.database().currentSpaceId());
@@ -74,19 +85,19 @@ void copy(Host& host) {
 }
 
 void rotate(Host& host) {
-  const SelectionSet ids = askEditable();
+  const SelectionSet ids = askEditable(host);
   const OdGePoint3d base = askPoint(L"Base point");
   transform(host, ids, OdGeMatrix3d::rotation(askAngle(L"Angle", base), base));
 }
 
 void scale(Host& host) {
-  const SelectionSet ids = askEditable();
+  const SelectionSet ids = askEditable(host);
   const OdGePoint3d base = askPoint(L"Base point");
   transform(host, ids, OdGeMatrix3d::scaling(askReal(L"Factor", RSG_NOZERO | RSG_NONEG), base));
 }
 
 void mirror(Host& host) {
-  const SelectionSet ids = askEditable();
+  const SelectionSet ids = askEditable(host);
   const OdGePoint3d from = askPoint(L"First point of the mirror line");
   const OdGePoint3d to = askPoint(L"Second point of the mirror line");
   if (to3d(to2d(from)).isEqualTo(to3d(to2d(to)))) fail(L"the mirror line needs two different points");

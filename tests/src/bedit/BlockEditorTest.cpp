@@ -186,6 +186,15 @@ TEST_F(BlockEditor, ASaveReplacesOnlyTheGeometryThatChanged) {
   EXPECT_THAT(starts(modelSpace()), ElementsAre(IsPoint(5, 1), IsPoint(0, 2), IsPoint(0, 3)));
 }
 
+// After a save, commands take the editor's objects in the block's order, whether a copy was left in place or
+// made again; the order of attribute definitions is the order of a reference's attributes.
+TEST_F(BlockEditor, CommandsTakeTheEditorsObjectsInTheBlocksOrderAfterASave) {
+  run(R"(-BEDIT Tag ATTDEF A 1 0,0 ATTDEF B 2 0,5 BSAVE SET ATTDEF#1 Color 1 BSAVE
+         COPY ATTDEF#1 ATTDEF#2 "" 0,0 10,0 BSAVE BCLOSE INSERT Tag 0,0 1 0)");
+  EXPECT_THAT(run(R"(LIST INSERT#1 "")"),
+              HasSubstr("Attribute A: 1\nAttribute B: 2\nAttribute A: 1\nAttribute B: 2\n"));
+}
+
 // A line whose extended data name another names the other's geometry in the block too, however it changes.
 TEST_F(BlockEditor, GeometryThatNamesOtherGeometryNamesItInTheBlock) {
   run(R"(-BEDIT Part LINE 0,0 1,0 "" LINE 0,1 1,1 "")");
