@@ -90,7 +90,9 @@ void ObjectNames::objectModified(OdDbDatabase&, OdDbObject& object) {
   automationNames_.erase(object.objectId());
 }
 
-void ObjectNames::objectErased(OdDbDatabase&, OdDbObject& object, bool) {
+void ObjectNames::objectErased(OdDbDatabase& database, OdDbObject& object, bool) {
+  // One that has left model space keeps its place in the index only until the next catchUp.
+  if (object.ownerId() != database.getModelSpaceId()) return;
   const auto place = places_.find(object.objectId());
   if (place == places_.end()) return;
   Places& ofType = byType_[typeOf(object.objectId())];
