@@ -26,6 +26,8 @@ class OdDbDwgFiler {
   virtual ~OdDbDwgFiler() = default;
 
   FilerType filerType() const { return type_; }
+  // The application whose extended data an object leaves out of this filing; none unless a comparison asks.
+  virtual std::wstring_view omittedXDataApp() const { return {}; }
   OdResult filerStatus() const { return status_; }
   // For a reader that finds a value it cannot take.
   void fail(OdResult reason = eDamagedData) {

@@ -78,8 +78,10 @@ void forEachPackedItem(Bytes& packed, Visit visit) {
 bool namesApplication(std::string_view name, std::wstring_view appName) {
   const bool plain = std::all_of(name.begin(), name.end(), [](char c) { return c > 0; });
   if (!plain) return equalsIgnoreCase(fromUtf8(name), appName);
-  return std::equal(name.begin(), name.end(), appName.begin(), appName.end(),
-                    [](char c, wchar_t w) { return toUpper(static_cast<wchar_t>(c)) == toUpper(w); });
+  // Names are mostly spelt alike, and the case is seldom worth looking up.
+  return std::equal(name.begin(), name.end(), appName.begin(), appName.end(), [](char c, wchar_t w) {
+    return static_cast<wchar_t>(c) == w || toUpper(static_cast<wchar_t>(c)) == toUpper(w);
+  });
 }
 
 // The items of one application's section, in their packed form; empty when there is none.
@@ -103,8 +105,10 @@ std::string_view packedSection(const CompactBytes& packed, std::wstring_view app
 class CopyFiler final : public OdDbDwgFiler {
  public:
   explicit CopyFiler(const OdDbIdMapping& copies, const OdDbObject::IdVisitor* visit = nullptr,
-                     std::string room = {})
-      : OdDbDwgFiler(kCopyFiler, std::move(room)), copies_(copies), visit_(visit) {}
+                     std::string room = {}, std::wstring_view omittedApp = {})
+      : OdDbDwgFiler(kCopyFiler, std::move(room)), copies_(copies), visit_(visit), omittedApp_(omittedApp) {}
+
+  std::wstring_view omittedXDataApp() const override { return omittedApp_; }
 
  private:
   std::uint64_t encodeId(OdDbObjectId id) override {
@@ -114,6 +118,7 @@ class CopyFiler final : public OdDbDwgFiler {
 
   const OdDbIdMapping& copies_;
   const OdDbObject::IdVisitor* visit_;
+  const std::wstring_view omittedApp_;
 };
 
 bool equalsText(std::string_view utf8, std::wstring_view text) {
@@ -340,15 +345,35 @@ void OdDbObject::writeXData(OdDbDwgFiler& filer) const {
   const CompactBytes& packed = packedXData_;
   if (packed.empty()) return filer.write(std::int32_t{0});
   const std::string_view bytes(packed.data(), packed.size());
-  std::size_t written = 0;
+  const std::string_view omitted =
+      filer.omittedXDataApp().empty() ? std::string_view() : packedSection(packed, filer.omittedXDataApp());
+  const auto isOmitted = [&](const char* value) {
+    return value >= omitted.data() && value < omitted.data() + omitted.size();
+  };
+  std::int32_t count = 0;
+  std::memcpy(&count, packed.data(), sizeof count);
+  if (!omitted.empty()) {
+    forEachPackedItem(packed, [&](int, std::size_t, const char* value) { count -= isOmitted(value); });
+  }
+  filer.write(count);
+  // Whatever is filed from here on, up to the next id or the omitted section.
+  std::size_t written = sizeof count;
+  const auto writeUpTo = [&](const char* end) {
+    filer.writeFiled(bytes.substr(written, end - packed.data() - written));
+  };
+  const std::size_t omittedEnd = omitted.data() + omitted.size() - packed.data();
   forEachPackedItem(packed, [&](int, std::size_t alternative, const char* value) {
+    if (isOmitted(value)) {
+      if (written < omittedEnd) writeUpTo(omitted.data());
+      written = omittedEnd;
+      return;
+    }
     if (alternative != kPackedId) return;
-    const std::size_t place = value - packed.data();
-    filer.writeFiled(bytes.substr(written, place - written));
+    writeUpTo(value);
     OdDbObjectId id;
     std::memcpy(&id.value_, value, sizeof id.value_);
     filer.write(id);
-    written = place + sizeof id.value_;
+    written = value + sizeof id.value_ - packed.data();
   });
   filer.writeFiled(bytes.substr(written));
 }
@@ -372,12 +397,13 @@ void OdDbObject::copyFrom(const OdDbObject& source) {
 
 // The original is filed first, so that the visitor sees its ids whatever the answer.
 bool OdDbObject::isCopyOf(const OdDbObject& original, const OdDbIdMapping& copies,
-                          const IdVisitor& visitOriginalId) const {
+                          const IdVisitor& visitOriginalId, std::wstring_view omittedApp) const {
   // This runs for each entity of a block, and the room of the bytes is kept from one to the next.
   thread_local std::string copiedRoom, ownRoom;
-  CopyFiler copied(copies, visitOriginalId ? &visitOriginalId : nullptr, std::move(copiedRoom));
+  CopyFiler copied(copies, visitOriginalId ? &visitOriginalId : nullptr, std::move(copiedRoom), omittedApp);
   original.dwgOutFields(copied);
-  OdDbDwgFiler own(OdDbDwgFiler::kCopyFiler, std::move(ownRoom));
+  const OdDbIdMapping none;
+  CopyFiler own(none, nullptr, std::move(ownRoom), omittedApp);
   const bool comparable = original.isA() == isA() && !ownsObjects() && !original.ownsObjects();
   if (comparable) dwgOutFields(own);
   const bool same = comparable && own.bytes() == copied.bytes();

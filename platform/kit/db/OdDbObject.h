@@ -80,10 +80,11 @@ class OdDbObject : public OdRxObject {
 
   // Whether the object holds what copying the original would give it: the same class and fields, the ids of
   // copied objects being those of their copies. Objects that own others never count as copies. The visitor,
-  // if any, is shown each id that the original's fields hold.
+  // if any, is shown each id that the original's fields hold. The extended data of the application named
+  // last, if any, are left out of the comparison.
   using IdVisitor = std::function<void(OdDbObjectId)>;
   bool isCopyOf(const OdDbObject& original, const OdDbIdMapping& copies,
-                const IdVisitor& visitOriginalId = {}) const;
+                const IdVisitor& visitOriginalId = {}, std::wstring_view omittedApp = {}) const;
   // Shows the visitor each id that the object's fields hold.
   void visitIds(const IdVisitor& visit) const;
   // Whether appendOwnedIds names any.

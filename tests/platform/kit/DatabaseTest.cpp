@@ -367,6 +367,32 @@ TEST_F(Database, ACopyIsToldByItsFieldsAndTheIdsOfWhatWasCopiedAlong) {
   EXPECT_THAT(named, IsSupersetOf({partner, outsider}));
 }
 
+// A comparison may leave out one application's extended data, wherever they lie among the others.
+TEST_F(Database, ACopyCanBeToldWithoutOneApplicationsData) {
+  const OdDbObjectId original = addLine(), outsider = addLine(2);
+  db.newRegApp(L"Tag");
+  const auto tagged = [&](OdDbObjectId id, std::int32_t place, OdDbObjectId named) {
+    const OdDbObjectPtr object = id.safeOpenObject(OdDb::kForWrite);
+    object->setXData({{kDxfRegAppName, L"App"}, {kDxfXdHandle, named}});
+    object->setXData({{kDxfRegAppName, L"Tag"}, {kDxfXdInteger32, place}, {kDxfXdHandle, id}});
+    object->setXData({{kDxfRegAppName, L"Last"}, {kDxfXdString, OdString(L"text")}});
+  };
+  tagged(original, 1, outsider);
+  const OdDbObjectId copy = db.deepCloneObjects({original}, db.getModelSpaceId())[0];
+  tagged(copy, 2, outsider);
+  const OdDbIdMapping copied{{original, copy}};
+  OdDbObjectIdArray named;
+  const OdDbObject::IdVisitor note = [&](OdDbObjectId id) { named.push_back(id); };
+  EXPECT_TRUE(line(copy)->isCopyOf(*line(original), copied, note, L"Tag"));
+  EXPECT_THAT(named, testing::AllOf(testing::Contains(outsider), testing::Not(testing::Contains(original))));
+  EXPECT_FALSE(line(copy)->isCopyOf(*line(original), copied));
+
+  tagged(copy, 2, original);
+  EXPECT_FALSE(line(copy)->isCopyOf(*line(original), copied, {}, L"Tag"));
+  line(original)->setXData({{kDxfRegAppName, L"Tag"}});
+  EXPECT_FALSE(line(copy)->isCopyOf(*line(original), copied, {}, L"Tag"));
+}
+
 TEST_F(Database, HandingOverAnExtensionDictionaryMergesIt) {
   const auto other = block(db.addBlock(L"Other"));
   const OdDbObjectId own = makeExtensionDictionary(*modelSpace())->setAt(L"Own", *makeObject<OdDbXrecord>());
