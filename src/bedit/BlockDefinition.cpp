@@ -137,7 +137,6 @@ OdSmartPtr<OdDbEvalGraph> replaceGraph(OdDbBlockTableRecord& block, const Conten
   if (!content.isDynamic()) return nullptr;
 
   if (block.objectId() != block.database()->getModelSpaceId()) markAsDynamicBlock(block);
-  tagGeometry(block, content.geometry);
   auto graph = makeObject<OdDbEvalGraph>();
   makeExtensionDictionary(block)->setAt(kBlockGraphKey, *graph);
   return graph;
@@ -151,9 +150,23 @@ void moveAssociativeNetwork(OdDbBlockTableRecord& modelSpace, OdDbBlockTableReco
   }
 }
 
+// Shows the visitor the ids that the objects which the owner owns hold, and those that they own in turn.
+void visitOwnedIds(const OdDbObject& owner, const OdDbObject::IdVisitor& visit) {
+  OdDbObjectIdArray owned;
+  owner.appendOwnedIds(owned);
+  for (const OdDbObjectId id : owned) {
+    if (const auto object = id.openObject()) {
+      object->visitIds(visit);
+      visitOwnedIds(*object, visit);
+    }
+  }
+}
+
 // The editor's copies that still hold what copying the block's geometry gave them, each by the geometry that
-// it stands for. When geometry names other geometry, or owns objects that might, all of it moves, so that the
-// names hold in the block.
+// it stands for. The tags that give each its place are left out where they differ, since a place changes as
+// others come and go.
+// One that owns objects never counts as unchanged. When geometry, or what it owns, names other geometry, all
+// of it moves, so that the names hold in the block.
 OdDbIdMapping unchangedCopies(const CTzBeditData& data, const OdDbObjectIdArray& geometry) {
   if (!data.geometrySources || !computeBaseMatrix(data, BaseSource::kEditor).isIdentity()) return {};
   const OdDbIdMapping& sources = *data.geometrySources;
@@ -167,12 +180,13 @@ OdDbIdMapping unchangedCopies(const CTzBeditData& data, const OdDbObjectIdArray&
   for (const OdDbObjectId editorId : geometry) {
     id = editorId;
     const auto copy = id.safeOpenObject<OdDbEntity>();
-    if (copy->ownsObjects()) return {};
+    if (copy->ownsObjects()) visitOwnedIds(*copy, noteNamed);
     const auto source = sources.find(id);
     const auto original = source == sources.end() ? nullptr : source->second.openObject<OdDbEntity>();
     if (!original || original->ownerId() != blockId) {
       copy->visitIds(noteNamed);
-    } else if (original->isCopyOf(*copy, sources, noteNamed)) {
+    } else if (original->isCopyOf(*copy, sources, noteNamed) ||
+               original->isCopyOf(*copy, sources, {}, kRepETagApp)) {
       unchanged.emplace(id, source->second);
     }
     if (namesGeometry) return {};
@@ -199,11 +213,18 @@ void replaceGeometry(OdDbBlockTableRecord& target, const Content& content, const
   moveAssociativeNetwork(*modelSpace, target);
 }
 
-SavedBlock writeBlockDefinition(CTzBeditData& data, OdDbEvalGraph* graph, const Content& content) {
+// The graph, and the tags that give each entity its place, name the geometry that ends up in the block.
+SavedBlock writeBlockDefinition(CTzBeditData& data, OdDbBlockTableRecord& block, OdDbEvalGraph* graph,
+                                const Content& content) {
   showFirstVisibilityState();
   const OdDbIdMapping unchanged = unchangedCopies(data, content.geometry);
   SavedBlock saved;
   if (graph) saved.currentState = saveBlockGraph(content.geometry, content.elements, unchanged, *graph);
+  if (graph) {
+    OdDbObjectIdArray stored = content.geometry;
+    for (OdDbObjectId& id : stored) id = copyOf(unchanged, id);
+    tagGeometry(block, stored);
+  }
   replaceGeometry(*geometryBlockId(data).safeOpenObject<OdDbBlockTableRecord>(OdDb::kForWrite), content,
                   unchanged);
   clearEditorElements(data);
@@ -221,7 +242,7 @@ SavedBlock saveBlockDefinition(CTzBeditData& data) {
   clearReferenceEvalCache(data, content.elements);
   data.basePointParamId = firstBasePoint(content.elements);
   moveToBasePoint(data, content.geometry);
-  SavedBlock saved = writeBlockDefinition(data, replaceGraph(*block, content).get(), content);
+  SavedBlock saved = writeBlockDefinition(data, *block, replaceGraph(*block, content).get(), content);
 
   data.modified = data.createdByBedit = false;
   data.saved = true;

@@ -186,6 +186,57 @@ TEST_F(BlockEditor, ASaveReplacesOnlyTheGeometryThatChanged) {
   EXPECT_THAT(starts(modelSpace()), ElementsAre(IsPoint(5, 1), IsPoint(0, 2), IsPoint(0, 3)));
 }
 
+// Erasing one entity of a dynamic block leaves the others in place; each keeps a tag with its new place.
+TEST_F(BlockEditor, ErasingOneEntityLeavesTheOthersInPlace) {
+  run(R"(-BEDIT Part LINE 0,0 1,0 "" LINE 0,1 1,1 "" LINE 0,2 1,2 "" BPARAMETER _Point 5,5 6,5 1 BSAVE)");
+  const OdDbObjectIdArray before = entitiesOf(L"Part");
+  const auto tagOf = [](OdDbObjectId id) { return id.safeOpenObject()->xData(kRepETagApp); };
+  const auto tag = [](std::int32_t place, OdDbObjectId id) {
+    return OdResBufList{{kDxfRegAppName, kRepETagApp},
+                        {kDxfXdInteger16, std::int16_t{1}},
+                        {kDxfXdInteger32, place},
+                        {kDxfXdHandle, id}};
+  };
+  ASSERT_EQ(tagOf(before[2]), tag(2, before[2]));
+
+  run(R"(ERASE LINE#1 "" BSAVE)");
+  EXPECT_THAT(entitiesOf(L"Part"), ElementsAre(before[1], before[2]));
+  EXPECT_EQ(tagOf(before[1]), tag(0, before[1]));
+  EXPECT_EQ(tagOf(before[2]), tag(1, before[2]));
+  EXPECT_EQ(block(L"Part")->xData(kRepETagApp).back(), (OdResBuf{kDxfXdInteger32, std::int32_t{2}}));
+  run("BSAVE");
+  EXPECT_THAT(entitiesOf(L"Part"), ElementsAre(before[1], before[2]));
+
+  run("U U");
+  EXPECT_EQ(entitiesOf(L"Part"), before);
+  EXPECT_EQ(tagOf(before[2]), tag(2, before[2]));
+}
+
+// An entity that owns objects moves alone, unless what it owns names other geometry: then all of it moves, so
+// that the name holds in the block.
+TEST_F(BlockEditor, AnEntityThatOwnsObjectsMovesAloneUnlessWhatItOwnsNamesGeometry) {
+  run(R"(-BEDIT Part LINE 0,0 1,0 "" LINE 0,1 1,1 "" LINE 0,2 1,2 "" BSAVE)");
+  const OdDbObjectIdArray before = entitiesOf(L"Part");
+  const auto record = [&](const char* name, OdResBuf item) {
+    change([&] {
+      const auto xrecord = makeObject<OdDbXrecord>();
+      xrecord->setItems({std::move(item)});
+      makeExtensionDictionary(*open(name, OdDb::kForWrite))->setAt(L"Link", *xrecord);
+    });
+  };
+  record("LINE#1", {kDxfXdInteger32, std::int32_t{7}});
+  run("BSAVE");
+  EXPECT_THAT(entitiesOf(L"Part"), ElementsAre(Not(before[0]), before[1], before[2]));
+
+  record("LINE#3", {340, id("LINE#2")});
+  run("BSAVE BCLOSE");
+  const OdDbObjectIdArray saved = entitiesOf(L"Part");
+  ASSERT_THAT(starts(saved), ElementsAre(IsPoint(0, 0), IsPoint(0, 1), IsPoint(0, 2)));
+  const auto link = findExtensionEntry(*saved[2].safeOpenObject(), {L"Link"}).openObject<OdDbXrecord>();
+  ASSERT_TRUE(link);
+  EXPECT_EQ(link->items(), (OdResBufList{{340, saved[1]}}));
+}
+
 // After a save, commands take the editor's objects in the block's order, whether a copy was left in place or
 // made again; the order of attribute definitions is the order of a reference's attributes.
 TEST_F(BlockEditor, CommandsTakeTheEditorsObjectsInTheBlocksOrderAfterASave) {
