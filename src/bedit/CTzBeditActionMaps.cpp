@@ -4,6 +4,29 @@
 
 #include "entities/actions/KyDbBlockArrayActionEntity.h"
 
+namespace {
+
+// A list mostly comes in the order of creation, or in a few runs of it when a save left some geometry in
+// place and copied the rest again; those runs are merged. Other lists are sorted.
+OdDbObjectIdArray sortedIds(OdDbObjectIdArray ids) {
+  constexpr int kMostRuns = 16;
+  OdArray<std::size_t> runEnds;
+  for (auto end = ids.begin(); end != ids.end() && runEnds.size() <= kMostRuns;) {
+    end = std::is_sorted_until(end, ids.end());
+    runEnds.push_back(end - ids.begin());
+  }
+  if (runEnds.size() > kMostRuns) {
+    std::ranges::sort(ids);
+    return ids;
+  }
+  for (std::size_t run = 1; run < runEnds.size(); ++run) {
+    std::inplace_merge(ids.begin(), ids.begin() + runEnds[run - 1], ids.begin() + runEnds[run]);
+  }
+  return ids;
+}
+
+}  // namespace
+
 void CTzBeditActionMaps::clear() { *this = {}; }
 
 void CTzBeditActionMaps::objectErased(OdDbObjectId objectId) const {
@@ -19,9 +42,7 @@ void CTzBeditActionMaps::objectErased(OdDbObjectId objectId) const {
 void CTzBeditActionMaps::addAction(Table table, OdDbObjectId actionId,
                                    std::shared_ptr<const OdDbObjectIdArray> objectIds) {
   if (!std::ranges::is_sorted(*objectIds)) {
-    OdDbObjectIdArray sorted = *objectIds;
-    std::ranges::sort(sorted);
-    objectIds = std::make_shared<const OdDbObjectIdArray>(std::move(sorted));
+    objectIds = std::make_shared<const OdDbObjectIdArray>(sortedIds(*objectIds));
   }
   OdArray<Entry>& entries = tables_[table];
   auto entry = std::ranges::find(entries, actionId, &Entry::actionId);
