@@ -70,29 +70,40 @@ struct Figures {
   static constexpr int kMaxSteps = 16;
   struct Step {
     wchar_t name[16];
-    double milliseconds;
+    double value;
   };
 
   Step steps[kMaxSteps];
   int stepCount;
-  double keptMegabytes;
+  // The most heap that a step left in use, in megabytes, for the steps that measureKept measures.
+  Step kept[kMaxSteps];
+  int keptCount;
   long peakKilobytes;
 
   void record(std::wstring_view step, double milliseconds) {
-    Step* found = std::find_if(steps, steps + stepCount, [&](const Step& s) { return s.name == step; });
-    if (found == steps + stepCount) {
-      if (stepCount == kMaxSteps || step.size() >= std::size(found->name)) return;
-      ++stepCount;
+    keep(steps, stepCount, step, milliseconds, true);
+  }
+  void recordKept(std::wstring_view step, double megabytes) { keep(kept, keptCount, step, megabytes, false); }
+
+  double of(std::wstring_view step) const { return find(steps, stepCount, step); }
+  double keptBy(std::wstring_view step) const { return find(kept, keptCount, step); }
+
+ private:
+  static void keep(Step* all, int& count, std::wstring_view step, double value, bool least) {
+    Step* found = std::find_if(all, all + count, [&](const Step& s) { return s.name == step; });
+    if (found == all + count) {
+      if (count == kMaxSteps || step.size() >= std::size(found->name)) return;
+      ++count;
       *std::copy(step.begin(), step.end(), found->name) = 0;
-      found->milliseconds = milliseconds;
+      found->value = value;
     }
-    found->milliseconds = std::min(found->milliseconds, milliseconds);
+    found->value = least ? std::min(found->value, value) : std::max(found->value, value);
   }
 
-  double of(std::wstring_view step) const {
-    const Step* found = std::find_if(steps, steps + stepCount, [&](const Step& s) { return s.name == step; });
-    if (found == steps + stepCount) throw std::runtime_error("a step of the benchmark is missing");
-    return found->milliseconds;
+  static double find(const Step* all, int count, std::wstring_view step) {
+    const Step* found = std::find_if(all, all + count, [&](const Step& s) { return s.name == step; });
+    if (found == all + count) throw std::runtime_error("a step of the benchmark is missing");
+    return found->value;
   }
 };
 
@@ -123,7 +134,7 @@ class Session {
     const double before = heapMegabytesInUse();
     measure(step, script);
     const double kept = heapMegabytesInUse() - before;
-    figures_.keptMegabytes = std::max(figures_.keptMegabytes, kept);
+    figures_.recordKept(step, kept);
     std::cout << format(L"  %-14s%9.1f MB kept\n", L"", kept);
   }
 
@@ -184,9 +195,19 @@ void dynamicBlock(Session& session, int lines) {
   session.measure(L"BCLOSE", "BCLOSE");
   session.measure(L"PROPERTY", "PROPERTY INSERT#1 L0 15");
   session.notePeak();
-  // What undo keeps of a save that changes nothing, after the peak of the session is taken.
+  // After the peak of the session is taken: saves of small changes and of a change to every line, and what
+  // undo keeps of a further save, which changes nothing.
   session.run("-BEDIT Large\nBSAVE\n");
   session.measureKept(L"BSAVE again", "BSAVE");
+  const std::string middleLine = format(L"LINE#%d \"\" ", lines / 2);
+  session.run("MOVE " + middleLine + "0,0 0.5,0\n");
+  session.measureKept(L"BSAVE 1 moved", "BSAVE");
+  session.measureKept(L"again, 1 moved", "BSAVE");
+  session.run("ERASE " + middleLine + "\n");
+  session.measureKept(L"BSAVE 1 erased", "BSAVE");
+  session.measureKept(L"again, 1 erased", "BSAVE");
+  session.run("MOVE " + band(0, rows) + "0,0 0.5,0\n");
+  session.measureKept(L"BSAVE all moved", "BSAVE");
 }
 
 // Each parameter has an action that holds one line.
@@ -247,6 +268,9 @@ struct SizeFigures {
   double unit() const { return plain->of(L"SAVE") + plain->of(L"OPEN"); }
   double edit() const { return block->of(L"-BEDIT"); }
   double save() const { return block->of(L"BSAVE"); }
+  double saveMovedOne() const { return block->of(L"BSAVE 1 moved"); }
+  double saveErasedOne() const { return block->of(L"BSAVE 1 erased"); }
+  double saveMovedAll() const { return block->of(L"BSAVE all moved"); }
   double close() const { return block->of(L"BCLOSE") + block->of(L"PROPERTY"); }
 };
 
@@ -257,28 +281,41 @@ void printGoal(std::wstring_view name, double value, double goal, std::wstring_v
 }
 
 void printGoals(const std::map<int, SizeFigures>& sizes) {
-  const auto steps = {std::pair{L"-BEDIT", &SizeFigures::edit}, std::pair{L"BSAVE", &SizeFigures::save},
-                      std::pair{L"BCLOSE + PROPERTY", &SizeFigures::close}};
-  const double goals[] = {0.75, 1.25, 0.75};
+  struct Goal {
+    const wchar_t* name;
+    double (SizeFigures::*step)() const;
+    double most;
+  };
+  const Goal goals[] = {{L"-BEDIT", &SizeFigures::edit, 0.75},
+                        {L"BSAVE", &SizeFigures::save, 0.75},
+                        {L"BSAVE, one line moved", &SizeFigures::saveMovedOne, 0.75},
+                        {L"BSAVE, one line erased", &SizeFigures::saveErasedOne, 0.75},
+                        {L"BSAVE, every line moved", &SizeFigures::saveMovedAll, 1.25},
+                        {L"BCLOSE + PROPERTY", &SizeFigures::close, 0.75}};
   std::cout << format(L"\nGoals for a block of lines, least of %d runs\n", runCount());
   for (const auto& [lines, figures] : sizes) {
     std::cout << format(L" %d lines, in units of SAVE + OPEN of as many plain lines (%.1f ms):\n", lines,
                         figures.unit());
-    int index = 0;
-    for (const auto& [name, step] : steps) {
-      const double ratio = (figures.*step)() / figures.unit();
+    for (const Goal& goal : goals) {
+      const double ratio = (figures.*goal.step)() / figures.unit();
       if (lines == kSizes[1]) {
-        printGoal(name, ratio, goals[index++]);
+        printGoal(goal.name, ratio, goal.most);
       } else {
-        std::cout << format(L"  %-26s%14.2f\n", name, ratio);
+        std::cout << format(L"  %-26s%14.2f\n", goal.name, ratio);
       }
     }
   }
   const SizeFigures &small = sizes.at(kSizes[0]), &large = sizes.at(kSizes[1]);
   std::cout << format(L" Growth from %d to %d lines:\n", kSizes[0], kSizes[1]);
-  for (const auto& [name, step] : steps) printGoal(name, (large.*step)() / (small.*step)(), 11);
+  for (const Goal& goal : {goals[0], goals[1], goals[5]}) {
+    printGoal(goal.name, (large.*goal.step)() / (small.*goal.step)(), 11);
+  }
   std::cout << format(L" Memory at %d lines:\n", kSizes[1]);
-  printGoal(L"kept by a further BSAVE", large.block->keptMegabytes, 20, L" MB");
+  const std::pair<const wchar_t*, const wchar_t*> furtherSaves[] = {
+      {L"kept by a further BSAVE", L"BSAVE again"},
+      {L"  after one line moved", L"again, 1 moved"},
+      {L"  after one line erased", L"again, 1 erased"}};
+  for (const auto& [name, step] : furtherSaves) printGoal(name, large.block->keptBy(step), 2, L" MB");
   printGoal(L"peak of the session", static_cast<double>(large.block->peakKilobytes) / kSizes[1], 1.5,
             L" KB/line");
 }
