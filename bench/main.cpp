@@ -138,7 +138,10 @@ class Session {
     std::cout << format(L"  %-14s%9.1f MB kept\n", L"", kept);
   }
 
-  void notePeak() { figures_.peakKilobytes = std::max(figures_.peakKilobytes, peakKilobytes()); }
+  void notePeak() {
+    figures_.peakKilobytes = std::max(figures_.peakKilobytes, peakKilobytes());
+    std::cout << format(L"  %-14s%9d MB\n", L"peak so far", peakKilobytes() / 1024);
+  }
 
   double total() const { return total_; }
   Figures& figures() { return figures_; }
