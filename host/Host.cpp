@@ -85,14 +85,24 @@ void Host::dispatch(const OdString& typed) {
   console_.reportError(formatText(L"unknown command \"%s\"", typed));
 }
 
+// Each command is one undo step, also when it has changed nothing, unless it was cancelled before it did.
 void Host::execute(const OdString& name, CommandKind kind, const std::function<void()>& body) {
   reportingExceptions([&] {
     const RunningCommand running(name, pickfirstFor(kind));
     if (kind == CommandKind::kSession) return body();
     OdDbTransaction transaction(database());
+    const ScopedValue noneCancelled(questionCancelled_, false);
     body();
-    transaction.commit();
+    transaction.commit(questionCancelled_ ? OdDbTransaction::Unchanged::kDropped
+                                          : OdDbTransaction::Unchanged::kKept);
   });
+}
+
+std::optional<OdString> Host::ask(std::wstring_view prompt) {
+  if (unattended_) return std::nullopt;
+  std::optional<OdString> answer = console_.ask(prompt);
+  questionCancelled_ = questionCancelled_ || !answer;
+  return answer;
 }
 
 void Host::reportingExceptions(const std::function<void()>& work) {

@@ -56,9 +56,7 @@ class Host : private UserConsole {
  private:
   void print(std::wstring_view text) override { console_.print(text); }
   void flush() override { console_.flush(); }
-  std::optional<OdString> ask(std::wstring_view prompt) override {
-    return unattended_ ? std::nullopt : console_.ask(prompt);
-  }
+  std::optional<OdString> ask(std::wstring_view prompt) override;
   void refuse(std::wstring_view reason) override { console_.reportError(reason); }
   OdDbObjectId objectNamed(std::wstring_view name) override { return names_->find(name); }
 
@@ -80,7 +78,8 @@ class Host : private UserConsole {
   OdArray<OdString> shownPalettes_;
   std::uint32_t savedRevision_ = 0;
   std::optional<bool> dialogs_;
-  bool unattended_ = false;  // every question is cancelled unseen
+  bool unattended_ = false;         // every question is cancelled unseen
+  bool questionCancelled_ = false;  // by the user or the input, in the running command
   bool quitting_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "kit/db/OdDbBlockTableRecord.h"
 #include "kit/db/entities/OdDbArc.h"
 #include "kit/db/entities/OdDbBlockReference.h"
 #include "kit/db/entities/OdDbCircle.h"
@@ -77,7 +78,12 @@ TEST_F(HostCommands, EachEditIsOneUndoStep) {
     SCOPED_TRACE(edit);
     run(edit);
     EXPECT_THAT(grips("LINE#1")[1], IsNear(end));
-    run("LIST _All \"\" SETVAR BVMODE 1 U REDO");
+    // These are steps of their own, which change nothing in the drawing.
+    run("LIST _All \"\" SETVAR BVMODE 1 U U");
+    EXPECT_THAT(grips("LINE#1")[1], IsNear(end));
+    run("U");
+    EXPECT_THAT(grips("LINE#1")[1], IsPoint(4, 2));
+    run("REDO");
     EXPECT_THAT(grips("LINE#1")[1], IsNear(end));
     run("U");
     EXPECT_THAT(grips("LINE#1")[1], IsPoint(4, 2));
@@ -87,6 +93,26 @@ TEST_F(HostCommands, EachEditIsOneUndoStep) {
   EXPECT_THAT(grips("LINE#2")[1], IsPoint(4, 12));
   EXPECT_THAT(run("U U"), Not(HasSubstr("Nothing")));
   EXPECT_THAT(run("U"), HasSubstr("Nothing to undo."));
+}
+
+// Also a command that changed nothing: U then changes nothing, rather than taking back the one before it.
+TEST_F(HostCommands, EachCommandIsOneUndoStep) {
+  run(R"(-BEDIT B LINE 0,0 1,1 "" BSAVEAS Z7 BSAVE U BCLOSE _Save INSERT Z7 0,0 1 0)");
+  EXPECT_EQ(count("INSERT"), 1);
+
+  run(R"(-BEDIT Plate LINE 0,0 10,0 "" BSAVE CIRCLE 5,5 2 BSAVE BSAVE U U BCLOSE _Save)");
+  EXPECT_EQ(database().findBlock(L"Plate").safeOpenObject<OdDbBlockTableRecord>()->entityIds().size(), 2U);
+
+  run(R"(NEW LINE 0,0 1,1 "" GETVAR BVMODE LIST LINE#1 "" HELP LINE SVG )" + path("a.svg") + " U U U U");
+  EXPECT_EQ(count(), 1);
+  // A cancel before anything was done leaves no step, in the host's commands and in the module's.
+  EXPECT_THAT(run("CIRCLE ^C -BEDIT ^C U"), Not(HasSubstr("Nothing")));
+  EXPECT_EQ(count(), 0);
+  EXPECT_THAT(run("U"), HasSubstr("Nothing to undo."));
+  run("REDO");
+  EXPECT_EQ(count(), 1);
+  // A new step, though it changed nothing, leaves nothing to redo.
+  EXPECT_THAT(run("GETVAR BVMODE REDO"), HasSubstr("Nothing to redo."));
 }
 
 TEST_F(HostCommands, ACommandThatOverflowsIsRolledBack) {
@@ -224,7 +250,7 @@ TEST_F(HostCommands, SavingInsideTheEditorWritesTheUsersModelSpaceAndLeavesTheEd
   const std::string file = path("drawing.kyd");
   run("LINE 0,0 1,1 \"\" -BEDIT B CIRCLE 0,0 1 BPARAMETER _Point 0,0 1,1 1 BSAVE SAVE " + file);
   EXPECT_EQ(count(), 3);
-  run("U BCLOSE _Discard OPEN " + file);
+  run("U U BCLOSE _Discard OPEN " + file);
   EXPECT_EQ(count("LINE"), count());
   run("-BEDIT B");
   EXPECT_EQ(count(), 3);

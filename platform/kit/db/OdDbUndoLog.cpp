@@ -178,6 +178,13 @@ struct OdDbUndoLog::Step {
     return !changes.empty() || (records && !std::all_of(records->fields.begin(), records->fields.end(),
                                                         std::mem_fn(&SavedFields::areCurrent)));
   }
+
+  // Of a step that has changed nothing in the drawing, which then stands where the one before left it: taking
+  // it back puts back the state outside the drawing alone.
+  void keepAsUnchanged(std::uint32_t formerRevision) {
+    revision = formerRevision;
+    if (records) records->fields.clear();
+  }
 };
 
 OdDbUndoLog::OdDbUndoLog(OdDbDatabase& database) : database_(database) {}
@@ -247,7 +254,7 @@ OdDbUndoLog::Step OdDbUndoLog::end() {
   return step;
 }
 
-void OdDbUndoLog::commit() {
+void OdDbUndoLog::commit(bool keepUnchanged) {
   Step step = end();
   if (!open_.empty()) {
     Step& outer = open_.back();
@@ -259,7 +266,8 @@ void OdDbUndoLog::commit() {
       std::erase_if(fields, [](const SavedFields& saved) { return saved.entries.empty(); });
     }
     outer.absorb(step);
-  } else if (step.changesDrawing()) {
+  } else if (const bool changed = step.changesDrawing(); changed || keepUnchanged) {
+    if (!changed) step.keepAsUnchanged(revision());
     step.shrinkToFit();
     done_.push_back(std::move(step));
     undone_.clear();
@@ -333,7 +341,7 @@ OdDbTransaction::~OdDbTransaction() {
   if (log_) log_->rollBack();
 }
 
-void OdDbTransaction::commit() {
+void OdDbTransaction::commit(Unchanged unchanged) {
   log_->throwHandlerError();
-  std::exchange(log_, nullptr)->commit();
+  std::exchange(log_, nullptr)->commit(unchanged == Unchanged::kKept);
 }

@@ -30,7 +30,8 @@ class OdDbUndoLog {
   bool redo();
   // True during undo, redo and rollback.
   bool isUndoing() const { return undoing_; }
-  // Equal values mean that the history stands at the same point.
+  // Equal values mean that the drawing stands where it stood: a step that changed nothing in it has the
+  // value of the one before.
   std::uint32_t revision() const;
 
   // Lets state that lives outside the database follow the current step; call it before changing that state.
@@ -47,7 +48,7 @@ class OdDbUndoLog {
 
   void begin();
   Step end();
-  void commit();
+  void commit(bool keepUnchanged);
   void rollBack();
   // Whether the step, or one that became part of it, appended the object.
   static bool isNewIn(const Step& step, const OdDbObject& object);
@@ -71,16 +72,21 @@ class OdDbUndoLog {
 };
 
 // Changes that stand or fall together: they are rolled back unless committed. The outermost transaction is
-// one undo step, if it changed anything; a change outside all transactions cannot be undone.
+// one undo step, if it changed anything or is kept as a step anyway; a change outside all transactions cannot
+// be undone.
 class [[nodiscard]] OdDbTransaction {
  public:
+  // What becomes of an outermost transaction that has changed nothing in the drawing. Kept, it is a step that
+  // undo and redo take back as any other, and that puts back only the state recorded outside the drawing.
+  enum class Unchanged { kDropped, kKept };
+
   explicit OdDbTransaction(OdDbDatabase& database);
   OdDbTransaction(const OdDbTransaction&) = delete;
   OdDbTransaction& operator=(const OdDbTransaction&) = delete;
   ~OdDbTransaction();
 
   // An exception cannot leave a reactor; the first that tried is thrown here instead of committing.
-  void commit();
+  void commit(Unchanged unchanged = Unchanged::kDropped);
 
  private:
   OdDbUndoLog* log_;

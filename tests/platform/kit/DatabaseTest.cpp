@@ -212,6 +212,35 @@ TEST_F(Database, TransactionsNestAndOnlyRealChangesMakeAStep) {
   EXPECT_THAT(line(id)->endPoint(), IsPoint(1, 0));
 }
 
+// Kept though it changed nothing in the drawing, a step puts back the state outside it, and no object.
+TEST_F(Database, AStepThatChangedNothingCanBeKept) {
+  const OdDbObjectId id = addLine();
+  step([&] { line(id)->setEndPoint({2}); });
+  const std::uint32_t revision = db.undoLog().revision();
+  int setting = 0;
+  {
+    OdDbTransaction transaction(db);
+    db.undoLog().recordState([&] { return [&setting, value = setting] { setting = value; }; });
+    setting = 1;
+    line(id)->setEndPoint({2});
+    transaction.commit(OdDbTransaction::Unchanged::kKept);
+  }
+  EXPECT_EQ(db.undoLog().revision(), revision);
+  listener.take();
+
+  ASSERT_TRUE(db.undoLog().undo());
+  EXPECT_EQ(setting, 0);
+  EXPECT_EQ(db.undoLog().revision(), revision);
+  EXPECT_THAT(listener.take(), ElementsAre("taken back"));
+  ASSERT_TRUE(db.undoLog().undo());
+  EXPECT_THAT(line(id)->endPoint(), IsPoint(1, 0));
+  ASSERT_TRUE(db.undoLog().redo());
+  ASSERT_TRUE(db.undoLog().redo());
+  EXPECT_EQ(setting, 1);
+  EXPECT_THAT(line(id)->endPoint(), IsPoint(2, 0));
+  EXPECT_EQ(db.undoLog().revision(), revision);
+}
+
 // Undo erases what a step made, and redo brings it back as the step left it. A nested transaction that
 // changes such an object still puts it back when it rolls back.
 TEST_F(Database, WhatAStepMadeIsUndoneAndRedoneWholeThroughNestedTransactions) {

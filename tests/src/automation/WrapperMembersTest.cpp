@@ -197,7 +197,8 @@ class WrapperMembers : public WrapperTest {
     const auto revision = database().undoLog().revision();
     run("SET " + object + " " + setter + " " + row.put);
     expectValue(object, row.member, row.after ? row.after : row.put);
-    if (database().undoLog().revision() != revision) run("U");
+    // Through the steps of GET, which change nothing.
+    while (database().undoLog().revision() != revision && !HasFailure()) run("U");
     EXPECT_TRUE(valuesOf(object) == before) << "after undo";
     if (row.before) expectValue(object, row.member, row.before);
   }

@@ -386,7 +386,8 @@ TEST_F(BlockEditor, StaysOpenWhenTheParkedDrawingIsGone) {
   change([&] { database().getBEDITANONYBLOCK().safeOpenObject(OdDb::kForWrite)->erase(); });
   EXPECT_THAT(run("BCLOSE _Discard"), HasSubstr("发现错误数据(42)"));
   EXPECT_EQ(count("LINE"), 1);
-  run("U BCLOSE _Save");
+  // The first takes back the refused BCLOSE.
+  run("U U BCLOSE _Save");
   EXPECT_THAT(entitiesOf(L"Part"), SizeIs(1));
 }
 

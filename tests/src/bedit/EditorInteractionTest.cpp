@@ -4,6 +4,7 @@
 #include "sdk/CTzSystem.h"
 #include "sdk/Editor.h"
 #include "sdk/KyDbDoubleClickEdit.h"
+#include "sdk/SystemVariables.h"
 #include "sdk/VisibilityHooks.h"
 #include "src/bedit/EditorTest.h"
 #include "support/RecordingWorldDraw.h"
@@ -73,20 +74,29 @@ TEST_F(VisibilityDisplay, AreSavedAsTheFirstStateAndNeverFaded) {
 }
 
 // BVMODE is a setting: undo takes it back only with the step that set it, and hidden objects look as it says.
+// Set outside any command, it is in no step.
 TEST_F(VisibilityDisplay, UndoShowsHiddenObjectsAsBvmodeSaysNow) {
-  run(R"(BVHIDE LINE#1 "" "" ERASE _All "" SETVAR BVMODE 1 U)");
+  const auto setBvmode = [](int value) {
+    ASSERT_EQ(kyedSetVar(L"BVMODE", OdResBuf::ofShort(value)), RTNORM);
+  };
+  run(R"(BVHIDE LINE#1 "" "" ERASE _All "")");
+  setBvmode(1);
+  run("U");
   EXPECT_EQ(looks(), "fss");
   run("REDO");
   EXPECT_EQ(count(), 0);
-  run("SETVAR BVMODE 0 U");
+  setBvmode(0);
+  run("U");
   EXPECT_EQ(looks(), "hss");
 
-  run("VISIBILITY B SETVAR BVMODE 1 U");
+  run("VISIBILITY B");
+  setBvmode(1);
+  run("U");
   EXPECT_EQ(looks(), "fss");
   // Undoing the change of BVMODE itself.
   run("SETVAR BVMODE 0 SETVAR BVMODE 1 U");
   EXPECT_EQ(looks(), "hss");
-  EXPECT_THAT(run("GETVAR BVMODE"), HasSubstr("BVMODE = 0"));
+  EXPECT_EQ(readSysVar<std::int16_t>(L"BVMODE"), 0);
 }
 
 // Redo puts BVMODE back after the objects that its change faded, which stay faded.
@@ -179,6 +189,8 @@ TEST_F(EditorInterface, PalettesComeAndGoWithTheEditor) {
                                                        {"TOOL ID_BE_PALETTEROOT", "1111"},
                                                        {"BAUTHORPALETTECLOSE", "1000"},
                                                        {"BAUTHORPALETTE", "1111"},
+                                                       // These four changed nothing that undo restores.
+                                                       {"U U U U", "1111"},
                                                        {"U", "0000"},
                                                        {"REDO", "1111"},
                                                        {"BCLOSE", "0000"},

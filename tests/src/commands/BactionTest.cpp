@@ -8,6 +8,7 @@
 #include "kit/db/OdDbUndoLog.h"
 #include "kit/db/entities/OdDbAttribute.h"
 #include "src/commands/AuthoringTest.h"
+#include "src/support/ElementText.h"
 
 namespace {
 
@@ -62,18 +63,19 @@ TEST_F(BactionTest, ACancelAtAnyPromptLeavesNothing) {
   EXPECT_EQ(database().undoLog().revision(), revision);
 }
 
+// The drawing is read without a command, which would be a step of its own.
 TEST_F(BactionTest, OneUndoTakesBackOneCommandAndRedoRepeatsIt) {
-  const std::string before = run(R"(LIST _All "")");
+  const std::string before = describeElements(database());
   for (const char* whole : kWholeCommands) {
     SCOPED_TRACE(whole);
     run(whole);
     const int objects = count();
-    const std::string after = run(R"(LIST _All "")");
+    const std::string after = describeElements(database());
     ASSERT_NE(after, before);
     run("U");
-    EXPECT_EQ(run(R"(LIST _All "")"), before);
+    EXPECT_EQ(describeElements(database()), before);
     run("REDO");
-    EXPECT_EQ(run(R"(LIST _All "")"), after);
+    EXPECT_EQ(describeElements(database()), after);
     EXPECT_EQ(count(), objects);
     run("U");
   }

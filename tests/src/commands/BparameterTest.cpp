@@ -255,7 +255,8 @@ TEST_F(BparameterTest, ABlockHasOneVisibilityAndOneBasePointParameter) {
   run("BPARAMETER _Visibility 1,1 1 BPARAMETER _Base 2,2");
   EXPECT_THAT(run("BPARAMETER _Visibility"), HasSubstr("** 块定义中已存在可见性参数。 **"));
   EXPECT_THAT(run("BPARAMETER _Base"), HasSubstr("** 块定义中已经存在基点参数。 **"));
-  run("U U BPARAMETER _Visibility 1,1 1 BPARAMETER _Base 2,2");
+  // The refusals are steps that change nothing.
+  run("U U U U BPARAMETER _Visibility 1,1 1 BPARAMETER _Base 2,2");
   EXPECT_EQ(count("VISIBILITYPARAMETERENTITY") + count("BASEPOINTPARAMETERENTITY"), 2);
 }
 

@@ -134,10 +134,12 @@ class Session {
     trial_.drawSample();
     trial_.run("DIALOGS _Off");
     for (int step = 0; step < trial_.length && !Test::HasFailure(); ++step) {
+      const State before = current();
       const std::string error = user_.giveCommand();
       const auto explains = [&](const char* refusal) { return occurrences(error, refusal) > 0; };
       EXPECT_TRUE(error.empty() || std::ranges::any_of(kRefusals, explains)) << error;
       check();
+      if (current() == before) takeBackUnchanged();
       if (trial_.dice.percent(20)) undoAndRedo();
       if (trial_.dice.percent(10) && database().getBLOCKEDITOR() && !reckless_) saveAndCompare();
     }
@@ -149,6 +151,9 @@ class Session {
     std::string file;
     std::string elements;
     OdDbObjectIdArray registered;
+    std::optional<std::int16_t> bvmode;
+
+    bool operator==(const State&) const = default;
   };
 
   OdDbDatabase& database() { return trial_.host.database(); }
@@ -162,19 +167,35 @@ class Session {
   // Whenever the history stands at a point where it has stood before, with BVMODE as it was then, all must be
   // as it was then. BVMODE is a setting, which undo takes back only with a step that set it, and hidden
   // objects look as it says now.
-  void check() {
-    checkLinks(database());
-    checkAnonymousBlocks(database());
+  State current() {
     State now{toDrawingFile(database()), describeElements(database())};
     if (const CTzBeditData* editor = getBeditData(); database().getBLOCKEDITOR()) {
       now.registered = {editor->basePointParamId, editor->visibilityParamId};
     }
-    const auto [then, isNew] =
-        states_.emplace(std::pair(database().undoLog().revision(), readSysVar<std::int16_t>(L"BVMODE")), now);
+    now.bvmode = readSysVar<std::int16_t>(L"BVMODE");
+    return now;
+  }
+
+  void check() {
+    checkLinks(database());
+    checkAnonymousBlocks(database());
+    const State now = current();
+    const auto [then, isNew] = states_.emplace(std::pair(database().undoLog().revision(), now.bvmode), now);
     if (isNew) fromDrawingFile(now.file);
     EXPECT_EQ(now.elements, then->second.elements);
     EXPECT_EQ(now.registered, then->second.registered);
     EXPECT_TRUE(now.file == then->second.file);
+  }
+
+  // Every command that runs is one step, also when it has changed nothing: U then changes nothing either,
+  // rather than taking back the command before. One that failed or was cancelled adds no step.
+  void takeBackUnchanged() {
+    const std::string& command = user_.lastCommand();
+    if (user_.wasInterrupted() || command == "U" || command == "REDO") return;
+    const State before = current();
+    give("U");
+    EXPECT_TRUE(current() == before) << "U after " << command;
+    give("REDO");
   }
 
   void undoAndRedo() {

@@ -71,7 +71,9 @@ std::string quoted(const std::string& text) { return '"' + text + '"'; }
 }  // namespace
 
 std::string RandomUser::giveCommand() {
-  const Words words = splitAt('+' + chooseCommand(), ' ');
+  command_ = chooseCommand();
+  interrupted_ = false;
+  const Words words = splitAt('+' + command_, ' ');
   planned_.assign(words.begin(), words.end());
   std::istream input(this);
   trial_.host.run({.stream = input, .name = L"terminal", .terminal = true});
@@ -96,6 +98,7 @@ RandomUser::int_type RandomUser::underflow() {
   const std::string output = trial_.takeOutput();
   const std::string prompt = output.substr(output.rfind('\n') + 1);
   error_ = trial_.takeErrors();
+  interrupted_ = interrupted_ || !error_.empty();
   // Ctrl-D, by which the user ends the input, asks before losing changes; the answer is no part of the trial.
   if (prompt.starts_with("Discard the changes")) {
     line_ = "Yes\n";
@@ -115,6 +118,7 @@ RandomUser::int_type RandomUser::underflow() {
   if (error_.empty()) scriptBeforeLine_ = trial_.script();
   const bool inDialog = prompt.ends_with("> ");
   line_ = inDialog ? gesture() : answer(prompt);
+  interrupted_ = interrupted_ || has(line_, "^C");
   std::string script = scriptBeforeLine_;
   if (!script.ends_with('\n')) script += inDialog ? '\n' : ' ';
   trial_.setScript(script + line_ + (inDialog ? "\n" : ""));

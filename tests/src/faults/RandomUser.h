@@ -14,6 +14,9 @@ class RandomUser : private std::streambuf {
 
   // Gives the error line that ended the command, if one did.
   std::string giveCommand();
+  // The words of the last command, and whether any of its answers was a cancel or failed.
+  const std::string& lastCommand() const { return command_; }
+  bool wasInterrupted() const { return interrupted_; }
 
  private:
   int_type underflow() override;
@@ -43,4 +46,6 @@ class RandomUser : private std::streambuf {
   std::string form_;
   std::string palette_;
   std::string error_;
+  std::string command_;
+  bool interrupted_ = false;
 };
