@@ -87,15 +87,18 @@ void Host::dispatch(const OdString& typed) {
 
 // Each command is one undo step, also when it has changed nothing, unless it was cancelled before it did.
 void Host::execute(const OdString& name, CommandKind kind, const std::function<void()>& body) {
-  reportingExceptions([&] {
-    const RunningCommand running(name, pickfirstFor(kind));
-    if (kind == CommandKind::kSession) return body();
-    OdDbTransaction transaction(database());
-    const ScopedValue noneCancelled(questionCancelled_, false);
-    body();
-    transaction.commit(questionCancelled_ ? OdDbTransaction::Unchanged::kDropped
-                                          : OdDbTransaction::Unchanged::kKept);
-  });
+  reportingExceptions(
+      [&] {
+        const RunningCommand running(name, pickfirstFor(kind));
+        if (kind == CommandKind::kSession) return body();
+        OdDbTransaction transaction(database());
+        const ScopedValue noneCancelled(questionCancelled_, false);
+        body();
+        transaction.commit(questionCancelled_ ? OdDbTransaction::Unchanged::kDropped
+                                              : OdDbTransaction::Unchanged::kKept);
+      },
+      formatText(L"not enough memory for %s: it was taken back, and nothing it did is kept",
+                 name.empty() ? OdString(L"the command") : name));
 }
 
 std::optional<OdString> Host::ask(std::wstring_view prompt) {
@@ -105,11 +108,13 @@ std::optional<OdString> Host::ask(std::wstring_view prompt) {
   return answer;
 }
 
-void Host::reportingExceptions(const std::function<void()>& work) {
+void Host::reportingExceptions(const std::function<void()>& work, std::wstring_view outOfMemory) {
   try {
     work();
   } catch (const Cancelled&) {
     // The user knows.
+  } catch (const std::bad_alloc&) {
+    console_.reportError(outOfMemory);
   } catch (const OdError& error) {
     // Whole, though it may name a path that holds a NUL, where its what() would end.
     console_.reportError(error.description());
@@ -121,7 +126,7 @@ void Host::reportingExceptions(const std::function<void()>& work) {
 }
 
 void Host::finishCommand() {
-  reportingExceptions([] { userInterface().runPostedCalls(); });
+  reportingExceptions([] { userInterface().runPostedCalls(); }, L"not enough memory to finish the command");
   reportPalettes();
   // A command that it has posted takes the rest of the line.
   if (!hasPostedCommand()) console_.refuseRestOfLine();

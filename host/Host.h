@@ -62,7 +62,8 @@ class Host : private UserConsole {
 
   void dispatch(const OdString& typed);
   void execute(const OdString& name, CommandKind kind, const std::function<void()>& body);
-  void reportingExceptions(const std::function<void()>& work);
+  // What the work throws is an error line; running out of memory is told by that text.
+  void reportingExceptions(const std::function<void()>& work, std::wstring_view outOfMemory);
   void finishCommand();
   void reportPalettes();
   void closeDrawing();

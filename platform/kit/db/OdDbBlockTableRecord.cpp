@@ -183,6 +183,10 @@ void OdDbBlockTableRecord::dwgOutFields(OdDbDwgFiler& filer) const {
   if (filer.filerType() == OdDbDwgFiler::kFileFiler) filer.write(entityIds());
 }
 
+void OdDbBlockTableRecord::forgetOwned(const OdDbObjectIdSet& gone) {
+  if (std::erase_if(entityIds_, [&](OdDbObjectId id) { return gone.contains(id); }) > 0) ++listRevision_;
+}
+
 void OdDbBlockTableRecord::appendOwnedIds(OdDbObjectIdArray& ids) const {
   OdDbSymbolTableRecord::appendOwnedIds(ids);
   ids.insert(ids.end(), entityIds_.begin(), entityIds_.end());

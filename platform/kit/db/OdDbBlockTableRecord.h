@@ -67,6 +67,9 @@ class OdDbBlockTableRecord : public OdDbSymbolTableRecord {
   void dwgOutFields(OdDbDwgFiler& filer) const override;
   void appendOwnedIds(OdDbObjectIdArray& ids) const override;
 
+ protected:
+  void forgetOwned(const OdDbObjectIdSet& gone) override;
+
  private:
   friend class OdDbDatabase;
   friend void oddbClearBTREntityList(OdDbBlockTableRecord& record);

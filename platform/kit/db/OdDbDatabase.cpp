@@ -56,6 +56,7 @@ OdDbDatabase::~OdDbDatabase() {
   databases[serial_ - 1] = nullptr;
   // An object that somebody still holds lives on, in no database.
   for (Slot& slot : slots_) {
+    if (!slot.object) continue;
     slot.object->id_ = slot.object->ownerId_ = {};
     slot.object.reset();
   }
@@ -96,6 +97,31 @@ OdDbObjectId OdDbDatabase::adopt(OdDbObject& object, OdDbObjectId ownerId, OdDbH
   return object.id_;
 }
 
+void OdDbDatabase::discardErasedFrom(std::size_t firstSlot) {
+  OdDbObjectIdSet gone;
+  for (std::size_t index = firstSlot; index < slots_.size(); ++index) {
+    const OdDbObjectPtr& object = slots_[index].object;
+    if (object && object->isErased()) gone.insert(object->id_);
+  }
+  // Tables and blocks keep an erased object listed, so that undo of an append need not save the list.
+  OdDbObjectIdSet owners;
+  for (const OdDbObjectId id : gone) {
+    if (const OdDbObjectId owner = id.object()->ownerId_; !gone.contains(owner)) owners.insert(owner);
+  }
+  for (const OdDbObjectId owner : owners) {
+    if (OdDbObject* found = owner.object()) found->forgetOwned(gone);
+  }
+  for (std::size_t index = firstSlot; index < slots_.size(); ++index) {
+    const OdDbObjectPtr& object = slots_[index].object;
+    if (!object || !gone.contains(object->id_)) continue;
+    object->removedFromDatabase();
+    blockReferences_.erase(object->id_);
+    // One that somebody still holds lives on, in no database.
+    object->id_ = object->ownerId_ = {};
+    slots_[index].object.reset();
+  }
+}
+
 void OdDbDatabase::announce(OdDbObject& appended) {
   notify([this, &appended] {
     reactors_.notify([&](OdDbDatabaseReactor& reactor) { reactor.objectAppended(*this, appended); });
@@ -120,7 +146,8 @@ OdDbObjectId OdDbDatabase::addOdDbObject(OdDbObject& object, OdDbObjectId ownerI
 OdDbObjectId OdDbDatabase::getOdDbObjectId(OdDbHandle handle) const {
   const auto slot =
       std::partition_point(slots_.begin(), slots_.end(), [&](const Slot& s) { return s.handle < handle; });
-  return slot != slots_.end() && slot->handle == handle ? slot->object->objectId() : OdDbObjectId();
+  return slot != slots_.end() && slot->handle == handle && slot->object ? slot->object->objectId()
+                                                                        : OdDbObjectId();
 }
 
 OdDbObjectIdArray OdDbDatabase::deepCloneObjects(const OdDbObjectIdArray& ids, OdDbObjectId blockId,

@@ -119,8 +119,8 @@ class OdDbDatabase : public OdRxObject {
     void dwgIn(OdDbDwgFiler& filer);
   };
   struct Slot {
-    OdDbObjectPtr object;
-    OdDbHandle handle;  // ascending with the slots
+    OdDbObjectPtr object;  // null once discarded
+    OdDbHandle handle;     // ascending with the slots
   };
   struct Empty {};
 
@@ -133,6 +133,9 @@ class OdDbDatabase : public OdRxObject {
   static void setErasedSlot(OdDbObjectId id, bool erased);
   // Adds an object without telling anybody.
   OdDbObjectId adopt(OdDbObject& object, OdDbObjectId ownerId, OdDbHandle handle = 0);
+  // Lets go of the erased objects from that slot on, which nothing may name any more, without telling
+  // anybody. Their ids then name no object, and are never given again.
+  void discardErasedFrom(std::size_t firstSlot);
   void announce(OdDbObject& appended);
   // Runs reactors: layer locks do not bind them, and an exception is kept for the transaction.
   void notify(const std::function<void()>& tell);

@@ -104,6 +104,10 @@ class OdDbObject : public OdRxObject {
   virtual OdResult writeProtection() const { return eOk; }
   // Called as the object gets its id, before any reactor is told.
   virtual void addedToDatabase() {}
+  // Called as an erased object leaves its database for good, while it still has its id.
+  virtual void removedFromDatabase() {}
+  // A list that keeps erased objects lets go of those that leave the database for good.
+  virtual void forgetOwned(const OdDbObjectIdSet& /*gone*/) {}
 
   // The bodies of plain accessors.
   template <class Field>

@@ -245,7 +245,10 @@ void OdDbUndoLog::saveFields(OdDbObject& object) {
   object.dwgOutFields(saved.filer);
 }
 
-void OdDbUndoLog::begin() { open_.push_back({.revision = ++serial_}); }
+void OdDbUndoLog::begin() {
+  if (open_.empty()) firstNewSlot_ = database_.slots_.size();
+  open_.push_back({.revision = ++serial_});
+}
 
 OdDbUndoLog::Step OdDbUndoLog::end() {
   ++serial_;
@@ -275,9 +278,12 @@ void OdDbUndoLog::commit(bool keepUnchanged) {
 }
 
 void OdDbUndoLog::rollBack() {
+  const std::size_t firstNewSlot = firstNewSlot_;
   Step step = end();
   takeBack(step);
   handlerError_ = nullptr;
+  // What the outermost transaction made goes at once, rather than with the drawing: no step holds it.
+  if (open_.empty()) database_.discardErasedFrom(firstNewSlot);
 }
 
 bool OdDbUndoLog::play(OdArray<Step>& from, OdArray<Step>& to) {

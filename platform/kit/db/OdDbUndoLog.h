@@ -67,13 +67,15 @@ class OdDbUndoLog {
   OdArray<Step> undone_;
   // Moves on whenever a transaction begins or ends; an object saves its fields once for each value.
   std::uint32_t serial_ = 0;
+  // The first slot of the database that the outermost transaction may fill.
+  std::size_t firstNewSlot_ = 0;
   bool undoing_ = false;
   std::exception_ptr handlerError_;
 };
 
 // Changes that stand or fall together: they are rolled back unless committed. The outermost transaction is
 // one undo step, if it changed anything or is kept as a step anyway; a change outside all transactions cannot
-// be undone.
+// be undone. Rolled back, the outermost lets go of the objects that it made, which no step holds.
 class [[nodiscard]] OdDbTransaction {
  public:
   // What becomes of an outermost transaction that has changed nothing in the drawing. Kept, it is a step that

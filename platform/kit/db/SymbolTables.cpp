@@ -59,6 +59,10 @@ void OdDbSymbolTable::dwgOutFields(OdDbDwgFiler& filer) const {
   if (filer.filerType() == OdDbDwgFiler::kFileFiler) filer.write(recordIds());
 }
 
+void OdDbSymbolTable::forgetOwned(const OdDbObjectIdSet& gone) {
+  std::erase_if(recordIds_, [&](OdDbObjectId id) { return gone.contains(id); });
+}
+
 void OdDbSymbolTable::appendOwnedIds(OdDbObjectIdArray& ids) const {
   OdDbObject::appendOwnedIds(ids);
   ids.insert(ids.end(), recordIds_.begin(), recordIds_.end());

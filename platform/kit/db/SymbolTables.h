@@ -40,6 +40,9 @@ class OdDbSymbolTable : public OdDbObject {
   void dwgOutFields(OdDbDwgFiler& filer) const override;
   void appendOwnedIds(OdDbObjectIdArray& ids) const override;
 
+ protected:
+  void forgetOwned(const OdDbObjectIdSet& gone) override;
+
  private:
   OdDbObjectIdArray recordIds_;
 };

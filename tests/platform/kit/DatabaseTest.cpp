@@ -15,6 +15,7 @@
 #include "kit/db/OdDbDwgFiler.h"
 #include "kit/db/OdDbSharedIdArray.h"
 #include "kit/db/OdDbUndoLog.h"
+#include "kit/db/entities/OdDbBlockReference.h"
 #include "kit/db/entities/OdDbLine.h"
 #include "kit/io/DrawingFile.h"
 #include "support/Matchers.h"
@@ -239,6 +240,42 @@ TEST_F(Database, AStepThatChangedNothingCanBeKept) {
   EXPECT_EQ(setting, 1);
   EXPECT_THAT(line(id)->endPoint(), IsPoint(2, 0));
   EXPECT_EQ(db.undoLog().revision(), revision);
+}
+
+// No step holds what a command made that failed, so it goes at once. An id of it names nothing from then on,
+// and no later object takes that id.
+TEST_F(Database, WhatARolledBackTransactionMadeIsLetGo) {
+  const OdDbObjectId blockId = db.addBlock(L"Part");
+  const std::string before = toDrawingFile(db);
+  OdDbObjectId lineId, referenceId, madeBlockId;
+  OdDbHandle handle = 0;
+  OdDbObjectPtr held;
+  EXPECT_THROW(step([&] {
+                 madeBlockId = db.addBlock(L"Made");
+                 lineId = addLine();
+                 handle = lineId.handle();
+                 held = lineId.safeOpenObject();
+                 const auto reference = makeObject<OdDbBlockReference>();
+                 reference->setBlockTableRecord(blockId);
+                 referenceId = modelSpace()->appendOdDbEntity(*reference);
+                 throw OdError(eNotApplicable);
+               }),
+               OdError);
+  EXPECT_FALSE(lineId.isValid());
+  EXPECT_FALSE(referenceId.isValid());
+  EXPECT_FALSE(held->isDBResident());
+  EXPECT_TRUE(db.getOdDbObjectId(handle).isNull());
+  EXPECT_THAT(block(blockId)->getBlockReferenceIds(), IsEmpty());
+  // Lists keep erased objects, but not these.
+  EXPECT_THAT(modelSpace()->entityIds(OdDb::kWithErased), IsEmpty());
+  EXPECT_FALSE(madeBlockId.isValid());
+  EXPECT_TRUE(db.findBlock(L"Made").isNull());
+  EXPECT_EQ(toDrawingFile(db), before);
+  const OdDbObjectId later = addLine();
+  EXPECT_GT(later, referenceId);
+  step([&] { modelSpace()->setEntities({}); });
+  db.undoLog().undo();
+  EXPECT_THAT(modelSpace()->entityIds(OdDb::kWithErased), ElementsAre(later));
 }
 
 // Undo erases what a step made, and redo brings it back as the step left it. A nested transaction that

@@ -19,6 +19,11 @@ void OdDbBlockReference::addedToDatabase() {
   pointAt(blockId_);
 }
 
+void OdDbBlockReference::removedFromDatabase() {
+  OdDbEntity::removedFromDatabase();
+  database()->blockReferences_[blockId_].erase(this);
+}
+
 void OdDbBlockReference::pointAt(OdDbObjectId blockId) {
   if (database()) {
     database()->blockReferences_[blockId_].erase(this);

@@ -47,6 +47,7 @@ class OdDbBlockReference : public OdDbEntity {
   OdResult subMoveGripPointsAt(const OdArray<int>& indices, const OdGeVector3d& offset) override;
   void subList() const override;
   void addedToDatabase() override;
+  void removedFromDatabase() override;
 
  private:
   void pointAt(OdDbObjectId blockId);
