@@ -80,7 +80,7 @@ void Console::endLine() {
 
 std::optional<OdString> Console::ask(std::wstring_view prompt) {
   while (awaitAnswer(prompt, EmptyLine::kIsEnter)) {
-    Answer answer = pending().empty() ? Answer() : pending().take();
+    Answer answer = pending().empty() ? Answer() : take();
     echoAnswer(answer.spelling());
     if (answer.kind == Answer::kText) return answered(std::move(answer.text));
     if (answer.kind == Answer::kCancel) break;
@@ -94,7 +94,7 @@ std::optional<OdArray<OdString>> Console::askLine(std::wstring_view prompt) {
     OdArray<OdString> texts, spellings;
     Answer answer;
     while (answer.kind == Answer::kText && !pending().empty()) {
-      answer = pending().take();
+      answer = take();
       texts.push_back(answered(answer.text));
       spellings.push_back(answer.spelling());
     }
@@ -122,7 +122,7 @@ std::optional<OdString> Console::askCommand(std::wstring_view prompt, std::wstri
       return OdString(atEnd);
     }
     if (!isTerminal()) print(prompt);
-    Answer answer = pending().take();
+    Answer answer = take();
     echoAnswer(answer.spelling());
     if (answer.kind == Answer::kCancel) return OdString();
     if (answer.kind == Answer::kUnclosedQuote || answer.kind == Answer::kTooLong) {
@@ -168,10 +168,16 @@ bool Console::readLine() {
   std::string bytes;
   if (!readLineUpTo(input, bytes, restOfLineUnread_)) return false;
   ++lineNumber_;
-  endGivenAsCommand_ = false;
+  endGivenAsCommand_ = lineAnswered_ = false;
   line_ = restOfLineUnread_ ? AnswerLine::tooLong() : AnswerLine(fromSystemText(bytes));
   if (isTerminal()) atLineStart_ = lineBreakGiven_ = true;
   return true;
+}
+
+Answer Console::take() {
+  if (!macro_.empty()) return macro_.take();
+  lineAnswered_ = true;
+  return line_.take();
 }
 
 OdString Console::answered(OdString text) const { return keepsBytes_ ? text : fromUtf8(toUtf8(text)); }
@@ -197,11 +203,12 @@ void Console::setSource(const InputSource* source) {
   source_ = source;
   line_ = {};
   lineNumber_ = 0;
-  restOfLineUnread_ = endGivenAsCommand_ = failed_ = false;
+  restOfLineUnread_ = endGivenAsCommand_ = lineAnswered_ = failed_ = false;
 }
 
 void Console::refuseRestOfLine() {
-  if (!source_ || !source_->oneCommandToALine || cancelling_ || line_.empty()) return;
+  // A line that a command has only looked ahead at is the next command's.
+  if (!source_ || !source_->oneCommandToALine || cancelling_ || !lineAnswered_ || line_.empty()) return;
   reportError(formatText(L"the command has ended, and \"%s\" is left on its line", line_.peek().spelling()));
 }
 

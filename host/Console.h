@@ -72,6 +72,8 @@ class Console {
 
   AnswerLine& pending() { return macro_.empty() ? line_ : macro_; }
   bool readLine();
+  // The next answer, which must be pending.
+  Answer take();
   bool readUntilAnswer(std::wstring_view prompt, EmptyLine emptyLine);
   bool awaitAnswer(std::wstring_view prompt, EmptyLine emptyLine);
   void echoAnswer(std::wstring_view spelling);
@@ -89,6 +91,8 @@ class Console {
   bool cancelling_ = false;
   bool restOfLineUnread_ = false;  // of a line that was too long
   bool endGivenAsCommand_ = false;
+  // An answer has been taken from the line that is being read.
+  bool lineAnswered_ = false;
   bool failed_ = false;
   bool keepsBytes_ = false;
   bool atLineStart_ = true;
