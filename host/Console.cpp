@@ -208,7 +208,7 @@ void Console::setSource(const InputSource* source) {
 
 void Console::refuseRestOfLine() {
   // A line that a command has only looked ahead at is the next command's.
-  if (!source_ || !source_->oneCommandToALine || cancelling_ || !lineAnswered_ || line_.empty()) return;
+  if (!source_ || cancelling_ || !lineAnswered_ || line_.empty()) return;
   reportError(formatText(L"the command has ended, and \"%s\" is left on its line", line_.peek().spelling()));
 }
 

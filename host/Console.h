@@ -14,9 +14,6 @@ struct InputSource {
   OdString name;  // for error lines
   bool terminal = false;
   bool keepGoing = false;
-  // Whether a line holds one command and its answers. Else a command may follow another on its line, as in
-  // the short scripts of tests.
-  bool oneCommandToALine = true;
 };
 
 class Console {
@@ -61,8 +58,7 @@ class Console {
   std::optional<OdString> askCommand(std::wstring_view prompt, std::wstring_view atEnd = {});
   // The answers of this line come before those of the input, until the next command has ended.
   void insertMacro(OdString line) { macro_ = AnswerLine(std::move(line)); }
-  // What a command has left on its line is an error, and is not run, unless the source lets commands follow
-  // each other on a line.
+  // What a command has left on its line is an error, and is not run.
   void refuseRestOfLine();
   // False when the command was cancelled by an error.
   bool endCommand();

@@ -16,7 +16,7 @@ VARIANT point(double x, double y, double z = 0) {
 
 class StandardMembers : public ConsoleTest {
  protected:
-  StandardMembers() { run(R"(LINE 1,0 3,1 "" LAYER Walls _On)"); }
+  StandardMembers() { run("LINE 1,0 3,1 \"\"\nLAYER Walls _On"); }
 
   ComPtr<IKyvoEntity> line() { return automationObjectOf(id("LINE#1")).as<IKyvoEntity>(); }
 
@@ -32,15 +32,15 @@ TEST_F(StandardMembers, APutReadsBackAndIsUndone) {
            {"Visible", "true", "false"},
            {"Linetype", "ByLayer", "Continuous"},
        }) {
-    const std::string get = " GET LINE#1 " + member;
+    const std::string get = "\nGET LINE#1 " + member;
     EXPECT_THAT(run("SET LINE#1 " + member + " " + after + get), HasSubstr(member + " = " + after + "\n"));
     // The first takes back GET, which changed nothing.
-    EXPECT_THAT(run("U U" + get), HasSubstr(member + " = " + before + "\n"));
+    EXPECT_THAT(run("U\nU" + get), HasSubstr(member + " = " + before + "\n"));
   }
 }
 
 TEST_F(StandardMembers, AFailedCallIsAnErrorLineWithItsCode) {
-  run("CIRCLE 0,0 1 LAYER Walls _Lock SET CIRCLE#1 Layer Walls");
+  run("CIRCLE 0,0 1\nLAYER Walls _Lock\nSET CIRCLE#1 Layer Walls");
   const auto revision = database().undoLog().revision();
   for (const auto& [command, error] : OdArray<std::pair<const char*, const char*>>{
            {"GET LINE#1 Nothing", "Nothing failed with 0x80020006 (unknown member)"},
@@ -65,7 +65,7 @@ TEST_F(StandardMembers, EachTransformationIsOneStepOfUndo) {
   const auto expectThenUndo = [&](HRESULT result, const std::string& object, const std::string& corners) {
     ASSERT_EQ(result, S_OK);
     expectBox(object, corners);
-    run("U U");
+    run("U\nU");
     expectBox("LINE#1", "1,0,0,3,1,0");
     EXPECT_EQ(count(), 1);
   };
@@ -104,11 +104,11 @@ TEST_F(StandardMembers, HighlightAndUpdateAreNoChangesAndWorkOnALockedLayer) {
 TEST_F(StandardMembers, TheExtensionDictionaryIsMadeOnceAndCannotBeErased) {
   ComPtr<IDispatch> made, found;
   ASSERT_EQ(line()->GetExtensionDictionary(&made), S_OK);
-  EXPECT_THAT(run("GET LINE#1 HasExtensionDictionary LAYER 0 _Lock"), HasSubstr("= true\n"));
+  EXPECT_THAT(run("GET LINE#1 HasExtensionDictionary\nLAYER 0 _Lock"), HasSubstr("= true\n"));
   EXPECT_EQ(line()->GetExtensionDictionary(&found), S_OK);
   EXPECT_EQ(found, made);
   EXPECT_TRUE(FAILED(made.as<IKyvoObject>()->Erase()));
-  EXPECT_THAT(run("U U U GET LINE#1 HasExtensionDictionary"), HasSubstr("= false\n"));
+  EXPECT_THAT(run("U\nU\nU\nGET LINE#1 HasExtensionDictionary"), HasSubstr("= false\n"));
 }
 
 TEST_F(StandardMembers, ExtendedDataComesBackAsItWasGiven) {

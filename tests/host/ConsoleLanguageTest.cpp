@@ -17,7 +17,7 @@ using namespace testing;
 using ConsoleLanguage = ConsoleTest;
 
 TEST_F(ConsoleLanguage, EchoesEachAnswerAfterItsPrompt) {
-  EXPECT_EQ(run("circle 1,2\n3 GETVAR fillmode"),
+  EXPECT_EQ(run("circle 1,2\n3\nGETVAR fillmode"),
             "Command: circle\nCentre: 1,2\nRadius: 3\n"
             "Command: GETVAR\nVariable name: fillmode\nFILLMODE = 1\n");
 }
@@ -34,13 +34,13 @@ TEST_F(ConsoleLanguage, QuotesKeepATextAsItStands) {
       {R"("a 5"pipe")", L"a 5\"pipe"},    {"门%s", L"门%s"},  {"\xFF", L"\uFFFD"},
   };
   for (const auto& [typed, text] : cases) {
-    run("NEW TEXT 0,0 1 " + typed);
+    run("NEW\nTEXT 0,0 1 " + typed);
     EXPECT_EQ(open<OdDbText>("TEXT#1")->textStringConst(), text) << typed;
   }
 }
 
 TEST_F(ConsoleLanguage, ACancelIsNoErrorAndKeepsOnlyWhatWasFinished) {
-  run("CIRCLE 0,0 ^C ^C LINE 0,0 1,1 ^C MOVE LINE#1 \"\" 0,0 ^C");
+  run("CIRCLE 0,0 ^C\n^C\nLINE 0,0 1,1 ^C\nMOVE LINE#1 \"\" 0,0 ^C");
   EXPECT_EQ(count(), 1);
   EXPECT_THAT(open<OdDbLine>("LINE#1")->startPoint(), IsPoint(0, 0));
 }
@@ -149,15 +149,15 @@ class CommandStack : public ConsoleTest {
 
 TEST_F(CommandStack, ThePickfirstSelectionServesOneCommand) {
   run("CIRCLE 0,0 1");
-  EXPECT_THAT(run("SELECT _All \"\" GETVAR BVMODE TOOL MMU_BE_PTPARAM nimm"), HasSubstr("TAKE 1 1."));
+  EXPECT_THAT(run("SELECT _All \"\"\nGETVAR BVMODE\nTOOL MMU_BE_PTPARAM\nnimm"), HasSubstr("TAKE 1 1."));
   EXPECT_THAT(run("_take"), HasSubstr("TAKE 0 0."));
-  EXPECT_THAT(run("SELECT _All \"\" IGNORE"), HasSubstr("IGNORE 0 1."));
-  EXPECT_THAT(run("SELECT _All \"\" ^C _TAKE"), HasSubstr("TAKE 0 0."));
+  EXPECT_THAT(run("SELECT _All \"\"\nIGNORE"), HasSubstr("IGNORE 0 1."));
+  EXPECT_THAT(run("SELECT _All \"\"\n^C\n_TAKE"), HasSubstr("TAKE 0 0."));
   EXPECT_THAT(runFailing("TAKE"), HasSubstr("unknown command"));
 }
 
 TEST_F(CommandStack, PostedCommandsRunNextAndTakeMissingAnswersFromTheScript) {
-  EXPECT_THAT(run("POST 5 ARC 0,0 1 0 90"), ContainsRegex("first.*later.*Radius: 5.*IGNORE 0 0.*ARC"));
+  EXPECT_THAT(run("POST 5\nARC 0,0 1 0 90"), ContainsRegex("first.*later.*Radius: 5.*IGNORE 0 0.*ARC"));
   EXPECT_EQ(count(), 2);
 }
 

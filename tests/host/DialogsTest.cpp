@@ -40,10 +40,10 @@ TEST_F(DialogsTest, MessageBoxTakesOnlyItsOwnButtons) {
 }
 
 TEST_F(DialogsTest, WithDialogsOffAScriptMayGoOnPastOneThatOpensRegardless) {
-  EXPECT_THAT(run("-BEDIT B BATTORDER\n\nCIRCLE 0,0 1"), HasSubstr("Cancelled"));
+  EXPECT_THAT(run("-BEDIT B\nBATTORDER\n\nCIRCLE 0,0 1"), HasSubstr("Cancelled"));
   EXPECT_EQ(count("CIRCLE"), 1);
   EXPECT_THAT(runAsCommand([] { KyUiMessageBox(L"Note"); }), testing::Not(HasSubstr("error:")));
-  EXPECT_THAT(runFailing("DIALOGS _On BATTORDER\nCIRCLE 0,0 1"), HasSubstr("unknown gesture"));
+  EXPECT_THAT(runFailing("DIALOGS _On\nBATTORDER\nCIRCLE 0,0 1"), HasSubstr("unknown gesture"));
 }
 
 TEST_F(DialogsTest, MissingTemplateIsAnErrorAndCancels) {

@@ -21,8 +21,8 @@ TEST_F(FileCommands, AnErrorAboutAPathWithANulIsPrintedWhole) {
 
 TEST_F(FileCommands, NamesThatDifferOnlyInBytesThatAreNotUtf8AreTwoFiles) {
   const std::string first = path("caf\xE9.kyd"), second = path("caf\xE8.kyd");
-  run("CIRCLE 0,0 1 SAVE " + first + " LINE 0,0 1,1 \"\" SAVE " + second);
-  run("NEW OPEN " + first);
+  run("CIRCLE 0,0 1\nSAVE " + first + "\nLINE 0,0 1,1 \"\"\nSAVE " + second);
+  run("NEW\nOPEN " + first);
   EXPECT_EQ(count("CIRCLE"), count());
   run("OPEN " + second);
   EXPECT_EQ(count(), 2);
@@ -35,7 +35,7 @@ TEST_F(FileCommands, ADrawingWhoseBlockContainsItselfIsRefusedAsDamaged) {
   const std::pair<const char*, const char*> loops[] = {{"Inner", "Inner"}, {"Inner", "Outer"}};
   for (const auto& [block, shown] : loops) {
     SCOPED_TRACE(std::string(block) + " shows " + shown);
-    run("NEW -BEDIT Inner CIRCLE 0,0 1 BCLOSE _Save -BEDIT Outer INSERT Inner 0,0 1 0 BCLOSE _Save");
+    run("NEW\n-BEDIT Inner\nCIRCLE 0,0 1\nBCLOSE _Save\n-BEDIT Outer\nINSERT Inner 0,0 1 0\nBCLOSE _Save");
     {
       const auto reference = makeObject<OdDbBlockReference>();
       reference->setBlockTableRecord(database().findBlock(fromUtf8(shown)));
@@ -45,7 +45,7 @@ TEST_F(FileCommands, ADrawingWhoseBlockContainsItselfIsRefusedAsDamaged) {
           ->appendOdDbEntity(*reference);
     }
     const std::string file = path("loop.kyd");
-    run("SAVE " + file + " NEW CIRCLE 5,5 1");
+    run("SAVE " + file + "\nNEW\nCIRCLE 5,5 1");
     EXPECT_EQ(runFailing("OPEN " + file),
               "error: script:1: cannot open \"" + file + "\": the drawing file is damaged\n");
     EXPECT_EQ(count("CIRCLE"), count());
@@ -101,7 +101,7 @@ TEST_F(FileCommands, ChineseNamesAndTextsReachAnotherProgramWhole) {
   if (std::system(("'" + std::string(kPython) + "' -c 'import ezdxf' 2>/dev/null").c_str()) != 0) {
     GTEST_SKIP() << kPython << " cannot import ezdxf (the Debian package python3-ezdxf)";
   }
-  run("LAYER 墙 _Current -BEDIT 门 LINE 0,0 10,0 \"\" TEXT 0,0 1 宽度 BCLOSE _Save INSERT 门 0,0 1 0 SAVE " +
+  run("LAYER 墙 _Current\n-BEDIT 门\nLINE 0,0 10,0 \"\"\nTEXT 0,0 1 宽度\nBCLOSE _Save\nINSERT 门 0,0 1 0\nSAVE " +
       path("cn.dxf"));
   setFileContents(path("read.py"), kDxfReader);
   const std::string command = "PYTHONIOENCODING=utf-8 '" + std::string(kPython) + "' '" + path("read.py") +

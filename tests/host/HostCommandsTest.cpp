@@ -25,7 +25,9 @@ class HostCommands : public ConsoleTest {
 
 TEST_F(HostCommands, DrawEachKindOfEntity) {
   run(R"(
-    -BEDIT Tag ATTDEF NO 7 1,0 BCLOSE _Save
+    -BEDIT Tag
+    ATTDEF NO 7 1,0
+    BCLOSE _Save
     LINE 0,0 4,0 4,3 _Close
     PLINE 0,0 1,0 1,1 c
     PLINE 9,9 ""
@@ -45,7 +47,9 @@ TEST_F(HostCommands, DrawEachKindOfEntity) {
 
 TEST_F(HostCommands, TakeTypedAnglesInDegreesInAnyUnits) {
   run(R"(
-    -BEDIT Tag ATTDEF NO 7 1,0 BCLOSE _Save
+    -BEDIT Tag
+    ATTDEF NO 7 1,0
+    BCLOSE _Save
     SETVAR AUNITS 3
     LINE 1,0 4,2 ""
     ROTATE LINE#1 "" 1,0 90
@@ -79,7 +83,7 @@ TEST_F(HostCommands, EachEditIsOneUndoStep) {
     run(edit);
     EXPECT_THAT(grips("LINE#1")[1], IsNear(end));
     // These are steps of their own, which change nothing in the drawing.
-    run("LIST _All \"\" SETVAR BVMODE 1 U U");
+    run("LIST _All \"\"\nSETVAR BVMODE 1\nU\nU");
     EXPECT_THAT(grips("LINE#1")[1], IsNear(end));
     run("U");
     EXPECT_THAT(grips("LINE#1")[1], IsPoint(4, 2));
@@ -91,32 +95,33 @@ TEST_F(HostCommands, EachEditIsOneUndoStep) {
   run("COPY LINE#1 \"\" 0,0 0,10");
   EXPECT_THAT(grips("LINE#1")[1], IsPoint(4, 2));
   EXPECT_THAT(grips("LINE#2")[1], IsPoint(4, 12));
-  EXPECT_THAT(run("U U"), Not(HasSubstr("Nothing")));
+  EXPECT_THAT(run("U\nU"), Not(HasSubstr("Nothing")));
   EXPECT_THAT(run("U"), HasSubstr("Nothing to undo."));
 }
 
 // Also a command that changed nothing: U then changes nothing, rather than taking back the one before it.
 TEST_F(HostCommands, EachCommandIsOneUndoStep) {
-  run(R"(-BEDIT B LINE 0,0 1,1 "" BSAVEAS Z7 BSAVE U BCLOSE _Save INSERT Z7 0,0 1 0)");
+  run("-BEDIT B\nLINE 0,0 1,1 \"\"\nBSAVEAS Z7\nBSAVE\nU\nBCLOSE _Save\nINSERT Z7 0,0 1 0");
   EXPECT_EQ(count("INSERT"), 1);
 
-  run(R"(-BEDIT Plate LINE 0,0 10,0 "" BSAVE CIRCLE 5,5 2 BSAVE BSAVE U U BCLOSE _Save)");
+  run("-BEDIT Plate\nLINE 0,0 10,0 \"\"\nBSAVE\nCIRCLE 5,5 2\nBSAVE\nBSAVE\nU\nU\nBCLOSE _Save");
   EXPECT_EQ(database().findBlock(L"Plate").safeOpenObject<OdDbBlockTableRecord>()->entityIds().size(), 2U);
 
-  run(R"(NEW LINE 0,0 1,1 "" GETVAR BVMODE LIST LINE#1 "" HELP LINE SVG )" + path("a.svg") + " U U U U");
+  run("NEW\nLINE 0,0 1,1 \"\"\nGETVAR BVMODE\nLIST LINE#1 \"\"\nHELP LINE\nSVG " + path("a.svg") +
+      "\nU\nU\nU\nU");
   EXPECT_EQ(count(), 1);
   // A cancel before anything was done leaves no step, in the host's commands and in the module's.
-  EXPECT_THAT(run("CIRCLE ^C -BEDIT ^C U"), Not(HasSubstr("Nothing")));
+  EXPECT_THAT(run("CIRCLE ^C\n-BEDIT ^C\nU"), Not(HasSubstr("Nothing")));
   EXPECT_EQ(count(), 0);
   EXPECT_THAT(run("U"), HasSubstr("Nothing to undo."));
   run("REDO");
   EXPECT_EQ(count(), 1);
   // A new step, though it changed nothing, leaves nothing to redo.
-  EXPECT_THAT(run("GETVAR BVMODE REDO"), HasSubstr("Nothing to redo."));
+  EXPECT_THAT(run("GETVAR BVMODE\nREDO"), HasSubstr("Nothing to redo."));
 }
 
 TEST_F(HostCommands, ACommandThatOverflowsIsRolledBack) {
-  run("-BEDIT Tagged ATTDEF Tag text 5,5 BCLOSE _Save");
+  run("-BEDIT Tagged\nATTDEF Tag text 5,5\nBCLOSE _Save");
   EXPECT_THAT(runFailing("INSERT Tagged 0,0 1e308 0"), HasSubstr("out of range"));
   EXPECT_EQ(count(), 0);
 }
@@ -138,7 +143,7 @@ TEST_F(HostCommands, AnEditBeyondMeasureNamesTheObjectThatRefusedIt) {
   };
   for (const auto& [parameter, name] : cases) {
     SCOPED_TRACE(name);
-    run(std::string("NEW -BEDIT B BPARAMETER ") + parameter);
+    run(std::string("NEW\n-BEDIT B\nBPARAMETER ") + parameter);
     const std::string scale = "SCALE " + name + " \"\" 1,1 1e200";
     run(scale);
     EXPECT_EQ(runFailing(scale), "error: script:1: cannot change " + name + ": the value is out of range\n");
@@ -146,13 +151,13 @@ TEST_F(HostCommands, AnEditBeyondMeasureNamesTheObjectThatRefusedIt) {
 }
 
 TEST_F(HostCommands, TheCoordinateSystemIsSquareWhateverItsDirections) {
-  run("SETVAR UCSXDIR 0,5 CIRCLE 1,2 1 SETVAR UCSYDIR -3,3 CIRCLE 1,2 1");
+  run("SETVAR UCSXDIR 0,5\nCIRCLE 1,2 1\nSETVAR UCSYDIR -3,3\nCIRCLE 1,2 1");
   EXPECT_THAT(grips("CIRCLE#1")[0], IsPoint(1, 2));
   EXPECT_THAT(grips("CIRCLE#2")[0], IsPoint(-2, 1));
 }
 
 TEST_F(HostCommands, RefusedEditsChangeNothing) {
-  run("LINE 1,0 4,2 \"\" LAYER Fixed _Current CIRCLE 0,0 1 LAYER fixed _Lock");
+  run("LINE 1,0 4,2 \"\"\nLAYER Fixed _Current\nCIRCLE 0,0 1\nLAYER fixed _Lock");
   for (const char* edit : {"GRIP LINE#1 3 0,0", "GRIP CIRCLE#1 0 5,5", "MIRROR _All \"\" 1,1 1,1",
                            "SCALE _All \"\" 0,0 1e308", "SCALE _All \"\" 0,0 0"}) {
     runFailing(edit);
@@ -164,19 +169,19 @@ TEST_F(HostCommands, RefusedEditsChangeNothing) {
 }
 
 TEST_F(HostCommands, AGripThatFollowsItsParameterIsMovedOnce) {
-  run("-BEDIT B BPARAMETER _Linear 0,0 10,0 5,3 1 MOVE _All \"\" 0,0 0,20");
+  run("-BEDIT B\nBPARAMETER _Linear 0,0 10,0 5,3 1\nMOVE _All \"\" 0,0 0,20");
   EXPECT_THAT(grips("LINEARGRIPENTITY#1"), ElementsAre(IsPoint(10, 20)));
   run("ERASE _All \"\"");
   EXPECT_EQ(count(), 0);
 }
 
 TEST_F(HostCommands, NumberedNamesFollowErasingUndoAndTheBlockEditor) {
-  run("CIRCLE 1,0 1 LINE 0,0 1,1 \"\" CIRCLE 2,0 1 CIRCLE 3,0 1");
+  run("CIRCLE 1,0 1\nLINE 0,0 1,1 \"\"\nCIRCLE 2,0 1\nCIRCLE 3,0 1");
   const std::pair<const char*, double> steps[] = {
       {"", 2},
       {"ERASE CIRCLE#1 \"\"", 3},
       {"U", 2},
-      {"-BEDIT B CIRCLE 8,0 1 CIRCLE 9,0 1", 9},
+      {"-BEDIT B\nCIRCLE 8,0 1\nCIRCLE 9,0 1", 9},
       {"BCLOSE _Save", 2},
       {"U", 9},
   };
@@ -191,7 +196,7 @@ TEST_F(HostCommands, BulkWorkIsLinear) {
   const auto secondsFor = [&](int lines) {
     std::string script = "NEW\n";
     for (int i = 1; i <= lines; ++i) {
-      script += "LINE 0,0 1,1 \"\" MOVE LINE#" + std::to_string(i) + " \"\" 0,0 1,0\n";
+      script += "LINE 0,0 1,1 \"\"\nMOVE LINE#" + std::to_string(i) + " \"\" 0,0 1,0\n";
     }
     for (int i = 0; i < lines; ++i) script += "ERASE LINE#1 \"\"\n";
     const std::clock_t start = std::clock();
@@ -203,7 +208,7 @@ TEST_F(HostCommands, BulkWorkIsLinear) {
 }
 
 TEST_F(HostCommands, ABlockCannotBeInsertedIntoItself) {
-  run("-BEDIT Inner CIRCLE 0,0 1 BCLOSE _Save -BEDIT Outer INSERT Inner 0,0 1 0 BCLOSE _Save -BEDIT Inner");
+  run("-BEDIT Inner\nCIRCLE 0,0 1\nBCLOSE _Save\n-BEDIT Outer\nINSERT Inner 0,0 1 0\nBCLOSE _Save\n-BEDIT Inner");
   EXPECT_EQ(occurrences(runFailing("INSERT Inner 0,0 1 0\nINSERT Outer 0,0 1 0"), "contain itself"), 2);
   EXPECT_EQ(count("INSERT"), 0);
 }
@@ -217,7 +222,7 @@ TEST_F(HostCommands, VariablesTakeOnlyValuesOfTheirKindAndRange) {
       {"LUPREC", "2"},
   };
   for (const auto& [name, value] : settings) {
-    EXPECT_THAT(run("SETVAR " + name + " " + value + " GETVAR " + name),
+    EXPECT_THAT(run("SETVAR " + name + " " + value + "\nGETVAR " + name),
                 EndsWith(name + " = " + value + "\n"));
   }
   for (const char* refused : {"BLOCKEDITOR 1", "CMDNAMES X", "BVMODE 2", "BVMODE 65536", "BVMODE 0.5",
@@ -225,13 +230,13 @@ TEST_F(HostCommands, VariablesTakeOnlyValuesOfTheirKindAndRange) {
     EXPECT_THAT(runFailing(std::string("SETVAR ") + refused), HasSubstr("cannot be set"));
   }
   restart();
-  EXPECT_THAT(run("GETVAR BPARAMETERSIZE GETVAR BTMARKDISPLAY"),
+  EXPECT_THAT(run("GETVAR BPARAMETERSIZE\nGETVAR BTMARKDISPLAY"),
               AllOf(HasSubstr("= 12\n"), HasSubstr("= 1\n")));
 }
 
 TEST_F(HostCommands, ARefusedFileLeavesTheDrawingAsItWas) {
   const std::string good = path("good.kyd"), cut = path("cut.kyd");
-  run("CIRCLE 0,0 1 SAVE " + good + " CIRCLE 5,5 1");
+  run("CIRCLE 0,0 1\nSAVE " + good + "\nCIRCLE 5,5 1");
   setFileContents(cut, fileContents(good).substr(0, 60));
   EXPECT_EQ(runFailing("OPEN " + cut),
             "error: script:1: cannot open \"" + cut + "\": the drawing file is damaged\n");
@@ -240,17 +245,17 @@ TEST_F(HostCommands, ARefusedFileLeavesTheDrawingAsItWas) {
   runFailing("SAVE " + path("other.txt"));
   EXPECT_FALSE(std::filesystem::exists(path("other.txt")));
 
-  run("-BEDIT B CIRCLE 0,0 9");
+  run("-BEDIT B\nCIRCLE 0,0 9");
   EXPECT_THAT(runFailing("SAVE " + good), HasSubstr("block editor"));
-  EXPECT_THAT(run("OPEN " + good + " U"), HasSubstr("Palettes closed.\nCommand: U\nNothing to undo."));
+  EXPECT_THAT(run("OPEN " + good + "\nU"), HasSubstr("Palettes closed.\nCommand: U\nNothing to undo."));
   EXPECT_EQ(count(), 1);
 }
 
 TEST_F(HostCommands, SavingInsideTheEditorWritesTheUsersModelSpaceAndLeavesTheEditorOpen) {
   const std::string file = path("drawing.kyd");
-  run("LINE 0,0 1,1 \"\" -BEDIT B CIRCLE 0,0 1 BPARAMETER _Point 0,0 1,1 1 BSAVE SAVE " + file);
+  run("LINE 0,0 1,1 \"\"\n-BEDIT B\nCIRCLE 0,0 1\nBPARAMETER _Point 0,0 1,1 1\nBSAVE\nSAVE " + file);
   EXPECT_EQ(count(), 3);
-  run("U U BCLOSE _Discard OPEN " + file);
+  run("U\nU\nBCLOSE _Discard\nOPEN " + file);
   EXPECT_EQ(count("LINE"), count());
   run("-BEDIT B");
   EXPECT_EQ(count(), 3);
@@ -258,34 +263,34 @@ TEST_F(HostCommands, SavingInsideTheEditorWritesTheUsersModelSpaceAndLeavesTheEd
 
 TEST_F(HostCommands, SavingInsideTheEditorWritesTheSameDrawingInEitherFormat) {
   const auto file = [&](const char* name) { return path(name); };
-  run("-BEDIT B CIRCLE 3,3 1 BCLOSE _Save LINE 0,0 1,1 \"\" INSERT B 5,5 1 0");
-  run("-BEDIT B CIRCLE 0,0 1 BPARAMETER _Point 0,0 1,1 1");
+  run("-BEDIT B\nCIRCLE 3,3 1\nBCLOSE _Save\nLINE 0,0 1,1 \"\"\nINSERT B 5,5 1 0");
+  run("-BEDIT B\nCIRCLE 0,0 1\nBPARAMETER _Point 0,0 1,1 1");
   for (const char* name : {"refused.kyd", "refused.dxf"}) {
     EXPECT_THAT(runFailing(std::string("SAVE ") + file(name)),
                 HasSubstr("the block editor has unsaved changes; BSAVE or BCLOSE first"));
     EXPECT_FALSE(std::filesystem::exists(file(name)));
   }
-  run("BSAVE SAVE " + file("inside.kyd") + " SAVE " + file("inside.dxf"));
+  run("BSAVE\nSAVE " + file("inside.kyd") + "\nSAVE " + file("inside.dxf"));
   EXPECT_TRUE(database().getBLOCKEDITOR());
   EXPECT_THAT(fileContents(file("inside.dxf")), AllOf(HasSubstr("\nLINE\n"), HasSubstr("\nINSERT\n")));
-  run("BCLOSE SAVE " + file("outside.kyd") + " SAVE " + file("outside.dxf"));
+  run("BCLOSE\nSAVE " + file("outside.kyd") + "\nSAVE " + file("outside.dxf"));
   EXPECT_EQ(fileContents(file("inside.kyd")), fileContents(file("outside.kyd")));
   EXPECT_EQ(fileContents(file("inside.dxf")), fileContents(file("outside.dxf")));
 }
 
 TEST_F(HostCommands, VisibilityListsAndChoosesStates) {
-  run("-BEDIT B CIRCLE 0,0 1 BPARAMETER _Visibility 5,5 1 -BVSTATE _New \"Bare one\" _Hide");
+  run("-BEDIT B\nCIRCLE 0,0 1\nBPARAMETER _Visibility 5,5 1\n-BVSTATE _New \"Bare one\" _Hide");
   EXPECT_THAT(run("VISIBILITY \"\""), EndsWith("0\n* Bare one\n"));
-  run("-BVSTATE _New Full _Show VISIBILITY \"bare ONE\"");
+  run("-BVSTATE _New Full _Show\nVISIBILITY \"bare ONE\"");
   EXPECT_EQ(open("CIRCLE#1")->visibility(), OdDb::kInvisible);
   runFailing("VISIBILITY Missing");
 
   run("SETVAR BVMODE 1");
   EXPECT_TRUE(open("CIRCLE#1")->isFaded());
-  EXPECT_THAT(run("U GETVAR BVMODE"), HasSubstr("BVMODE = 0"));
+  EXPECT_THAT(run("U\nGETVAR BVMODE"), HasSubstr("BVMODE = 0"));
   EXPECT_FALSE(open("CIRCLE#1")->isFaded());
 
-  EXPECT_THAT(run("BCLOSE _Save VISIBILITY \"\""), HasSubstr("no visibility states"));
+  EXPECT_THAT(run("BCLOSE _Save\nVISIBILITY \"\""), HasSubstr("no visibility states"));
 }
 
 TEST_F(HostCommands, HelpListsTheCommandsOfHostAndModuleOrTellsOfOne) {
@@ -316,7 +321,7 @@ TEST_F(HostCommands, ToolTakesOnlyTheToolsOfThePalettesAndListsThem) {
 TEST_F(HostCommands, TheModuleCanBeUnloadedAtAnyTimeAndLoadedAgain) {
   const std::size_t commands = odedRegCmds().commands().size();
   for (int round = 0; round < 3; ++round) {
-    run("-BEDIT B TOOL MMU_BE_LINEMOVE BPARAMETER 0,0 10,0 5,3 SELECT _All \"\"");
+    run("-BEDIT B\nTOOL MMU_BE_LINEMOVE\nBPARAMETER 0,0 10,0 5,3\nSELECT _All \"\"");
     EXPECT_EQ(count("MOVEACTIONENTITY"), 1);
     restart();
     EXPECT_EQ(odedRegCmds().commands().size(), commands);

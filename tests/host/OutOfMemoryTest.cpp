@@ -51,11 +51,13 @@ class OutOfMemory : public ConsoleTest {
   OutOfMemory() {
     std::string points;
     for (int i = 0; i < 200; ++i) points += std::to_string(i % 2) + ',' + std::to_string(i) + ' ';
-    run("-BEDIT Grid PLINE " + points + R"(""
+    run("-BEDIT Grid\nPLINE " + points + R"(""
          BPARAMETER _Xy _Name Floor _Label Across Along 0,0 10,10 4
          BACTION @Floor _Array LWPOLYLINE#1 "" 1 1 5,5
-         BCLOSE _Save INSERT Grid 0,0 1 0 SAVE )" +
-        path("start.kyd") + " PROPERTY INSERT#1 Along 30");
+         BCLOSE _Save
+         INSERT Grid 0,0 1 0
+         SAVE )" +
+        path("start.kyd") + "\nPROPERTY INSERT#1 Along 30");
   }
 
   // Runs the script while the memory in use may grow by no more than so many bytes, and gives the error
@@ -81,7 +83,7 @@ TEST_F(OutOfMemory, ACommandIsTakenBackWholeAndFreesWhatItBuilt) {
   run("SAVE " + path("after.kyd"));
   EXPECT_TRUE(fileContents(path("after.kyd")) == fileContents(path("before.kyd")));
   // It left no step: two U take back the saves, and the third the grid's 30 rows.
-  run("U U U SAVE " + path("undone.kyd"));
+  run("U\nU\nU\nSAVE " + path("undone.kyd"));
   EXPECT_TRUE(fileContents(path("undone.kyd")) == fileContents(path("start.kyd")));
 }
 

@@ -45,7 +45,7 @@ struct ConsoleTest::Console {
     return run(input, keepGoing);
   }
   std::string run(std::istream& input, bool keepGoing) {
-    host.run({input, L"script", false, keepGoing, false});
+    host.run({input, L"script", false, keepGoing});
     lastOutput = take(output);
     return take(errors);
   }
@@ -91,7 +91,7 @@ std::string ConsoleTest::runFailing(std::string_view script) {
 
 std::string ConsoleTest::runAsCommand(const std::function<void()>& body, std::string_view answers) {
   std::istringstream input{std::string(answers)};
-  console_->host.runAsCommand(body, {input, L"script", false, false, false});
+  console_->host.runAsCommand(body, {input, L"script", false, false});
   return take(console_->output) + take(console_->errors);
 }
 

@@ -94,7 +94,7 @@ TEST_F(Picking, ThePickBoxSuitsTheSizeOfTheDrawing) {
     std::string end, near, away;
   } cases[] = {{"0.1,0", "0.05,0.001", "0.05,0.02"}, {"10,0", "5,0.1", "5,1"}, {"5000,0", "5,1", "5,20"}};
   for (const auto& [end, near, away] : cases) {
-    run("NEW LINE 0,0 " + end + " \"\"");
+    run("NEW\nLINE 0,0 " + end + " \"\"");
     EXPECT_EQ(pick(near), id("LINE#1")) << near;
     EXPECT_EQ(errorNumber(), kErrnoNone);
     EXPECT_TRUE(pick(away).isNull()) << away;
@@ -105,7 +105,7 @@ TEST_F(Picking, ThePickBoxSuitsTheSizeOfTheDrawing) {
 }
 
 TEST_F(Picking, TakesTheNearestThenPlainGeometryThenTheUppermost) {
-  run(R"(-BEDIT B LINE 0,0 10,0 "" LINE 0,0.1 10,0.1 "" LINE 0,0 5,0 "" BPARAMETER _Linear 0,0 10,0 5,8 2)");
+  run("-BEDIT B\nLINE 0,0 10,0 \"\"\nLINE 0,0.1 10,0.1 \"\"\nLINE 0,0 5,0 \"\"\nBPARAMETER _Linear 0,0 10,0 5,8 2");
   EXPECT_EQ(pick("7,0.04"), id("LINE#1"));
   EXPECT_EQ(pick("7,0.06"), id("LINE#2"));
   EXPECT_EQ(pick("10,0"), id("LINE#1"));
@@ -114,14 +114,14 @@ TEST_F(Picking, TakesTheNearestThenPlainGeometryThenTheUppermost) {
 }
 
 TEST_F(Picking, WhatIsNotShownCanOnlyBeNamed) {
-  run("LAYER Dark _Current CIRCLE 0,0 1 LAYER Dark _Off");
+  run("LAYER Dark _Current\nCIRCLE 0,0 1\nLAYER Dark _Off");
   EXPECT_TRUE(pick("1,0").isNull());
   EXPECT_THAT(select(L"", "_Window -5,-5 5,5 \"\""), IsEmpty());
   EXPECT_EQ(pick("CIRCLE#1"), id("CIRCLE#1"));
 }
 
 TEST_F(Picking, ASelectionHoldsEachObjectOnceInTheOrderOfPicking) {
-  run("CIRCLE 0,0 1 LINE 0,0 9,0 \"\" LAYER Fixed _Current CIRCLE 20,0 1 LAYER Fixed _Lock");
+  run("CIRCLE 0,0 1\nLINE 0,0 9,0 \"\"\nLAYER Fixed _Current\nCIRCLE 20,0 1\nLAYER Fixed _Lock");
   const OdDbObjectId circle = id("CIRCLE#1"), line = id("LINE#1"), locked = id("CIRCLE#2");
   EXPECT_THAT(select(L"", "21,0 LINE#1 _All \"\""), ElementsAre(locked, line, circle));
   EXPECT_THAT(select(L"", "_Window 2,2 -2,-2 \"\""), ElementsAre(circle));
@@ -234,7 +234,7 @@ TEST_F(SdkServices, EditorReactorsHearOfVariablesAlsoWhenUndone) {
     OdArray<OdString> names;
   } listener;
   odedEditor().addReactor(&listener);
-  run("SETVAR bvmode 1 SETVAR fillmode 0 U");
+  run("SETVAR bvmode 1\nSETVAR fillmode 0\nU");
   odedEditor().removeReactor(&listener);
   EXPECT_THAT(listener.names, ElementsAre(L"BVMODE", L"FILLMODE", L"FILLMODE"));
 }
@@ -250,7 +250,7 @@ TEST_F(SdkServices, TheScreenFollowsPanAndZoomButDisplayCoordinatesDoNot) {
 }
 
 TEST_F(SdkServices, CloningIgnoresLocksAndFailsAsAWhole) {
-  run("LINE 0,0 1,0 \"\" CIRCLE 0,0 1 LAYER 0 _Lock");
+  run("LINE 0,0 1,0 \"\"\nCIRCLE 0,0 1\nLAYER 0 _Lock");
   const OdDbObjectIdArray originals{id("LINE#1"), id("CIRCLE#1")};
   const OdDbObjectId space = database().getModelSpaceId();
   OdDbObjectIdArray copies;

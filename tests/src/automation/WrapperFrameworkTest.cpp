@@ -246,7 +246,7 @@ TEST_F(WrapperFramework, ARefusedSelectionSetLeavesNothingStagedAndErasedObjects
   run("SET @Polar ChainActions true");
   EXPECT_EQ(get("@Polar", "ChainActions"), "true");
 
-  run(R"(ERASE LINE#2 "" SET )" + action + " SetSelectionSet LINE#2");
+  run("ERASE LINE#2 \"\"\nSET " + action + " SetSelectionSet LINE#2");
   EXPECT_TRUE(open<KyDbBlockPolarStretchActionEntity>(action)->getRotateObjectIds().empty());
 }
 

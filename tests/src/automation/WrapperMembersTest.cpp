@@ -310,7 +310,7 @@ TEST_F(WrapperMembers, TheTwoPointFamilyMovesTheEndPointOfThoseThatHaveOne) {
 }
 
 TEST_F(WrapperMembers, RefusalsKeepTheirOwnCodesAndChangeNothing) {
-  run(R"(SET STRETCHACTIONENTITY#1 Coordinates "" LAYER Held _Lock SET @Flip Layer Held)");
+  run("SET STRETCHACTIONENTITY#1 Coordinates \"\"\nLAYER Held _Lock\nSET @Flip Layer Held");
   const auto revision = database().undoLog().revision();
   for (const auto& [command, code] : OdArray<std::pair<const char*, const char*>>{
            {"SET @Linear Distance 5e-7", "0x80040319"},
@@ -339,27 +339,34 @@ TEST_F(WrapperMembers, RefusalsKeepTheirOwnCodesAndChangeNothing) {
 }
 
 TEST_F(WrapperMembers, WhatIsEmptyOrOfNoUseReadsAsItsStandIn) {
-  run(R"(SET STRETCHACTIONENTITY#1 Coordinates "" SET POLARSTRETCHACTIONENTITY#1 Coordinates ""
-         BACTION @Linear _Array LINE#2 "" 4 5,5 SET ARRAYACTIONENTITY#2 RowOffset 9)");
+  run(R"(SET STRETCHACTIONENTITY#1 Coordinates ""
+         SET POLARSTRETCHACTIONENTITY#1 Coordinates ""
+         BACTION @Linear _Array LINE#2 "" 4 5,5
+         SET ARRAYACTIONENTITY#2 RowOffset 9)");
   EXPECT_EQ(get("STRETCHACTIONENTITY#1", "Coordinates"), "0,0");
   EXPECT_EQ(get("POLARSTRETCHACTIONENTITY#1", "Coordinates"), "");
   EXPECT_EQ(get("ARRAYACTIONENTITY#2", "RowOffset"), "0");
 }
 
 TEST_F(WrapperMembers, OnlyARotationsMaximumIsNotSwitchedOnByAPut) {
-  run(R"(BPARAMETER _Rotation _Name Open _Value _Increment 5 0 "" 0,0 5 45 "" 1 SET @Open ValueSetMax 3)");
+  run("BPARAMETER _Rotation _Name Open _Value _Increment 5 0 \"\" 0,0 5 45 \"\" 1\nSET @Open ValueSetMax 3");
   expectValue("@Open", "ValueSetMax", kNoValue);
 }
 
 TEST_F(WrapperMembers, AValueSetSurvivesSavingAndBindsTheReferences) {
-  run(R"(BCLOSE _Discard -BEDIT Door LINE 0,0 10,0 ""
+  run(R"(BCLOSE _Discard
+         -BEDIT Door
+         LINE 0,0 10,0 ""
          BPARAMETER _Linear _Name Span _Label Width 0,0 10,0 5,3 2
          BACTION @Span _sTretch _Second 8,-2 12,2 LINE#1 "" 12,-4
-         SET @Span ValueSetType 2 SET @Span ValueSetList 10,20,40 SET @Span Name Opening BSAVE)");
+         SET @Span ValueSetType 2
+         SET @Span ValueSetList 10,20,40
+         SET @Span Name Opening
+         BSAVE)");
   EXPECT_EQ(get("@Opening", "ValueSetType"), "2");
   EXPECT_EQ(get("@Opening", "ValueSetList"), "10,20,40");
 
-  run("BCLOSE INSERT Door 0,0 1 0");
+  run("BCLOSE\nINSERT Door 0,0 1 0");
   OdDbVariPartReference(id("INSERT#1")).getBlockProperties().front().setValue(OdDbEvalVariant(23.0));
   EXPECT_EQ(get("INSERT#1", "GetBoundingBox"), "0,0,0,20,0,0");
 }

@@ -142,7 +142,7 @@ TEST_F(BlockDialogsTest, BsaveasWritesAFileInPlaceOfABlock) {
 }
 
 TEST_F(BlockDialogsTest, BsaveasWritesTheEditorsContentAsModelSpaceAndNothingOfTheUsersDrawing) {
-  run(R"(CIRCLE 50,50 5 INSERT Door 60,0 1 0)");
+  run("CIRCLE 50,50 5\nINSERT Door 60,0 1 0");
   // A second viewport, which the editor sets aside while it is open.
   change([&] {
     const auto second = makeObject<OdDbViewportTableRecord>();
@@ -150,7 +150,7 @@ TEST_F(BlockDialogsTest, BsaveasWritesTheEditorsContentAsModelSpaceAndNothingOfT
     second->setLowerLeftCorner({0.5, 0});
     database().getViewportTableId().safeOpenObject<OdDbSymbolTable>(OdDb::kForWrite)->add(*second);
   });
-  run(R"(-BEDIT Door LINE 1,1 2,2 "" BPARAMETER _Point 3,3 4,4 1)");
+  run("-BEDIT Door\nLINE 1,1 2,2 \"\"\nBPARAMETER _Point 3,3 4,4 1");
   const OdDbObjectIdArray content = modelSpace();
   const std::uint32_t revision = database().undoLog().revision();
   const std::string toFile = "BSAVEAS\nshow\ntype 4557 Copy\npress 4566\npress OK\ntype 102 ";
@@ -163,7 +163,7 @@ TEST_F(BlockDialogsTest, BsaveasWritesTheEditorsContentAsModelSpaceAndNothingOfT
   EXPECT_TRUE(editor().modified && editor().attached);
   EXPECT_EQ(database().undoLog().revision(), revision);
   // The first two take back the BSAVEAS, which changed nothing.
-  run("U U U");
+  run("U\nU\nU");
   EXPECT_EQ(count("POINTPARAMETERENTITY"), 0);
 
   EXPECT_THAT(fileContents(path("saved.dxf")), Not(AnyOf(HasSubstr("\nCIRCLE\n"), HasSubstr("\nINSERT\n"))));

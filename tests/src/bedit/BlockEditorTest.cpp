@@ -69,8 +69,14 @@ class BlockEditor : public EditorTest {
   }
   // Lines at 1,1, 3,3 and 5,5 on the current layer Locked, which is locked; layers Off and Frozen as named.
   void arrangeLayers() {
-    run(R"(LAYER Locked _Current LINE 1,1 2,2 "" LINE 3,3 4,4 "" LINE 5,5 6,6 ""
-           LAYER Locked _Lock LAYER Off _Off LAYER Frozen _Off LAYER Frozen _Freeze)");
+    run(R"(LAYER Locked _Current
+           LINE 1,1 2,2 ""
+           LINE 3,3 4,4 ""
+           LINE 5,5 6,6 ""
+           LAYER Locked _Lock
+           LAYER Off _Off
+           LAYER Frozen _Off
+           LAYER Frozen _Freeze)");
   }
   void defineExternalReference() {
     change([&] {
@@ -80,7 +86,7 @@ class BlockEditor : public EditorTest {
   }
   // A line and an array action on it, in the open editor.
   void addArray(const std::string& parameter, double columnOffset, double rowOffset = 1) {
-    run("LINE 0,0 1,1 \"\" BPARAMETER " + parameter);
+    run("LINE 0,0 1,1 \"\"\nBPARAMETER " + parameter);
     const std::string spacing = parameter.starts_with("_Xy") ? "1 1" : "1";
     run("BACTION @Span _Array LINE#1 \"\" " + spacing + " 3,3");
     change([&] {
@@ -96,13 +102,17 @@ TEST_F(BlockEditor, GuardsItsCommands) {
        {"BSAVE", "BSAVEAS", "BCLOSE", "BVSHOW", "BVHIDE", "BAUTHORPALETTE", "BAUTHORPALETTECLOSE"}) {
     EXPECT_THAT(run(command), HasSubstr("仅允许在块编辑器中使用 " + command + " 命令"));
   }
-  EXPECT_THAT(run("SETVAR BLOCKEDITLOCK 1 BEDIT"), HasSubstr("块编辑器已禁用"));
+  EXPECT_THAT(run("SETVAR BLOCKEDITLOCK 1\nBEDIT"), HasSubstr("块编辑器已禁用"));
   EXPECT_FALSE(editing());
 }
 
 TEST_F(BlockEditor, GivesTheDrawingBackAsItWas) {
   run(R"(-BEDIT Part
-         LAYER Off _Current LINE 0,0 40,0 "" LAYER Frozen _Current LINE 0,10 40,10 "" BCLOSE _Save)");
+         LAYER Off _Current
+         LINE 0,0 40,0 ""
+         LAYER Frozen _Current
+         LINE 0,10 40,10 ""
+         BCLOSE _Save)");
   arrangeLayers();
   reverseDrawOrder();
   const OdDbView view = arrangeDisplay();
@@ -122,7 +132,7 @@ TEST_F(BlockEditor, GivesTheDrawingBackAsItWas) {
   // The block's 40 units, a quarter more on either side, and a few pixels.
   EXPECT_THAT(viewport()->view().width, AllOf(Gt(60), Lt(61)));
 
-  run(R"(LINE 9,9 8,8 "" BSAVE BCLOSE)");
+  run("LINE 9,9 8,8 \"\"\nBSAVE\nBCLOSE");
   EXPECT_FALSE(editing());
   EXPECT_EQ(modelSpace(), entities);
   EXPECT_THAT(drawOrder(), ElementsAre(IsPoint(5, 5), IsPoint(3, 3), IsPoint(1, 1)));
@@ -132,7 +142,7 @@ TEST_F(BlockEditor, GivesTheDrawingBackAsItWas) {
 
 TEST_F(BlockEditor, PutsLoadedElementsOnLayerZeroWhateverLayerWasCurrent) {
   defineDoor();
-  run(R"(LAYER Fixed _Current LAYER Fixed _Lock -BEDIT Door ERASE MOVEACTIONENTITY#1 "")");
+  run("LAYER Fixed _Current\nLAYER Fixed _Lock\n-BEDIT Door\nERASE MOVEACTIONENTITY#1 \"\"");
   EXPECT_EQ(open("LINEARPARAMETERENTITY#1")->layerId(), database().getLayerZeroId());
   EXPECT_EQ(count("MOVEACTIONENTITY"), 0);
 }
@@ -141,15 +151,20 @@ TEST_F(BlockEditor, LeavesTheViewAloneWhenThereIsNothingToFrame) {
   const OdDbView view = viewport()->view();
   run(R"(-BEDIT Pole)");
   EXPECT_EQ(viewport()->view(), view);
-  run(R"(LINE 3,3,0 3,3,9 "" -BEDIT _Save Pole)");
+  run("LINE 3,3,0 3,3,9 \"\"\n-BEDIT _Save Pole");
   EXPECT_EQ(viewport()->view(), view);
 }
 
 TEST_F(BlockEditor, KeepsOrderDrawOrderAndLockedGeometryOfTheBlock) {
-  run(R"(-BEDIT Part LAYER Locked _Current LINE 1,1 2,2 "" LINE 3,3 4,4 "" LAYER 0 _Current LAYER Locked _Lock
+  run(R"(-BEDIT Part
+         LAYER Locked _Current
+         LINE 1,1 2,2 ""
+         LINE 3,3 4,4 ""
+         LAYER 0 _Current
+         LAYER Locked _Lock
          BPARAMETER _Base 1,1)");
   reverseDrawOrder();
-  run("BSAVE BSAVE BCLOSE");
+  run("BSAVE\nBSAVE\nBCLOSE");
   EXPECT_THAT(starts(entitiesOf(L"Part")), ElementsAre(IsPoint(0, 0), IsPoint(2, 2)));
   EXPECT_THAT(drawOrder(L"Part"), ElementsAre(IsPoint(2, 2), IsPoint(0, 0)));
   EXPECT_TRUE(block(kModelSpaceName)->sortentsTableId().isNull());
@@ -160,10 +175,10 @@ TEST_F(BlockEditor, KeepsOrderDrawOrderAndLockedGeometryOfTheBlock) {
 // The block keeps what the save found unchanged, ids and all; what changed or is new takes the place of what
 // was there before, in the editor's order.
 TEST_F(BlockEditor, ASaveReplacesOnlyTheGeometryThatChanged) {
-  run(R"(-BEDIT Part LINE 0,0 1,0 "" LINE 0,1 1,1 "" LINE 0,2 1,2 "" BSAVE)");
+  run("-BEDIT Part\nLINE 0,0 1,0 \"\"\nLINE 0,1 1,1 \"\"\nLINE 0,2 1,2 \"\"\nBSAVE");
   const OdDbObjectIdArray before = entitiesOf(L"Part");
   const OdDbObjectIdArray copies = modelSpace();
-  run(R"(MOVE LINE#2 "" 0,0 5,0 LINE 0,3 1,3 "" ERASE LINE#1 "")");
+  run("MOVE LINE#2 \"\" 0,0 5,0\nLINE 0,3 1,3 \"\"\nERASE LINE#1 \"\"");
   reverseDrawOrder();
   run("BSAVE");
 
@@ -182,13 +197,13 @@ TEST_F(BlockEditor, ASaveReplacesOnlyTheGeometryThatChanged) {
   EXPECT_THAT(starts(modelSpace()), ElementsAre(IsPoint(5, 1), IsPoint(0, 2), IsPoint(0, 3)));
   run("REDO");
   EXPECT_EQ(entitiesOf(L"Part"), after);
-  run("BCLOSE _Discard -BEDIT Part");
+  run("BCLOSE _Discard\n-BEDIT Part");
   EXPECT_THAT(starts(modelSpace()), ElementsAre(IsPoint(5, 1), IsPoint(0, 2), IsPoint(0, 3)));
 }
 
 // Erasing one entity of a dynamic block leaves the others in place; each keeps a tag with its new place.
 TEST_F(BlockEditor, ErasingOneEntityLeavesTheOthersInPlace) {
-  run(R"(-BEDIT Part LINE 0,0 1,0 "" LINE 0,1 1,1 "" LINE 0,2 1,2 "" BPARAMETER _Point 5,5 6,5 1 BSAVE)");
+  run("-BEDIT Part\nLINE 0,0 1,0 \"\"\nLINE 0,1 1,1 \"\"\nLINE 0,2 1,2 \"\"\nBPARAMETER _Point 5,5 6,5 1\nBSAVE");
   const OdDbObjectIdArray before = entitiesOf(L"Part");
   const auto tagOf = [](OdDbObjectId id) { return id.safeOpenObject()->xData(kRepETagApp); };
   const auto tag = [](std::int32_t place, OdDbObjectId id) {
@@ -199,7 +214,7 @@ TEST_F(BlockEditor, ErasingOneEntityLeavesTheOthersInPlace) {
   };
   ASSERT_EQ(tagOf(before[2]), tag(2, before[2]));
 
-  run(R"(ERASE LINE#1 "" BSAVE)");
+  run("ERASE LINE#1 \"\"\nBSAVE");
   EXPECT_THAT(entitiesOf(L"Part"), ElementsAre(before[1], before[2]));
   EXPECT_EQ(tagOf(before[1]), tag(0, before[1]));
   EXPECT_EQ(tagOf(before[2]), tag(1, before[2]));
@@ -207,7 +222,7 @@ TEST_F(BlockEditor, ErasingOneEntityLeavesTheOthersInPlace) {
   run("BSAVE");
   EXPECT_THAT(entitiesOf(L"Part"), ElementsAre(before[1], before[2]));
 
-  run("U U");
+  run("U\nU");
   EXPECT_EQ(entitiesOf(L"Part"), before);
   EXPECT_EQ(tagOf(before[2]), tag(2, before[2]));
 }
@@ -215,7 +230,7 @@ TEST_F(BlockEditor, ErasingOneEntityLeavesTheOthersInPlace) {
 // An entity that owns objects moves alone, unless what it owns names other geometry: then all of it moves, so
 // that the name holds in the block.
 TEST_F(BlockEditor, AnEntityThatOwnsObjectsMovesAloneUnlessWhatItOwnsNamesGeometry) {
-  run(R"(-BEDIT Part LINE 0,0 1,0 "" LINE 0,1 1,1 "" LINE 0,2 1,2 "" BSAVE)");
+  run("-BEDIT Part\nLINE 0,0 1,0 \"\"\nLINE 0,1 1,1 \"\"\nLINE 0,2 1,2 \"\"\nBSAVE");
   const OdDbObjectIdArray before = entitiesOf(L"Part");
   const auto record = [&](const char* name, OdResBuf item) {
     change([&] {
@@ -229,7 +244,7 @@ TEST_F(BlockEditor, AnEntityThatOwnsObjectsMovesAloneUnlessWhatItOwnsNamesGeomet
   EXPECT_THAT(entitiesOf(L"Part"), ElementsAre(Not(before[0]), before[1], before[2]));
 
   record("LINE#3", {340, id("LINE#2")});
-  run("BSAVE BCLOSE");
+  run("BSAVE\nBCLOSE");
   const OdDbObjectIdArray saved = entitiesOf(L"Part");
   ASSERT_THAT(starts(saved), ElementsAre(IsPoint(0, 0), IsPoint(0, 1), IsPoint(0, 2)));
   const auto link = findExtensionEntry(*saved[2].safeOpenObject(), {L"Link"}).openObject<OdDbXrecord>();
@@ -240,20 +255,28 @@ TEST_F(BlockEditor, AnEntityThatOwnsObjectsMovesAloneUnlessWhatItOwnsNamesGeomet
 // After a save, commands take the editor's objects in the block's order, whether a copy was left in place or
 // made again; the order of attribute definitions is the order of a reference's attributes.
 TEST_F(BlockEditor, CommandsTakeTheEditorsObjectsInTheBlocksOrderAfterASave) {
-  run(R"(-BEDIT Tag ATTDEF A 1 0,0 ATTDEF B 2 0,5 BSAVE SET ATTDEF#1 Color 1 BSAVE
-         COPY ATTDEF#1 ATTDEF#2 "" 0,0 10,0 BSAVE BCLOSE INSERT Tag 0,0 1 0)");
+  run(R"(-BEDIT Tag
+         ATTDEF A 1 0,0
+         ATTDEF B 2 0,5
+         BSAVE
+         SET ATTDEF#1 Color 1
+         BSAVE
+         COPY ATTDEF#1 ATTDEF#2 "" 0,0 10,0
+         BSAVE
+         BCLOSE
+         INSERT Tag 0,0 1 0)");
   EXPECT_THAT(run(R"(LIST INSERT#1 "")"),
               HasSubstr("Attribute A: 1\nAttribute B: 2\nAttribute A: 1\nAttribute B: 2\n"));
 }
 
 // A line whose extended data name another names the other's geometry in the block too, however it changes.
 TEST_F(BlockEditor, GeometryThatNamesOtherGeometryNamesItInTheBlock) {
-  run(R"(-BEDIT Part LINE 0,0 1,0 "" LINE 0,1 1,1 "")");
+  run("-BEDIT Part\nLINE 0,0 1,0 \"\"\nLINE 0,1 1,1 \"\"");
   change([&] {
     database().newRegApp(L"Link");
     open("LINE#1", OdDb::kForWrite)->setXData({{kDxfRegAppName, L"Link"}, {kDxfXdHandle, id("LINE#2")}});
   });
-  run(R"(BSAVE MOVE LINE#2 "" 0,0 5,0 BSAVE)");
+  run("BSAVE\nMOVE LINE#2 \"\" 0,0 5,0\nBSAVE");
 
   const OdDbObjectIdArray saved = entitiesOf(L"Part");
   ASSERT_THAT(starts(saved), ElementsAre(IsPoint(0, 0), IsPoint(5, 1)));
@@ -264,40 +287,43 @@ TEST_F(BlockEditor, GeometryThatNamesOtherGeometryNamesItInTheBlock) {
 
 TEST_F(BlockEditor, EditsTheCurrentDrawing) {
   const std::string openCurrentDrawing =
-      "DIALOGS _On BEDIT\ntype 4002 <当前图形>\npress 4008\nDIALOGS _Off\n";
-  run(R"(LINE 1,1 2,2 "" LINE 3,3 4,4 "")");
+      "DIALOGS _On\nBEDIT\ntype 4002 <当前图形>\npress 4008\nDIALOGS _Off\n";
+  run("LINE 1,1 2,2 \"\"\nLINE 3,3 4,4 \"\"");
   reverseDrawOrder();
   const OdDbObjectIdArray entities = modelSpace();
-  run(openCurrentDrawing + R"(ERASE LINE#1 "" BCLOSE _Discard)");
+  run(openCurrentDrawing + "ERASE LINE#1 \"\"\nBCLOSE _Discard");
   EXPECT_EQ(modelSpace(), entities);
   EXPECT_THAT(drawOrder(), ElementsAre(IsPoint(3, 3), IsPoint(1, 1)));
 
-  run(openCurrentDrawing + R"(BPARAMETER _Point 0,0 1,0 1 BACTION POINTPARAMETERENTITY#1 _Move LINE#2 "" 5,5
-                              BSAVE LINE 5,5 6,6 "" BCLOSE _Save)");
+  run(openCurrentDrawing + R"(BPARAMETER _Point 0,0 1,0 1
+                              BACTION POINTPARAMETERENTITY#1 _Move LINE#2 "" 5,5
+                              BSAVE
+                              LINE 5,5 6,6 ""
+                              BCLOSE _Save)");
   EXPECT_EQ(count(), 3);
   EXPECT_THAT(drawOrder(), ElementsAre(IsPoint(3, 3), IsPoint(1, 1), IsPoint(5, 5)));
   EXPECT_FALSE(block(kModelSpaceName)->hasXData(kTrueNameApp));
 
   // Its graph outlasts the editing of another block.
-  run(R"(-BEDIT Other LINE 0,0 1,0 "" BCLOSE _Save)");
+  run("-BEDIT Other\nLINE 0,0 1,0 \"\"\nBCLOSE _Save");
   run(openCurrentDrawing);
   EXPECT_THAT(editor().actionMaps.findActions(id("LINE#2")), SizeIs(1));
 }
 
 // The drawing's own lines lie on layers that are off, frozen and locked, and their copies in the editor too.
 TEST_F(BlockEditor, GivesTheDisplayBackAfterEditingTheCurrentDrawing) {
-  run(R"(LAYER Off _Current LINE 0,0 40,0 "" LAYER Frozen _Current LINE 0,10 40,10 "")");
+  run("LAYER Off _Current\nLINE 0,0 40,0 \"\"\nLAYER Frozen _Current\nLINE 0,10 40,10 \"\"");
   arrangeLayers();
   reverseDrawOrder();
   const OdDbView view = arrangeDisplay();
   const OdGeMatrix3d ucs = database().currentUCS();
 
-  run("DIALOGS _On BEDIT\ntype 4002 <当前图形>\npress 4008\nDIALOGS _Off");
+  run("DIALOGS _On\nBEDIT\ntype 4002 <当前图形>\npress 4008\nDIALOGS _Off");
   EXPECT_FALSE(layer(L"Off")->isOff() || layer(L"Frozen")->isOff() || layer(L"Frozen")->isFrozen());
   EXPECT_TRUE(database().currentUCS().isIdentity() && database().getTILEMODE());
   EXPECT_THAT(viewports(), SizeIs(3));
 
-  run(R"(ERASE LINE#1 "" LINE 9,9 8,8 "" BSAVE BCLOSE)");
+  run("ERASE LINE#1 \"\"\nLINE 9,9 8,8 \"\"\nBSAVE\nBCLOSE");
   EXPECT_FALSE(editing());
   EXPECT_THAT(drawOrder(),
               ElementsAre(IsPoint(5, 5), IsPoint(3, 3), IsPoint(1, 1), IsPoint(0, 10), IsPoint(9, 9)));
@@ -307,7 +333,7 @@ TEST_F(BlockEditor, GivesTheDisplayBackAfterEditingTheCurrentDrawing) {
 TEST_F(BlockEditor, MarksADynamicBlockOnceAndUnmarksAPlainOne) {
   defineDoor();
   const OdResBufList guid = block(L"Door")->xData(kBlockGuidApp);
-  run("-BEDIT Door BSAVE");
+  run("-BEDIT Door\nBSAVE");
   EXPECT_THAT(guid, SizeIs(2));
   EXPECT_EQ(block(L"Door")->xData(kBlockGuidApp), guid);
   EXPECT_EQ(block(L"Door")->xData(kTrueNameApp).at(1), (OdResBuf{1000, L"Door"}));
@@ -317,19 +343,23 @@ TEST_F(BlockEditor, MarksADynamicBlockOnceAndUnmarksAPlainOne) {
             (OdResBufList{{1001, kRepETagApp}, {1070, std::int16_t{1}}, {1071, 1}, {1005, second}}));
   EXPECT_TRUE(findExtensionEntry(*block(L"Door"), {kPurgePreventerKey}).isLive());
 
-  run(R"(ERASE LINEARPARAMETERENTITY#1 MOVEACTIONENTITY#1 "" BSAVE)");
+  run("ERASE LINEARPARAMETERENTITY#1 MOVEACTIONENTITY#1 \"\"\nBSAVE");
   EXPECT_FALSE(OdDbVariPartReference::isDynamicBlock(database().findBlock(L"Door")));
   EXPECT_TRUE(findExtensionEntry(*block(L"Door"), {kPurgePreventerKey}).isNull());
 }
 
 TEST_F(BlockEditor, KeepsElementsThatHaveNoGeometry) {
-  run("-BEDIT Bare BPARAMETER _Point 0,0 1,0 1 BSAVE BSAVE BCLOSE -BEDIT Bare");
+  run("-BEDIT Bare\nBPARAMETER _Point 0,0 1,0 1\nBSAVE\nBSAVE\nBCLOSE\n-BEDIT Bare");
   EXPECT_EQ(count("POINTPARAMETERENTITY"), 1);
 }
 
 TEST_F(BlockEditor, ACopiedBasePointTakesOverWithoutMovingTheGeometry) {
-  run(R"(-BEDIT Part LINE 5,5 6,6 "" BPARAMETER _Base 1,1 COPY BASEPOINTPARAMETERENTITY#1 "" 0,0 3,0
-         ERASE BASEPOINTPARAMETERENTITY#1 "" BSAVE)");
+  run(R"(-BEDIT Part
+         LINE 5,5 6,6 ""
+         BPARAMETER _Base 1,1
+         COPY BASEPOINTPARAMETERENTITY#1 "" 0,0 3,0
+         ERASE BASEPOINTPARAMETERENTITY#1 ""
+         BSAVE)");
   EXPECT_THAT(starts(modelSpace()), ElementsAre(IsPoint(5, 5)));
   EXPECT_THAT(starts(entitiesOf(L"Part")), ElementsAre(IsPoint(1, 4)));
 }
@@ -345,16 +375,16 @@ TEST_F(BlockEditor, PlacesArrayCopiesInTheBlockOnly) {
   for (const Case& c : {Case{linear, 10, 1, {{0, 0}, {0, 10}}}, Case{linear, 0, 1, {{0, 0}}},
                         Case{xy, 10, 5, {{0, 0}, {0, -5}, {10, 0}, {10, -5}}},
                         Case{xy, 0, 5, {{0, 0}, {0, -5}}}, Case{xy, 30, 5, {{0, 0}, {0, -5}}}}) {
-    run("NEW -BEDIT Row");
+    run("NEW\n-BEDIT Row");
     addArray(c.parameter, c.columnOffset, c.rowOffset);
-    run("BSAVE BSAVE -BEDIT Row");
+    run("BSAVE\nBSAVE\n-BEDIT Row");
     EXPECT_EQ(starts(entitiesOf(L"Row")), c.starts);
     EXPECT_EQ(count("LINE"), 1);
   }
 }
 
 TEST_F(BlockEditor, ARefusedSaveChangesNothing) {
-  run(R"(-BEDIT Row LINE 7,7 8,8 "" BSAVE ERASE LINE#1 "" BPARAMETER _Base 2,2)");
+  run("-BEDIT Row\nLINE 7,7 8,8 \"\"\nBSAVE\nERASE LINE#1 \"\"\nBPARAMETER _Base 2,2");
   addArray("_Linear _Name Span 0,0 25,0 5,5 1", 1e-9);
   const OdDbObjectIdArray content = modelSpace();
   for (const char* command : {"BSAVE", "BSAVEAS Other", "BCLOSE _Save", "-BEDIT _Save Other"}) {
@@ -374,7 +404,8 @@ TEST_F(BlockEditor, RefusesArrayCopiesThatHoldTooMuch) {
   std::string vertices;
   for (int vertex = 0; vertex < 500; ++vertex)
     vertices += std::to_string(vertex) + "," + std::to_string(vertex % 2) + " ";
-  run("-BEDIT Row PLINE " + vertices + R"("" BPARAMETER _Linear _Name Span 0,0 3994,0 5,5 1
+  run("-BEDIT Row\nPLINE " + vertices + R"(""
+         BPARAMETER _Linear _Name Span 0,0 3994,0 5,5 1
          BACTION @Span _Array LWPOLYLINE#1 "" 1 3,3)");
   EXPECT_THAT(run("BSAVE"), HasSubstr("阵列动作生成的副本所含的对象和点超过二百万个。"));
   EXPECT_TRUE(editing() && editor().modified);
@@ -382,31 +413,41 @@ TEST_F(BlockEditor, RefusesArrayCopiesThatHoldTooMuch) {
 }
 
 TEST_F(BlockEditor, StaysOpenWhenTheParkedDrawingIsGone) {
-  run(R"(-BEDIT Part LINE 0,0 1,1 "")");
+  run("-BEDIT Part\nLINE 0,0 1,1 \"\"");
   change([&] { database().getBEDITANONYBLOCK().safeOpenObject(OdDb::kForWrite)->erase(); });
   EXPECT_THAT(run("BCLOSE _Discard"), HasSubstr("发现错误数据(42)"));
   EXPECT_EQ(count("LINE"), 1);
   // The first takes back the refused BCLOSE.
-  run("U U BCLOSE _Save");
+  run("U\nU\nBCLOSE _Save");
   EXPECT_THAT(entitiesOf(L"Part"), SizeIs(1));
 }
 
 TEST_F(BlockEditor, RefusesABlockThatWouldContainItselfOrReplaceAnExternalReference) {
   defineDoor();
   defineExternalReference();
-  run("-BEDIT Wall INSERT Door 0,0 1 0");
+  run("-BEDIT Wall\nINSERT Door 0,0 1 0");
   setFirstProperty("INSERT#1", 20);
   EXPECT_THAT(run("BSAVEAS Door _Yes"), HasSubstr("不能包含其自身"));
   EXPECT_THAT(run("BSAVEAS Site _Yes"), HasSubstr("外部参照"));
   EXPECT_THAT(entitiesOf(L"Site"), IsEmpty());
-  EXPECT_THAT(run("-BEDIT _Save Door INSERT Wall 0,0 1 0 BSAVE"), HasSubstr("不能包含其自身"));
+  EXPECT_THAT(run("-BEDIT _Save Door\nINSERT Wall 0,0 1 0\nBSAVE"), HasSubstr("不能包含其自身"));
   EXPECT_THAT(entitiesOf(L"Door"), SizeIs(2));
 }
 
 TEST_F(BlockEditor, ErasesOnlyANewBlockThatWasNeverSaved) {
-  run(R"(-BEDIT Untouched BCLOSE
-         -BEDIT Discarded LINE 0,0 1,1 "" -BEDIT _Discard Kept LINE 0,0 1,1 "" BSAVE ERASE LINE#1 ""
-         -BEDIT _Discard Renamed LINE 0,0 1,1 "" BSAVEAS Named ERASE LINE#1 "" BCLOSE _Discard)");
+  run(R"(-BEDIT Untouched
+         BCLOSE
+         -BEDIT Discarded
+         LINE 0,0 1,1 ""
+         -BEDIT _Discard Kept
+         LINE 0,0 1,1 ""
+         BSAVE
+         ERASE LINE#1 ""
+         -BEDIT _Discard Renamed
+         LINE 0,0 1,1 ""
+         BSAVEAS Named
+         ERASE LINE#1 ""
+         BCLOSE _Discard)");
   for (const wchar_t* name : {L"Untouched", L"Discarded", L"Renamed"}) EXPECT_FALSE(hasBlock(name));
   for (const wchar_t* name : {L"Kept", L"Named"}) EXPECT_THAT(entitiesOf(name), SizeIs(1));
   EXPECT_EQ(block(L"Kept")->blockInsertUnits(), OdDb::kUnitsMillimeters);
@@ -414,11 +455,11 @@ TEST_F(BlockEditor, ErasesOnlyANewBlockThatWasNeverSaved) {
 
 TEST_F(BlockEditor, AsksBeforeItRedefinesOrLeaves) {
   defineDoor();
-  run(R"(-BEDIT Part LINE 7,7 8,8 "")");
+  run("-BEDIT Part\nLINE 7,7 8,8 \"\"");
   EXPECT_THAT(run(R"(BSAVEAS door "")"), HasSubstr("是否重新定义？[是(Y)/否(N)]<否>"));
   EXPECT_THAT(entitiesOf(L"Door"), SizeIs(2));
-  run("BCLOSE ^C -BEDIT ^C");
-  EXPECT_THAT(run("DIALOGS _On BCLOSE\nCancel"), HasSubstr("是否将修改保存到 Part？"));
+  run("BCLOSE ^C\n-BEDIT ^C");
+  EXPECT_THAT(run("DIALOGS _On\nBCLOSE\nCancel"), HasSubstr("是否将修改保存到 Part？"));
   EXPECT_TRUE(editing());
 
   // Enter saves, and a cancelled name still closes.
@@ -426,9 +467,9 @@ TEST_F(BlockEditor, AsksBeforeItRedefinesOrLeaves) {
   EXPECT_FALSE(editing());
   EXPECT_THAT(entitiesOf(L"Part"), SizeIs(1));
 
-  run("INSERT Door 0,0 1 0 INSERT Door 0,0 1 0");
+  run("INSERT Door 0,0 1 0\nINSERT Door 0,0 1 0");
   setFirstProperty("INSERT#1", 20);
-  EXPECT_THAT(run("-BEDIT Door ERASE LINE#1 \"\" BSAVE\nNo"), HasSubstr("图形中有 2 个块"));
+  EXPECT_THAT(run("-BEDIT Door\nERASE LINE#1 \"\"\nBSAVE\nNo"), HasSubstr("图形中有 2 个块"));
   run("BCLOSE\nNo");
   EXPECT_THAT(entitiesOf(L"Door"), SizeIs(2));
 }
@@ -452,24 +493,24 @@ TEST_F(BlockEditor, OpensTheBlockOfTheSelectedReference) {
   setFirstProperty("INSERT#1", 20);
   // The true name is now stale.
   change([&] { block(L"Door", OdDb::kForWrite)->setName(L"Gate"); });
-  run(R"(SELECT INSERT#1 "" BEDIT)");
+  run("SELECT INSERT#1 \"\"\nBEDIT");
   EXPECT_EQ(database().getBEDITBLOCK(), database().findBlock(L"Gate"));
 
   run("BCLOSE");
   change([&] { block(L"Gate", OdDb::kForWrite)->appendOdDbEntity(*makeObject<OdDbProxyEntity>()); });
-  EXPECT_EQ(occurrences(run(R"(SELECT INSERT#1 "" -BEDIT Gate ^C)"), "块包含代理对象"), 2);
+  EXPECT_EQ(occurrences(run("SELECT INSERT#1 \"\"\n-BEDIT Gate ^C"), "块包含代理对象"), 2);
   EXPECT_FALSE(editing());
 }
 
 TEST_F(BlockEditor, UpdatesReferencesHoweverASavedBlockIsLeft) {
   for (const std::string leave :
-       {"BCLOSE _Save", "BSAVE BCLOSE", "-BEDIT _Save Other", "BSAVE BSAVEAS Other"}) {
+       {"BCLOSE _Save", "BSAVE\nBCLOSE", "-BEDIT _Save Other", "BSAVE\nBSAVEAS Other"}) {
     run("NEW");
     defineDoor();
     run("INSERT Door 0,0 1 0");
     setFirstProperty("INSERT#1", 25);
     const OdDbObjectId reference = id("INSERT#1");
-    run(R"(-BEDIT Door LINE 3,3 4,4 "" )" + leave);
+    run("-BEDIT Door\nLINE 3,3 4,4 \"\"\n" + leave);
     EXPECT_THAT(shownBy(reference), ElementsAre(IsPoint(0, 0), IsPoint(25, 0), IsPoint(3, 3))) << leave;
   }
 }
@@ -478,30 +519,31 @@ TEST_F(BlockEditor, AReferenceKeepsAValueAsLongAsItsParameterLives) {
   defineDoor();
   run("INSERT Door 0,0 1 0");
   setFirstProperty("INSERT#1", 25);
-  const std::string eraseAll = R"(ERASE LINEARPARAMETERENTITY#1 MOVEACTIONENTITY#1 "" )";
-  const std::string addAction = R"(BACTION LINEARPARAMETERENTITY#1 _Move _Second LINE#2 "" 12,-4 )";
-  const std::string addOther = "BPARAMETER _Linear _Name Other 0,0 10,0 5,3 1 " + addAction;
+  const std::string eraseAll = "ERASE LINEARPARAMETERENTITY#1 MOVEACTIONENTITY#1 \"\"\n";
+  const std::string addAction = "BACTION LINEARPARAMETERENTITY#1 _Move _Second LINE#2 \"\" 12,-4\n";
+  const std::string addOther = "BPARAMETER _Linear _Name Other 0,0 10,0 5,3 1\n" + addAction;
 
-  run("-BEDIT Door " + eraseAll + "BCLOSE _Discard");
-  run("-BEDIT Door " + eraseAll + "U BSAVE BCLOSE");
-  run(R"(-BEDIT Door ERASE MOVEACTIONENTITY#1 "" BSAVE )" + addAction + "BCLOSE _Save");
-  run("-BEDIT Door BSAVEAS Copy BSAVEAS Door _Yes BCLOSE");
+  run("-BEDIT Door\n" + eraseAll + "BCLOSE _Discard");
+  run("-BEDIT Door\n" + eraseAll + "U\nBSAVE\nBCLOSE");
+  run("-BEDIT Door\nERASE MOVEACTIONENTITY#1 \"\"\nBSAVE\n" + addAction + "BCLOSE _Save");
+  run("-BEDIT Door\nBSAVEAS Copy\nBSAVEAS Door _Yes\nBCLOSE");
   EXPECT_THAT(shownBy(id("INSERT#1")), ElementsAre(IsPoint(0, 0), IsPoint(25, 0)));
 
   // Another parameter may come to have the node id of the old one, but not its value.
-  run("-BEDIT Door " + eraseAll + addOther + "BCLOSE _Save");
+  run("-BEDIT Door\n" + eraseAll + addOther + "BCLOSE _Save");
   EXPECT_THAT(shownBy(id("INSERT#1")), ElementsAre(IsPoint(0, 0), IsPoint(10, 0)));
   setFirstProperty("INSERT#1", 25);
-  run("-BEDIT Copy BSAVEAS Door _Yes BCLOSE");
+  run("-BEDIT Copy\nBSAVEAS Door _Yes\nBCLOSE");
   EXPECT_THAT(shownBy(id("INSERT#1")), ElementsAre(IsPoint(0, 0), IsPoint(10, 0)));
 }
 
 TEST_F(BlockEditor, AnUndoCountsAsAChangeAndLookingDoesNot) {
   defineDoor();
   for (const std::string undone : {R"(ERASE LINE#1 "")", "BSAVE", "BCLOSE"}) {
-    EXPECT_THAT(run("-BEDIT Door " + undone + " U BCLOSE _Discard"), HasSubstr("放弃修改")) << undone;
+    EXPECT_THAT(run("-BEDIT Door\n" + undone + "\nU\nBCLOSE _Discard"), HasSubstr("放弃修改")) << undone;
   }
-  run(R"(-BEDIT Door LIST _All "" SELECT _All "" SVG )" + path("door.svg") + " SAVE " + path("door.kyd"));
+  run("-BEDIT Door\nLIST _All \"\"\nSELECT _All \"\"\nSVG " + path("door.svg") + "\nSAVE " +
+      path("door.kyd"));
   EXPECT_FALSE(editor().modified);
 }
 
@@ -543,7 +585,7 @@ TEST_F(BlockEditor, UndoAndRedoLeaveAnEditorThatWorks) {
   }
 
   // Back to just before the second BSAVE.
-  run(R"(U U U U U U U LINE 4,4 5,5 "" BCLOSE _Save INSERT Door 0,0 1 0)");
+  run("U\nU\nU\nU\nU\nU\nU\nLINE 4,4 5,5 \"\"\nBCLOSE _Save\nINSERT Door 0,0 1 0");
   setFirstProperty("INSERT#1", 25);
   EXPECT_THAT(shownBy(id("INSERT#1")), ElementsAre(IsPoint(-1, -1), IsPoint(24, -1), IsPoint(3, 3)));
   EXPECT_THAT(starts(modelSpace()), ElementsAre(IsPoint(7, 7)));

@@ -17,7 +17,7 @@ namespace {
 class VisibilityDisplay : public EditorTest {
  protected:
   void SetUp() override {
-    run(R"(-BEDIT Part LINE 1,0 1,5 "" LINE 2,0 2,5 "" LINE 3,0 3,5 "")");
+    run("-BEDIT Part\nLINE 1,0 1,5 \"\"\nLINE 2,0 2,5 \"\"\nLINE 3,0 3,5 \"\"");
     addVisibility({L"A", L"B", L"C"});
   }
 
@@ -38,33 +38,33 @@ class VisibilityDisplay : public EditorTest {
 };
 
 TEST_F(VisibilityDisplay, HideAndShowInOneStateOrAll) {
-  run(R"(BVHIDE LINE#1 "" "" BVHIDE LINE#1 LINE#2 VISIBILITYPARAMETERENTITY#1 "" _All)");
+  run("BVHIDE LINE#1 \"\" \"\"\nBVHIDE LINE#1 LINE#2 VISIBILITYPARAMETERENTITY#1 \"\" _All");
   EXPECT_THAT(visibility()->getVisStates()[0].hiddenIds, ElementsAre(id("LINE#1"), id("LINE#2")));
   // A hidden line can be picked while BVSHOW asks.
-  run(R"(VISIBILITY B BVSHOW 2,4 "" _Current SELECT LINE#3 "" BVHIDE _Current)");
+  run("VISIBILITY B\nBVSHOW 2,4 \"\" _Current\nSELECT LINE#3 \"\"\nBVHIDE _Current");
   EXPECT_EQ(looks(), "hsh");
   EXPECT_EQ(looksIn("A"), "hhs");
   run(R"(BVSHOW LINE#1 "" _All)");
   EXPECT_EQ(looks(), "shs");
   EXPECT_EQ(looksIn("B"), "ssh");
-  run("U U");
+  run("U\nU");
   EXPECT_EQ(looks(), "hhs");
 }
 
 TEST_F(VisibilityDisplay, ACancelledBvshowLeavesNoTrace) {
-  run(R"(BVHIDE LINE#1 "" "" BSAVE BVSHOW LINE#1 "" ^C)");
+  run("BVHIDE LINE#1 \"\" \"\"\nBSAVE\nBVSHOW LINE#1 \"\" ^C");
   EXPECT_EQ(looks(), "hss");
   EXPECT_FALSE(editor().modified);
   EXPECT_THAT(run("GETVAR BVMODE"), HasSubstr("BVMODE = 0"));
 }
 
 TEST_F(VisibilityDisplay, AreSavedAsTheFirstStateAndNeverFaded) {
-  run(R"(BVHIDE LINE#1 "" "" VISIBILITY B BVHIDE LINE#2 "" "" SETVAR BVMODE 1)");
+  run("BVHIDE LINE#1 \"\" \"\"\nVISIBILITY B\nBVHIDE LINE#2 \"\" \"\"\nSETVAR BVMODE 1");
   EXPECT_EQ(looks(), "sfs");
   run("BSAVE");
   EXPECT_EQ(looks(), "sfs");
   EXPECT_EQ(looks(entitiesOf(L"Part")), "hss");
-  run("SVG " + path("faded.svg") + " SETVAR BVMODE 0 SVG " + path("hidden.svg"));
+  run("SVG " + path("faded.svg") + "\nSETVAR BVMODE 0\nSVG " + path("hidden.svg"));
   EXPECT_EQ(looks(), "shs");
   EXPECT_THAT(fileContents(path("faded.svg")), HasSubstr(" opacity="));
   EXPECT_THAT(fileContents(path("hidden.svg")), Not(HasSubstr(" opacity=")));
@@ -79,7 +79,7 @@ TEST_F(VisibilityDisplay, UndoShowsHiddenObjectsAsBvmodeSaysNow) {
   const auto setBvmode = [](int value) {
     ASSERT_EQ(kyedSetVar(L"BVMODE", OdResBuf::ofShort(value)), RTNORM);
   };
-  run(R"(BVHIDE LINE#1 "" "" ERASE _All "")");
+  run("BVHIDE LINE#1 \"\" \"\"\nERASE _All \"\"");
   setBvmode(1);
   run("U");
   EXPECT_EQ(looks(), "fss");
@@ -94,29 +94,29 @@ TEST_F(VisibilityDisplay, UndoShowsHiddenObjectsAsBvmodeSaysNow) {
   run("U");
   EXPECT_EQ(looks(), "fss");
   // Undoing the change of BVMODE itself.
-  run("SETVAR BVMODE 0 SETVAR BVMODE 1 U");
+  run("SETVAR BVMODE 0\nSETVAR BVMODE 1\nU");
   EXPECT_EQ(looks(), "hss");
   EXPECT_EQ(readSysVar<std::int16_t>(L"BVMODE"), 0);
 }
 
 // Redo puts BVMODE back after the objects that its change faded, which stay faded.
 TEST_F(VisibilityDisplay, RedoOfAChangeOfBvmodeFadesAgain) {
-  run(R"(BVHIDE LINE#1 "" "" SETVAR BVMODE 1 U)");
+  run("BVHIDE LINE#1 \"\" \"\"\nSETVAR BVMODE 1\nU");
   EXPECT_EQ(looks(), "hss");
   run("REDO");
   EXPECT_EQ(looks(), "fss");
   EXPECT_THAT(run("GETVAR BVMODE"), HasSubstr("BVMODE = 1"));
-  run("U U REDO REDO");
+  run("U\nU\nREDO\nREDO");
   EXPECT_EQ(looks(), "fss");
 }
 
 TEST_F(VisibilityDisplay, UndoLeavesAHiddenObjectThatTheUserShowed) {
-  run(R"(BVHIDE LINE#1 "" "" SET LINE#1 Visible true MOVE LINE#2 "" 0,0 1,1 U)");
+  run("BVHIDE LINE#1 \"\" \"\"\nSET LINE#1 Visible true\nMOVE LINE#2 \"\" 0,0 1,1\nU");
   EXPECT_EQ(looks(), "sss");
 }
 
 TEST_F(VisibilityDisplay, ANewObjectBelongsToTheCurrentStateAlone) {
-  run(R"(VISIBILITY B LINE 4,0 4,5 "" BPARAMETER _Base 0,0 BPARAMETER _Point 9,9 10,10 1)");
+  run("VISIBILITY B\nLINE 4,0 4,5 \"\"\nBPARAMETER _Base 0,0\nBPARAMETER _Point 9,9 10,10 1");
   change([&] {
     database()
         .addBlock(L"Other")
@@ -137,22 +137,26 @@ TEST_F(VisibilityDisplay, ANewObjectBelongsToTheCurrentStateAlone) {
 }
 
 TEST_F(VisibilityDisplay, ACopyOfAHiddenObjectShowsButANewGripOfOneDoesNot) {
-  run(R"(BPARAMETER _Point _Name Knob 9,9 10,10 0 BVHIDE LINE#1 @Knob "" "")");
-  run(R"(COPY LINE#1 "" 0,0 3,0 BGRIPSET @Knob 1)");
+  run("BPARAMETER _Point _Name Knob 9,9 10,10 0\nBVHIDE LINE#1 @Knob \"\" \"\"");
+  run("COPY LINE#1 \"\" 0,0 3,0\nBGRIPSET @Knob 1");
   EXPECT_EQ(looks(), "hsss");
   EXPECT_EQ(open("XYGRIPENTITY#1")->visibility(), OdDb::kInvisible);
 }
 
 TEST_F(VisibilityDisplay, ACopyOfTheParameterDoesNotTakeItsPlace) {
-  run(R"(VISIBILITY B BVHIDE LINE#2 "" "" COPY @Look "" 0,0 1,1 BSAVE)");
+  run("VISIBILITY B\nBVHIDE LINE#2 \"\" \"\"\nCOPY @Look \"\" 0,0 1,1\nBSAVE");
   EXPECT_EQ(looks(), "shs");
   run("-BVSTATE _Set C");
   EXPECT_EQ(looks(), "sss");
 }
 
 TEST_F(VisibilityDisplay, ArrayCopiesShowWithTheirOriginals) {
-  run(R"(BPARAMETER _Linear _Name Span 0,0 20,0 5,5 1 BACTION @Span _Array LINE#1 LINE#2 "" 10 3,3
-         BVHIDE LINE#1 "" "" VISIBILITY B BVHIDE LINE#2 "" "" BCLOSE _Save)");
+  run(R"(BPARAMETER _Linear _Name Span 0,0 20,0 5,5 1
+         BACTION @Span _Array LINE#1 LINE#2 "" 10 3,3
+         BVHIDE LINE#1 "" ""
+         VISIBILITY B
+         BVHIDE LINE#2 "" ""
+         BCLOSE _Save)");
   EXPECT_EQ(looks(entitiesOf(L"Part")), "hsshs");
 }
 
@@ -190,7 +194,7 @@ TEST_F(EditorInterface, PalettesComeAndGoWithTheEditor) {
                                                        {"BAUTHORPALETTECLOSE", "1000"},
                                                        {"BAUTHORPALETTE", "1111"},
                                                        // These four changed nothing that undo restores.
-                                                       {"U U U U", "1111"},
+                                                       {"U\nU\nU\nU", "1111"},
                                                        {"U", "0000"},
                                                        {"REDO", "1111"},
                                                        {"BCLOSE", "0000"},
@@ -222,7 +226,7 @@ TEST_F(EditorInterface, TheModeListenerIsToldOnceOnEnteringAndOnceOnLeaving) {
   } listener;
   CTzSystem::instance().setModeListener(&listener);
   const ScopeExit uninstall([] { CTzSystem::instance().setModeListener(nullptr); });
-  run(R"(-BEDIT Part LINE 0,0 1,1 "" BSAVE U)");
+  run("-BEDIT Part\nLINE 0,0 1,1 \"\"\nBSAVE\nU");
   EXPECT_EQ(listener.calls, 1);
   run("BCLOSE _Save");
   EXPECT_EQ(listener.calls, 2);
@@ -258,7 +262,7 @@ TEST_F(EditorInterface, EachToolPresetsOneCommand) {
     EXPECT_THAT(run(command), Not(HasSubstr(kindPrompt)));
     EXPECT_THAT(run(command), HasSubstr(kindPrompt));
   }
-  EXPECT_THAT(run("TOOL MMU_BE_POLARSTRETCHACTION BACTIONTOOL ^C"), HasSubstr("极轴拉伸"));
+  EXPECT_THAT(run("TOOL MMU_BE_POLARSTRETCHACTION\nBACTIONTOOL ^C"), HasSubstr("极轴拉伸"));
   // The host has no such tool, but another host may.
   run("TOOL MMU_BE_PTPARAM");
   CTzSystem::instance().userInterface().clickTool({L"MMU_BE_UNKNOWN"});
@@ -285,17 +289,19 @@ TEST_F(EditorInterface, ADoubleClickStartsTheCommandThatEditsTheElement) {
               exceptions.contains(kind.dxfName) ? exceptions.at(kind.dxfName) : byFamily[kind.family]);
   }
 
-  run(R"(NEW -BEDIT Part LINE 0,0 1,1 "" BPARAMETER _Point 0,0 1,0 1 BPARAMETER _looKup 5,5 1)");
+  run("NEW\n-BEDIT Part\nLINE 0,0 1,1 \"\"\nBPARAMETER _Point 0,0 1,0 1\nBPARAMETER _looKup 5,5 1");
   EXPECT_THAT(run(R"(DBLCLICK POINTPARAMETERENTITY#1 _Move LINE#1 "" 3,3)"), HasSubstr("输入动作类型"));
   EXPECT_EQ(macroFor(id("MOVEACTIONENTITY#1")), L"_BACTIONSET _m");
   run(R"(ERASE LINE#1 "")");
   EXPECT_EQ(macroFor(id("MOVEACTIONENTITY#1")), L"_BACTIONSET");
-  run("DIALOGS _On BACTION LOOKUPPARAMETERENTITY#1 6,6\npress Cancel");
+  run("DIALOGS _On\nBACTION LOOKUPPARAMETERENTITY#1 6,6\npress Cancel");
   EXPECT_EQ(macroFor(id("LOOKUPACTIONENTITY#1")), L"_BLOOKUPTABLE");
 }
 
 TEST_F(EditorInterface, SelectingAnElementShowsWhatBelongsToIt) {
-  run(R"(-BEDIT Part LINE 0,0 10,0 "" BPARAMETER _Linear _Name Span 0,0 10,0 5,3 2
+  run(R"(-BEDIT Part
+         LINE 0,0 10,0 ""
+         BPARAMETER _Linear _Name Span 0,0 10,0 5,3 2
          BACTION @Span _sTretch _Second 8,-2 12,2 LINE#1 "" 12,-4)");
   const OdDbObjectId line = id("LINE#1"), parameter = id("@Span"), action = id("STRETCHACTIONENTITY#1");
   const OdDbObjectId endGrip = id("LINEARGRIPENTITY#1"), startGrip = id("LINEARGRIPENTITY#2");

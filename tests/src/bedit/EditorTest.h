@@ -53,7 +53,8 @@ class EditorTest : public ConsoleTest {
   // Block Door: a line, and a second one at 10,0 that follows the end of the parameter Width.
   void defineDoor() {
     run(R"(-BEDIT Door
-           LINE 0,0 10,0 "" LINE 10,0 10,5 ""
+           LINE 0,0 10,0 ""
+           LINE 10,0 10,5 ""
            BPARAMETER _Linear _Label Width 0,0 10,0 5,3 1
            BACTION LINEARPARAMETERENTITY#1 _Move _Second LINE#2 "" 12,-4
            BCLOSE _Save)");

@@ -54,7 +54,7 @@ TEST_F(BactionTest, ACancelAtAnyPromptLeavesNothing) {
   for (const std::string whole : kWholeCommands) {
     for (auto end = whole.find(' '); end != whole.npos; end = whole.find(' ', end + 1)) {
       // A yes/no question takes the first cancel for Enter.
-      run(whole.substr(0, end) + " ^C ^C");
+      run(whole.substr(0, end) + " ^C\n^C");
       ASSERT_EQ(database().undoLog().revision(), revision) << whole.substr(0, end);
       ASSERT_EQ(count(), objects) << whole.substr(0, end);
     }
@@ -136,16 +136,16 @@ TEST_F(BactionTest, OffersTheKindsThatSuitTheParameter) {
 }
 
 TEST_F(BactionTest, TakesASingleSelectedParameterWithoutAsking) {
-  EXPECT_THAT(run(R"(SELECT @Flip "" BACTION ^C)"), Not(HasSubstr("选择参数")));
+  EXPECT_THAT(run("SELECT @Flip \"\"\nBACTION ^C"), Not(HasSubstr("选择参数")));
   for (const std::string selection : {"@Flip @Linear", "LINE#1"}) {
-    const std::string out = run("SELECT " + selection + R"( "" BACTION ^C)");
+    const std::string out = run("SELECT " + selection + " \"\"\nBACTION ^C");
     EXPECT_THAT(out, HasSubstr("选择参数"));
     EXPECT_THAT(out, Not(HasSubstr("不是有效的参数")));
   }
 }
 
 TEST_F(BactionTest, RefusesWhatCannotDriveTheAction) {
-  run("BPARAMETER _Alignment N Wall 0,0 1,0 BPARAMETER _Visibility N Views 0,0 1 BPARAMETER _Base 0,0");
+  run("BPARAMETER _Alignment N Wall 0,0 1,0\nBPARAMETER _Visibility N Views 0,0 1\nBPARAMETER _Base 0,0");
   EXPECT_EQ(occurrences(run("BACTION LINE#1 @Wall @Views BASEPOINTPARAMETERENTITY#1 ^C"),
                         "所选对象不是有效的参数对象"),
             4);
@@ -170,9 +170,9 @@ TEST_F(BactionTest, ALookupActionOpensItsTableAndTakesUpItsParameter) {
 }
 
 TEST_F(BactionTest, OnlyBactiontoolFollowsAToolButBothUseItUp) {
-  run(R"(TOOL MMU_BE_SCALEACTION BACTIONTOOL @Linear LINE#1 "" 5,5)");
+  run("TOOL MMU_BE_SCALEACTION\nBACTIONTOOL @Linear LINE#1 \"\" 5,5");
   EXPECT_EQ(count("SCALEACTIONENTITY"), 1);
-  EXPECT_THAT(run("TOOL MMU_BE_SCALEACTION BACTION @Linear ^C"), HasSubstr("输入动作类型"));
+  EXPECT_THAT(run("TOOL MMU_BE_SCALEACTION\nBACTION @Linear ^C"), HasSubstr("输入动作类型"));
   EXPECT_THAT(run("BACTIONTOOL ^C"), HasSubstr("输入动作类型"));
 }
 
@@ -271,8 +271,12 @@ TEST_F(BactionTest, OnlyAPolarStretchMayHaveNoObjects) {
 }
 
 TEST_F(BactionTest, ASelectionLosesWhatTheActionMustNotWorkOn) {
-  run(R"(ATTDEF Loose a 0,0 ATTDEF Fixed b 0,5
-         LAYER Locked _Current CIRCLE 0,0 1 LAYER 0 _Current LAYER Locked _Lock)");
+  run(R"(ATTDEF Loose a 0,0
+         ATTDEF Fixed b 0,5
+         LAYER Locked _Current
+         CIRCLE 0,0 1
+         LAYER 0 _Current
+         LAYER Locked _Lock)");
   open<OdDbAttributeDefinition>("ATTDEF#1", OdDb::kForWrite)->setLockPositionInBlock(false);
   open<OdDbAttributeDefinition>("ATTDEF#2", OdDb::kForWrite)->setLockPositionInBlock(true);
 

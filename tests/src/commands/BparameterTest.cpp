@@ -252,11 +252,11 @@ TEST_F(BparameterTest, AlignmentAsksItsTypeOnEnterAndNeverItsGrips) {
 }
 
 TEST_F(BparameterTest, ABlockHasOneVisibilityAndOneBasePointParameter) {
-  run("BPARAMETER _Visibility 1,1 1 BPARAMETER _Base 2,2");
+  run("BPARAMETER _Visibility 1,1 1\nBPARAMETER _Base 2,2");
   EXPECT_THAT(run("BPARAMETER _Visibility"), HasSubstr("** 块定义中已存在可见性参数。 **"));
   EXPECT_THAT(run("BPARAMETER _Base"), HasSubstr("** 块定义中已经存在基点参数。 **"));
   // The refusals are steps that change nothing.
-  run("U U U U BPARAMETER _Visibility 1,1 1 BPARAMETER _Base 2,2");
+  run("U\nU\nU\nU\nBPARAMETER _Visibility 1,1 1\nBPARAMETER _Base 2,2");
   EXPECT_EQ(count("VISIBILITYPARAMETERENTITY") + count("BASEPOINTPARAMETERENTITY"), 2);
 }
 
@@ -268,7 +268,7 @@ TEST_F(BparameterTest, TextsOfAnyLengthAreKeptAndNeverAFormat) {
 }
 
 TEST_F(BparameterTest, AToolGivesEachGripItsOwnAction) {
-  const std::string out = run("TOOL MMU_BE_XYMOVEGRIDSS BPARAMETER _Name P 0,0 40,30");
+  const std::string out = run("TOOL MMU_BE_XYMOVEGRIDSS\nBPARAMETER _Name P 0,0 40,30");
   EXPECT_THAT(out, Not(HasSubstr("输入夹点数")));
   const double gap = 2 * KyDbBlockElementEntity::getElementSize(L"BPARAMETERSIZE");
   const std::pair<const wchar_t*, OdGePoint3d> expected[] = {{L"EndXDelta EndYDelta", {40, 30}},
@@ -305,7 +305,7 @@ TEST_F(BparameterTest, AToolAddsItsActionOnlyWhereThatSuits) {
   };
   for (const auto& [tool, answers, action, connections] : cases) {
     SCOPED_TRACE(tool);
-    run(std::string("TOOL MMU_BE_") + tool + " BPARAMETER " + answers);
+    run(std::string("TOOL MMU_BE_") + tool + "\nBPARAMETER " + answers);
     const OdDbObjectIdArray actions = open<KyDbBlockGripParameterEntity>("@P")->getActionObjIds();
     if (action) {
       const std::string name = action + std::string("ACTIONENTITY#1");
@@ -320,7 +320,7 @@ TEST_F(BparameterTest, AToolAddsItsActionOnlyWhereThatSuits) {
 }
 
 TEST_F(BparameterTest, AToolServesOneCommandEvenIfThatIsCancelled) {
-  run("TOOL MMU_BE_LINEMOVE BPARAMETER ^C");
+  run("TOOL MMU_BE_LINEMOVE\nBPARAMETER ^C");
   EXPECT_THAT(run("BPARAMETER ^C"), HasSubstr("输入参数类型"));
 }
 

@@ -43,7 +43,7 @@ TEST_F(ReeditingTest, NewAndModifiedSetsCanBeUndoneAndSurviveASave) {
   run("U");
   EXPECT_EQ(objectsOf(kStretch), ids({"LINE#2"}));
   EXPECT_EQ(frameOf(kStretch), (Frame{{2, 2}, {3, 3}}));
-  run("REDO BSAVE");
+  run("REDO\nBSAVE");
   EXPECT_EQ(objectsOf(kStretch), ids({"LINE#1", "LINE#3"}));
   EXPECT_EQ(frameOf(kStretch), (Frame{{4, 4}, {5, 5}}));
 }
@@ -52,7 +52,7 @@ TEST_F(ReeditingTest, ASetMayBeEmptiedAndIsThenNotOfferedForModifying) {
   run(R"(BACTION @Point _Move LINE#1 "" 5,5
          BACTIONSET MOVEACTIONENTITY#1 _New "")");
   EXPECT_THAT(objectsOf(kMove), IsEmpty());
-  const std::string out = run(R"(SELECT MOVEACTIONENTITY#1 "" BACTIONSET LINE#2 "")");
+  const std::string out = run("SELECT MOVEACTIONENTITY#1 \"\"\nBACTIONSET LINE#2 \"\"");
   EXPECT_THAT(out, Not(HasSubstr("新建")));
   EXPECT_EQ(objectsOf(kMove), ids({"LINE#2"}));
 }
@@ -88,14 +88,14 @@ TEST_F(ReeditingTest, AnObjectKeepsItsFirstArrayActionWhateverIsCommittedLater) 
     EXPECT_THAT(run(R"(BACTIONSET ARRAYACTIONENTITY#1 _New LINE#1 "")"), Not(HasSubstr("阵列动作关联")));
     EXPECT_EQ(objectsOf("ARRAYACTIONENTITY#1"), ids({"LINE#1"}));
   }
-  run(R"(ERASE ARRAYACTIONENTITY#1 "" U)");
+  run("ERASE ARRAYACTIONENTITY#1 \"\"\nU");
   EXPECT_THAT(run(R"(BACTIONSET ARRAYACTIONENTITY#2 _New LINE#1 LINE#2 "")"),
               HasSubstr("\n1 个对象已与某个阵列动作关联。"));
   EXPECT_EQ(objectsOf("ARRAYACTIONENTITY#2"), ids({"LINE#2"}));
 }
 
 TEST_F(ReeditingTest, BactionsetRefusesLookupActionsAndOtherObjects) {
-  run("TOOL MMU_BE_FINDSS BPARAMETER 0,0");
+  run("TOOL MMU_BE_FINDSS\nBPARAMETER 0,0");
   EXPECT_EQ(occurrences(run("BACTIONSET LOOKUPACTIONENTITY#1 @Linear ^C"), "所选对象不是动作对象"), 2);
 }
 
@@ -171,22 +171,23 @@ TEST_F(ReeditingTest, BassociateAlertsForAGripThatItLeavesIdle) {
 
 TEST_F(ReeditingTest, BassociateRefusesWhatIsNoFreeAction) {
   run(R"(BACTION @Polar _Move "" LINE#1 "" 5,5
-         TOOL MMU_BE_FINDSS BPARAMETER 0,0)");
-  const std::string out = run(R"(SELECT MOVEACTIONENTITY#1 "" BASSOCIATE LOOKUPACTIONENTITY#1 LINE#1 ^C)");
+         TOOL MMU_BE_FINDSS
+         BPARAMETER 0,0)");
+  const std::string out = run("SELECT MOVEACTIONENTITY#1 \"\"\nBASSOCIATE LOOKUPACTIONENTITY#1 LINE#1 ^C");
   EXPECT_THAT(out, HasSubstr("已经与 极轴 参数关联的动作: Polar"));
   EXPECT_THAT(out, HasSubstr("查寻动作已与查寻参数关联"));
   EXPECT_THAT(out, HasSubstr("所选对象不是动作对象"));
 }
 
 TEST_F(ReeditingTest, ALookupActionWithOnlyInputColumnsIsFree) {
-  run("TOOL MMU_BE_FINDSS BPARAMETER _Name Lost 0,0");
+  run("TOOL MMU_BE_FINDSS\nBPARAMETER _Name Lost 0,0");
   runAsCommand([&] {
     const auto action = open<KyDbBlockLookupActionEntity>("LOOKUPACTIONENTITY#1", OdDb::kForWrite);
     auto columns = action->getColumnInfo();
     columns.insert(columns.begin(), {.connection = L"UpdatedDistance", .parameterId = id("@Linear")});
     action->setColumnInfo(columns);
   });
-  run("ERASE @Lost \"\" BASSOCIATE LOOKUPACTIONENTITY#1 @Lookup\npress Cancel");
+  run("ERASE @Lost \"\"\nBASSOCIATE LOOKUPACTIONENTITY#1 @Lookup\npress Cancel");
   EXPECT_EQ(actionsOf("@Lookup"), ids({"LOOKUPACTIONENTITY#1"}));
 }
 
@@ -202,7 +203,10 @@ TEST_F(ReeditingTest, BassociateRefusesAParameterThatClosesACycle) {
 TEST_F(ReeditingTest, GripCountsCanBeUndoneAndSurviveASave) {
   run(R"(BGRIPSET @Linear "" 0
          BGRIPSET POLARGRIPENTITY#2 1
-         SELECT @XY "" BGRIPSET 1 BGRIPSET @XY 4 U)");
+         SELECT @XY ""
+         BGRIPSET 1
+         BGRIPSET @XY 4
+         U)");
   for (const char* command : {"", "BSAVE"}) {
     run(command);
     EXPECT_EQ(gripsOf("@Linear"), 0);
@@ -213,15 +217,15 @@ TEST_F(ReeditingTest, GripCountsCanBeUndoneAndSurviveASave) {
 }
 
 TEST_F(ReeditingTest, RepositionCanBeUndoneAndSurvivesASave) {
-  run("GRIP LINEARGRIPENTITY#1 0 13,4 BSAVE BGRIPSET @Linear _Reposition U");
+  run("GRIP LINEARGRIPENTITY#1 0 13,4\nBSAVE\nBGRIPSET @Linear _Reposition\nU");
   EXPECT_THAT(gripOffset(), IsPoint(3, 4));
-  run("REDO BSAVE");
+  run("REDO\nBSAVE");
   EXPECT_THAT(gripOffset(), IsPoint(0, 0));
   EXPECT_EQ(gripsOf("@Linear"), 2);
 }
 
 TEST_F(ReeditingTest, BgripsetOffersTheCountsOfTheKind) {
-  run("BPARAMETER _Alignment _Name Wall 0,0 1,0 BPARAMETER _Base 0,0");
+  run("BPARAMETER _Alignment _Name Wall 0,0 1,0\nBPARAMETER _Base 0,0");
   EXPECT_EQ(occurrences(run("BGRIPSET @Wall ALIGNMENTGRIPENTITY#1 BASEPOINTPARAMETERENTITY#1 LINE#1 ^C"),
                         "所选对象不是有效的参数对象"),
             4);

@@ -88,10 +88,10 @@ TEST_F(Actions, AnErasedObjectLeavesItsSetsAndComesBackOnce) {
 TEST_F(Actions, AnErasedObjectIsNotSavedAndUndoPutsItBackInItsPlace) {
   const OdDbObjectId actionId = add<Move>()->objectId();
   give(*actionId.safeOpenObject<Move>(OdDb::kForWrite), {first, second});
-  run("ERASE LINE#1 \"\" BSAVE");
+  run("ERASE LINE#1 \"\"\nBSAVE");
   EXPECT_THAT(open<Move>("MOVEACTIONENTITY#1")->getActionObjectIds(), ElementsAre(id("LINE#1")));
 
-  run("U U");
+  run("U\nU");
   EXPECT_THAT(actionId.safeOpenObject<Move>()->getActionObjectIds(), ElementsAre(first, second));
   EXPECT_TRUE(getBeditData()->actionMaps.hasAction(first, actionId));
 }

@@ -151,8 +151,11 @@ TEST_F(ElementDrawingTest, DistanceMarks) {
 
 // Marks without a maximum run on to the edge of the screen, which is the edge of the picture.
 TEST_F(ElementDrawingTest, OpenEndedMarksStopAtTheEdgeOfThePicture) {
-  run(R"(LINE 0,-20 0,20 "" BPARAMETER _Linear _Name Span 0,0 10,0 5,3 1
-         SET @Span ValueSetType 1 SET @Span ValueSetIncrement 2 SVG )" +
+  run(R"(LINE 0,-20 0,20 ""
+         BPARAMETER _Linear _Name Span 0,0 10,0 5,3 1
+         SET @Span ValueSetType 1
+         SET @Span ValueSetIncrement 2
+         SVG )" +
       path("marks.svg"));
   // Each mark crosses the dimension line upright, in the grey of colour 8.
   const std::string svg = fileContents(path("marks.svg"));

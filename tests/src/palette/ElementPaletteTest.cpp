@@ -253,7 +253,7 @@ TEST_F(ElementPaletteTest, AChoiceIsGivenOnlyForACookieThatWasOffered) {
 }
 
 TEST_F(ElementPaletteTest, AnEmptyFrameHasOneCornerThatCannotBeSetOrNone) {
-  run(R"(SET STRETCHACTIONENTITY#1 Coordinates "" SET POLARSTRETCHACTIONENTITY#1 Coordinates "")");
+  run("SET STRETCHACTIONENTITY#1 Coordinates \"\"\nSET POLARSTRETCHACTIONENTITY#1 Coordinates \"\"");
   EXPECT_EQ(row("STRETCHACTIONENTITY#1", "顶点X"), "0.0000");
   EXPECT_THAT(runFailing("PROPERTY STRETCHACTIONENTITY#1 顶点X 1"), HasSubstr("0x8007139F"));
   EXPECT_THAT(outline("POLARSTRETCHACTIONENTITY#1"), testing::Not(HasSubstr("顶点")));
@@ -271,7 +271,7 @@ TEST_F(ElementPaletteTest, AMaximumMayBeAbsentOrVeryLong) {
 }
 
 TEST_F(ElementPaletteTest, AListsButtonOpensTheValueListDialog) {
-  run("SET @Linear ValueSetType 2 SET @Linear ValueSetList 3,1,2,2 SET @Polar AngleValueSetType 2");
+  run("SET @Linear ValueSetType 2\nSET @Linear ValueSetList 3,1,2,2\nSET @Polar AngleValueSetType 2");
   EXPECT_EQ(row("@Linear", "距离值列表"), "1.0000,2.0000,3.0000  [...]");
   run("PROPERTY @Linear 距离值列表 ...\ntype 4013 7\npress Cancel");
   EXPECT_EQ(get("@Linear", "ValueSetList"), "3,1,2,2");
@@ -284,7 +284,7 @@ TEST_F(ElementPaletteTest, AListsButtonOpensTheValueListDialog) {
 }
 
 TEST_F(ElementPaletteTest, AListsButtonKeepsToItsOwnParameter) {
-  run("BPARAMETER _Linear _Name Other 0,0 4,0 2,3 2 SET @Other ValueSetType 2");
+  run("BPARAMETER _Linear _Name Other 0,0 4,0 2,3 2\nSET @Other ValueSetType 2");
   OPMDialogProc button;
   addedProperties("@Linear").front().as<IDynamicDialogProperty>()->GetCustomDialogProc(&button);
   EXPECT_EQ(row("@Other", "距离值列表"), "4.0000  [...]");
@@ -299,7 +299,7 @@ TEST_F(ElementPaletteTest, AnActionsButtonStartsItsCommand) {
   EXPECT_EQ(objectsOf("FLIPACTIONENTITY#1"), ids({"LINE#2", "LINE#3"}));
   EXPECT_EQ(row("FLIPACTIONENTITY#1", "选择集"), "2 对象  [...]");
   EXPECT_THAT(run("PROPERTY LOOKUPACTIONENTITY#1 查寻表 ...\npress Cancel"), HasSubstr("== 特性查寻表 =="));
-  EXPECT_THAT(runFailing("SELECT LINE#1 LINE#2 \"\" PROPERTY FLIPACTIONENTITY#1 选择集 ..."),
+  EXPECT_THAT(runFailing("SELECT LINE#1 LINE#2 \"\"\nPROPERTY FLIPACTIONENTITY#1 选择集 ..."),
               HasSubstr("read-only"));
 }
 

@@ -55,10 +55,10 @@ TEST_F(ReferencePaletteTest, ShowsEachPropertyOnceInTheDrawingsUnits) {
                           "  Swing = 0", "  Stop = 0  [0 | 45 | 90]", "  Hand = Left  [Left | Right]",
                           "  Color = 可见性状态0  [可见性状态0 | Oak]"));
 
-  run("SETVAR AUNITS 3 SETVAR AUPREC 2 SETVAR LUPREC 1 PROPERTY INSERT#1 Swing 1.5 PROPERTY INSERT#1 Stop 1.5");
+  run("SETVAR AUNITS 3\nSETVAR AUPREC 2\nSETVAR LUPREC 1\nPROPERTY INSERT#1 Swing 1.5\nPROPERTY INSERT#1 Stop 1.5");
   EXPECT_EQ(row("Swing"), "1.50");
   EXPECT_EQ(row("Stop"), "1.57  [0.00 | 0.79 | 1.57]");
-  EXPECT_THAT(run("SELECT INSERT#1 \"\" PROPERTIES PROPERTY INSERT#1 Depth 7 PROPERTIES"),
+  EXPECT_THAT(run("SELECT INSERT#1 \"\"\nPROPERTIES\nPROPERTY INSERT#1 Depth 7\nPROPERTIES"),
               HasSubstr("Depth = 7.0\n"));
 }
 
@@ -118,7 +118,7 @@ TEST_F(ReferencePaletteTest, ARefusalIsAnErrorThatChangesNothing) {
   for (const auto& [answers, error] : cases) {
     EXPECT_THAT(runFailing("PROPERTY INSERT#1 " + answers), HasSubstr(error)) << answers;
   }
-  EXPECT_THAT(runFailing("LAYER 0 _Lock PROPERTY INSERT#1 Depth 3"),
+  EXPECT_THAT(runFailing("LAYER 0 _Lock\nPROPERTY INSERT#1 Depth 3"),
               HasSubstr("Depth failed with 0x80070005 (access denied: the object is on a locked layer"));
   EXPECT_EQ(paletteLines(*this, "INSERT#1"), before);
 }
@@ -142,7 +142,7 @@ TEST_F(ReferencePaletteTest, APropertyWithChoicesHasNoUnitsOfItsOwn) {
 }
 
 TEST_F(ReferencePaletteTest, APlainReferenceHasNoPropertiesAndAnUnboundObjectNoAnswer) {
-  run("-BEDIT Plain LINE 0,0 1,1 \"\" BCLOSE _Save INSERT Plain 5,5 1 0");
+  run("-BEDIT Plain\nLINE 0,0 1,1 \"\"\nBCLOSE _Save\nINSERT Plain 5,5 1 0");
   const auto source = makeComObject<DbBlockParameterSource>();
   VARIANT properties = 1;
   EXPECT_EQ(source->GetProperties(automationObjectOf(id("INSERT#2")).get(), &properties), S_OK);
@@ -157,7 +157,7 @@ TEST_F(ReferencePaletteTest, APlainReferenceHasNoPropertiesAndAnUnboundObjectNoA
 }
 
 TEST_F(ReferencePaletteTest, AChoiceIsNamedInFullHoweverLongItsNumber) {
-  run("-BEDIT Door SET @Span ValueSetList 10,1e80 BCLOSE _Save");
+  run("-BEDIT Door\nSET @Span ValueSetList 10,1e80\nBCLOSE _Save");
   BSTR name;
   ASSERT_EQ(property(0).as<IDynamicEnumProperty>()->GetPropValueName(1, &name), S_OK);
   EXPECT_EQ(name, kydbRToS(1e80));
