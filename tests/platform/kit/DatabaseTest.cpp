@@ -644,11 +644,13 @@ TEST(Filer, ACountIsNeitherTrustedNorReserved) {
 
 TEST_F(Database, EqualListsOfIdsShareOneStorageAndAreFiledAsArrays) {
   const OdDbObjectIdArray ids = {addLine(), addLine(), addLine()};
-  const OdDbSharedIdArray list = ids;
-  EXPECT_TRUE(list.sharesStorageWith(OdDbObjectIdArray(ids)));
+  const OdDbSharedIdArray list(ids);
+  EXPECT_TRUE(list.sharesStorageWith(OdDbSharedIdArray(ids)));
   EXPECT_FALSE(list.sharesStorageWith(OdDbSharedIdArray{ids[0], ids[1]}));
   EXPECT_FALSE(list.sharesStorageWith(OdDbSharedIdArray{ids[0], ids[2], ids[1]}));
-  EXPECT_TRUE(OdDbSharedIdArray().sharesStorageWith(OdDbObjectIdArray()));
+  EXPECT_TRUE(OdDbSharedIdArray().sharesStorageWith(OdDbSharedIdArray(OdDbObjectIdArray())));
+  // Each list that is made looks in the pool, so none is made in passing, as by comparing with a plain one.
+  static_assert(!std::is_convertible_v<OdDbObjectIdArray, OdDbSharedIdArray>);
   EXPECT_THAT(list.ids(), ElementsAre(ids[0], ids[1], ids[2]));
 
   OdDbDwgFiler asList(OdDbDwgFiler::kFileFiler), asArray(OdDbDwgFiler::kFileFiler);
@@ -660,7 +662,7 @@ TEST_F(Database, EqualListsOfIdsShareOneStorageAndAreFiledAsArrays) {
   EXPECT_TRUE(reading.next<OdDbSharedIdArray>().empty());
 
   // The storage goes with the last list that holds it.
-  { const OdDbSharedIdArray gone = OdDbObjectIdArray{ids[1]}; }
+  { const OdDbSharedIdArray gone(OdDbObjectIdArray{ids[1]}); }
   EXPECT_THAT(OdDbSharedIdArray{ids[1]}.ids(), ElementsAre(ids[1]));
 }
 
