@@ -146,6 +146,9 @@ bool packedItemHolds(int tag, std::size_t alternative, const char* value, const 
 
 OdDbDatabase* OdDbObject::database() const { return OdDbDatabase::locate(id_).first; }
 
+// The database keeps it beside the object's slot, where a walk over ids finds it without visiting objects.
+bool OdDbObject::isErased() const { return OdDbDatabase::isErasedSlot(id_).value_or(false); }
+
 void OdDbObject::assertReadEnabled() const {
   if (isDBResident() && numRefs() < kReferencesAtLastOpen) throw OdError(eNotOpenForRead);
 }
@@ -190,9 +193,8 @@ void OdDbObject::close() {
 
 void OdDbObject::erase(bool erasing) {
   if (!isDBResident()) throw OdError(eNoDatabase);
-  if (erased_ == erasing) return;
+  if (isErased() == erasing) return;
   if (!openForWrite_) throw OdError(eNotOpenForWrite);
-  erased_ = erasing;
   OdDbDatabase::setErasedSlot(id_, erasing);
   OdDbDatabase& database = *this->database();
   database.undoLog().recordErase(*this, erasing);
@@ -230,10 +232,8 @@ void OdDbObject::swapIdWith(OdDbObjectId otherId) {
 }
 
 void OdDbObject::exchangeIds(OdDbObject& other) {
-  std::swap(OdDbDatabase::slotOf(id_)->object, OdDbDatabase::slotOf(other.id_)->object);
+  OdDbDatabase::exchangeSlots(id_, other.id_);
   std::swap(id_, other.id_);
-  OdDbDatabase::setErasedSlot(id_, erased_);
-  OdDbDatabase::setErasedSlot(other.id_, other.erased_);
   std::swap(ownerId_, other.ownerId_);
   for (OdDbObject* owner : {this, &other}) {
     const OdDbObjectPtr open(owner);

@@ -35,7 +35,7 @@ class OdDbObject : public OdRxObject {
   OdDbObjectId ownerId() const { return ownerId_; }
   OdDbDatabase* database() const;
   bool isDBResident() const { return !id_.isNull(); }
-  bool isErased() const { return erased_; }
+  bool isErased() const;
   bool isWriteEnabled() const { return id_.isNull() || openForWrite_; }
 
   // They throw eNotOpenForRead and eNotOpenForWrite. The second also saves the fields for undo and counts
@@ -156,7 +156,6 @@ class OdDbObject : public OdRxObject {
   void changeXData(CompactBytes packed);
   void exchangeIds(OdDbObject& other);
 
-  bool erased_ = false;
   bool openForWrite_ = false;
   bool changed_ = false;
   // Few objects have an extension dictionary, and its id is kept aside.

@@ -154,6 +154,35 @@ TEST_F(Database, UndoAndRedoRestoreEveryKindOfChangeAndTellTheReactors) {
   EXPECT_EQ(toDrawingFile(db), after);
 }
 
+// Being erased is the object's state, which goes with it to the other id, and comes back with undo.
+TEST_F(Database, AnErasedObjectThatSwapsIdsWithALiveOneStaysErased) {
+  const OdDbObjectId first = addLine(1), second = addLine(2);
+  line(first)->erase();
+  step([&] {
+    const auto erased = first.safeOpenObject<OdDbLine>(OdDb::kForWrite, OdDb::kWithErased);
+    erased->swapIdWith(second);
+    EXPECT_EQ(erased->objectId(), second);
+    EXPECT_TRUE(erased->isErased());
+  });
+  const auto expectErased = [](OdDbObjectId id, bool erased, double length) {
+    EXPECT_EQ(id.isErased(), erased);
+    EXPECT_EQ(id.isLive(), !erased);
+    const auto object = id.safeOpenObject<OdDbLine>(OdDb::kForRead, OdDb::kWithErased);
+    EXPECT_EQ(object->isErased(), erased);
+    EXPECT_THAT(object->endPoint(), IsPoint(length, 0));
+  };
+  expectErased(first, false, 2);
+  expectErased(second, true, 1);
+  EXPECT_TRUE(first.openObject() && !second.openObject());
+
+  ASSERT_TRUE(db.undoLog().undo());
+  expectErased(first, true, 1);
+  expectErased(second, false, 2);
+  ASSERT_TRUE(db.undoLog().redo());
+  expectErased(first, false, 2);
+  expectErased(second, true, 1);
+}
+
 TEST_F(Database, WhatHandlersChangeDuringUndoDoesNotLast) {
   const OdDbObjectId bystander = addLine();
   step([&] { addLine(); });
