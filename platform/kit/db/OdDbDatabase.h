@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/ObserverList.h"
 #include "base/Text.h"
 #include "kit/db/OdDbObject.h"
 

@@ -5,10 +5,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "base/CompactBytes.h"
 #include "base/Guid.h"
-#include "base/ObserverList.h"
 #include "kit/db/OdDbDwgFiler.h"
 #include "kit/db/OdResBuf.h"
 
@@ -51,8 +51,8 @@ class OdDbObject : public OdRxObject {
   void swapIdWith(OdDbObjectId otherId);
 
   // Reactors are not owned, filed or copied.
-  void addReactor(OdDbObjectReactor* reactor) { reactors_.add(reactor); }
-  void removeReactor(OdDbObjectReactor* reactor) { reactors_.remove(reactor); }
+  void addReactor(OdDbObjectReactor* reactor);
+  void removeReactor(OdDbObjectReactor* reactor);
 
   // One application's items, its name first; those of all applications for an empty name.
   OdResBufList xData(std::wstring_view appName = {}) const;
@@ -96,7 +96,7 @@ class OdDbObject : public OdRxObject {
   void release() override;
 
  protected:
-  OdDbObject() = default;
+  OdDbObject();
   ~OdDbObject() override;
 
   virtual OdResult subGetClassID(CLSID& /*classId*/) const { return eNotApplicable; }
@@ -143,7 +143,12 @@ class OdDbObject : public OdRxObject {
   friend class OdDbUndoLog;
   friend void oddbAssumeOwnershipOfExtDict(OdDbObject& newOwner, OdDbObjectId dictionaryId);
 
+  // What few objects have, kept aside.
+  struct SideRecord;
+
   void close();
+  template <class Tell>
+  void notifyReactors(Tell&& tell);
   OdDbObjectId storedDictionary() const;
   void storeDictionary(OdDbObjectId id);
   // Files the extended data as the list of their items.
@@ -158,8 +163,6 @@ class OdDbObject : public OdRxObject {
 
   bool openForWrite_ = false;
   bool changed_ = false;
-  // Few objects have an extension dictionary, and its id is kept aside.
-  bool hasDictionary_ = false;
   // The undo log's serial numbers at the last snapshot of the fields, and at the append while it stands.
   std::uint32_t snapshotStep_ = 0;
   std::uint32_t appendStep_ = 0;
@@ -168,7 +171,8 @@ class OdDbObject : public OdRxObject {
   OdDbObjectId ownerId_;
   // In its filed form, which takes a fifth of the room: every entity of a dynamic block has some.
   CompactBytes packedXData_;
-  ObserverList<OdDbObjectReactor> reactors_;
+  // Null until the object has an extension dictionary or a reactor.
+  std::unique_ptr<SideRecord> side_;
 };
 
 using OdDbObjectPtr = OdSmartPtr<OdDbObject>;

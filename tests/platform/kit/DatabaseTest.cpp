@@ -498,6 +498,30 @@ TEST_F(Database, HandingOverAnExtensionDictionaryMergesIt) {
   EXPECT_TRUE(other->extensionDictionary().isNull());
 }
 
+// Both are kept aside, together, for the few objects that have either.
+TEST_F(Database, AnObjectKeepsItsReactorsAndItsExtensionDictionaryApart) {
+  struct Counter final : OdDbObjectReactor {
+    void modified(OdDbObject&) override { ++changes; }
+    int changes = 0;
+  } counter;
+  const OdDbObjectId id = addLine();
+  line(id)->addReactor(&counter);
+  const OdDbObjectId dictionary = line(id)->createExtensionDictionary();
+  oddbAssumeOwnershipOfExtDict(*modelSpace(), dictionary);
+  EXPECT_TRUE(line(id)->extensionDictionary().isNull());
+  line(id)->setEndPoint({2});
+  EXPECT_EQ(counter.changes, 3);
+
+  line(id)->removeReactor(&counter);
+  const OdDbObjectId another = line(id)->createExtensionDictionary();
+  line(id)->setEndPoint({3});
+  EXPECT_EQ(counter.changes, 3);
+  EXPECT_EQ(line(id)->extensionDictionary(), another);
+  OdDbObjectIdArray owned;
+  line(id)->appendOwnedIds(owned);
+  EXPECT_THAT(owned, ElementsAre(another));
+}
+
 TEST_F(Database, ClonesReferToEachOtherAndOwnCopiesOfWhatTheOriginalsOwn) {
   const OdDbObjectId first = addLine(), second = addLine(), outsider = addLine();
   const OdResBuf app{kDxfRegAppName, L"App"};
