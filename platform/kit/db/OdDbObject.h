@@ -129,8 +129,8 @@ class OdDbObject : public OdRxObject {
   // Takes the fields of an original of the same class as a copy filer would carry them: ids of objects that
   // are copied too become those of their copies, and marks of the display stay behind. The default files the
   // original out and reads it back. A class whose fields are plain values copies them instead, after those of
-  // its base (copyObjectFields, copyEntityFields or the base's override); a class derived from it then needs
-  // an override of its own.
+  // its base (copyObjectFields or copyEntityFields), and is final, so that no class derived from it can be
+  // copied without its own fields.
   virtual void copyFieldsFrom(const OdDbObject& original, const OdDbIdMapping& copies);
   // The extension dictionary, and the extended data in their stored form, with their ids changed in place.
   void copyObjectFields(const OdDbObject& original, const OdDbIdMapping& copies);
