@@ -35,6 +35,7 @@ class OdDbObject : public OdRxObject {
   OdDbObjectId ownerId() const { return ownerId_; }
   OdDbDatabase* database() const;
   bool isDBResident() const { return !id_.isNull(); }
+  // Only an object in a database can be erased.
   bool isErased() const;
   bool isWriteEnabled() const { return id_.isNull() || openForWrite_; }
 
@@ -171,7 +172,7 @@ class OdDbObject : public OdRxObject {
   OdDbObjectId ownerId_;
   // In its filed form, which takes a fifth of the room: every entity of a dynamic block has some.
   CompactBytes packedXData_;
-  // Null until the object has an extension dictionary or a reactor.
+  // Made when the object first gets an extension dictionary or a reactor.
   std::unique_ptr<SideRecord> side_;
 };
 
