@@ -39,11 +39,8 @@ void CTzBeditActionMaps::objectErased(OdDbObjectId objectId) const {
   }
 }
 
-void CTzBeditActionMaps::addAction(Table table, OdDbObjectId actionId,
-                                   std::shared_ptr<const OdDbObjectIdArray> objectIds) {
-  if (!std::ranges::is_sorted(*objectIds)) {
-    objectIds = std::make_shared<const OdDbObjectIdArray>(sortedIds(*objectIds));
-  }
+void CTzBeditActionMaps::addAction(Table table, OdDbObjectId actionId, OdDbSharedIdArray objectIds) {
+  if (!std::ranges::is_sorted(objectIds)) objectIds = OdDbSharedIdArray(sortedIds(objectIds));
   OdArray<Entry>& entries = tables_[table];
   auto entry = std::ranges::find(entries, actionId, &Entry::actionId);
   if (entry == entries.end()) {
@@ -79,7 +76,7 @@ OdDbObjectId CTzBeditActionMaps::arrayActionOf(OdDbObjectId objectId) const {
 OdDbObjectIdArray CTzBeditActionMaps::find(Table table, OdDbObjectId objectId) const {
   OdDbObjectIdArray actionIds;
   for (const Entry& entry : tables_[table]) {
-    if (std::ranges::binary_search(*entry.objectIds, objectId)) actionIds.push_back(entry.actionId);
+    if (std::ranges::binary_search(entry.objectIds, objectId)) actionIds.push_back(entry.actionId);
   }
   return actionIds;
 }

@@ -3,9 +3,8 @@
 
 #include <array>
 #include <map>
-#include <memory>
 
-#include "kit/db/OdDbObjectId.h"
+#include "kit/db/OdDbSharedIdArray.h"
 
 class CTzBeditActionMaps {
  public:
@@ -17,9 +16,8 @@ class CTzBeditActionMaps {
   // Tells the actions of an object that it has left their sets, or is back. The tables stay as they are.
   void objectErased(OdDbObjectId objectId) const;
 
-  // For an action that is listed already, the objects replace those it had. A list in ascending order is
-  // shared, and must not change.
-  void addAction(Table table, OdDbObjectId actionId, std::shared_ptr<const OdDbObjectIdArray> objectIds);
+  // For an action that is listed already, the objects replace those it had.
+  void addAction(Table table, OdDbObjectId actionId, OdDbSharedIdArray objectIds);
   void removeAction(OdDbObjectId actionId) { remove(kObjectTable, actionId); }
   void removeRotateAction(OdDbObjectId actionId) { remove(kRotateTable, actionId); }
 
@@ -37,7 +35,7 @@ class CTzBeditActionMaps {
   struct Entry {
     OdDbObjectId actionId;
     std::size_t rank = 0;
-    std::shared_ptr<const OdDbObjectIdArray> objectIds;  // ascending
+    OdDbSharedIdArray objectIds;  // ascending
   };
 
   OdDbObjectIdArray find(Table table, OdDbObjectId objectId) const;

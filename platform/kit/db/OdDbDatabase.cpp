@@ -84,11 +84,19 @@ void OdDbDatabase::setErasedSlot(OdDbObjectId id, bool erased) {
   if (database) database->erasedSlots_[index] = erased;
 }
 
+void OdDbDatabase::exchangeSlots(OdDbObjectId first, OdDbObjectId second) {
+  const auto [database, firstIndex] = locate(first);
+  const std::uint64_t secondIndex = locate(second).second;
+  std::swap(database->slots_[firstIndex].object, database->slots_[secondIndex].object);
+  std::vector<bool>::swap(database->erasedSlots_[firstIndex], database->erasedSlots_[secondIndex]);
+}
+
 OdDbObjectId OdDbDatabase::adopt(OdDbObject& object, OdDbObjectId ownerId, OdDbHandle handle) {
   if (object.isDBResident()) throw OdError(eAlreadyInDatabase);
   if (handle == 0) handle = slots_.empty() ? 1 : slots_.back().handle + 1;
   object.id_ = OdDbObjectId(std::uint64_t{serial_} << kSlotBits | slots_.size());
   slots_.push_back({OdDbObjectPtr(&object), handle});
+  // An object in no database is not erased.
   erasedSlots_.push_back(false);
   object.ownerId_ = ownerId;
   object.openForWrite_ = object.changed_ = true;

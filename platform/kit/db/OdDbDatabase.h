@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/ObserverList.h"
 #include "base/Text.h"
 #include "kit/db/OdDbObject.h"
 
@@ -131,6 +132,8 @@ class OdDbDatabase : public OdRxObject {
   // Null for an id that names no object.
   static std::optional<bool> isErasedSlot(OdDbObjectId id);
   static void setErasedSlot(OdDbObjectId id, bool erased);
+  // Exchanges the objects of two slots of one database, each with its state.
+  static void exchangeSlots(OdDbObjectId first, OdDbObjectId second);
   // Adds an object without telling anybody.
   OdDbObjectId adopt(OdDbObject& object, OdDbObjectId ownerId, OdDbHandle handle = 0);
   // Lets go of the erased objects from that slot on, which nothing may name any more, without telling
@@ -143,8 +146,8 @@ class OdDbDatabase : public OdRxObject {
 
   std::uint32_t serial_;
   OdArray<Slot> slots_;
-  // Whether the object of each slot is erased, as the object says: kept apart, a bit a slot, so that a walk
-  // over many ids need not visit each object.
+  // Whether the object of each slot is erased, which nothing else records: kept apart, a bit a slot, so that
+  // a walk over many ids need not visit each object.
   std::vector<bool> erasedSlots_;
   // By the block that they show. The references, erased or not, keep it current.
   std::unordered_map<OdDbObjectId, std::unordered_set<const OdDbBlockReference*>> blockReferences_;

@@ -4,8 +4,8 @@
 #include <array>
 #include <cstring>
 #include <span>
-#include <unordered_map>
 
+#include "base/ObserverList.h"
 #include "base/Scope.h"
 #include "base/Text.h"
 #include "kit/db/OdDbDatabase.h"
@@ -144,7 +144,34 @@ bool packedItemHolds(int tag, std::size_t alternative, const char* value, const 
 
 }  // namespace
 
+struct OdDbObject::SideRecord {
+  // Null, or the object's extension dictionary, even when it is erased.
+  OdDbObjectId dictionary;
+  ObserverList<OdDbObjectReactor> reactors;
+};
+
+OdDbObject::OdDbObject() = default;
+OdDbObject::~OdDbObject() = default;
+
+void OdDbObject::addReactor(OdDbObjectReactor* reactor) {
+  if (!reactor) return;
+  if (!side_) side_ = std::make_unique<SideRecord>();
+  side_->reactors.add(reactor);
+}
+
+void OdDbObject::removeReactor(OdDbObjectReactor* reactor) {
+  if (side_) side_->reactors.remove(reactor);
+}
+
+template <class Tell>
+void OdDbObject::notifyReactors(Tell&& tell) {
+  if (side_) side_->reactors.notify(std::forward<Tell>(tell));
+}
+
 OdDbDatabase* OdDbObject::database() const { return OdDbDatabase::locate(id_).first; }
+
+// The database keeps it beside the object's slot, where a walk over ids finds it without visiting objects.
+bool OdDbObject::isErased() const { return OdDbDatabase::isErasedSlot(id_).value_or(false); }
 
 void OdDbObject::assertReadEnabled() const {
   if (isDBResident() && numRefs() < kReferencesAtLastOpen) throw OdError(eNotOpenForRead);
@@ -181,7 +208,7 @@ void OdDbObject::close() {
   if (changed_) {
     OdDbDatabase& database = *this->database();
     database.notify([&] {
-      reactors_.notify([this](OdDbObjectReactor& reactor) { reactor.modified(*this); });
+      notifyReactors([this](OdDbObjectReactor& reactor) { reactor.modified(*this); });
       database.reactors_.notify([&](auto& reactor) { reactor.objectModified(database, *this); });
     });
   }
@@ -190,14 +217,13 @@ void OdDbObject::close() {
 
 void OdDbObject::erase(bool erasing) {
   if (!isDBResident()) throw OdError(eNoDatabase);
-  if (erased_ == erasing) return;
+  if (isErased() == erasing) return;
   if (!openForWrite_) throw OdError(eNotOpenForWrite);
-  erased_ = erasing;
   OdDbDatabase::setErasedSlot(id_, erasing);
   OdDbDatabase& database = *this->database();
   database.undoLog().recordErase(*this, erasing);
   database.notify([&] {
-    reactors_.notify([&](OdDbObjectReactor& reactor) { reactor.erased(*this, erasing); });
+    notifyReactors([&](OdDbObjectReactor& reactor) { reactor.erased(*this, erasing); });
     database.reactors_.notify([&](auto& reactor) { reactor.objectErased(database, *this, erasing); });
   });
 }
@@ -230,10 +256,8 @@ void OdDbObject::swapIdWith(OdDbObjectId otherId) {
 }
 
 void OdDbObject::exchangeIds(OdDbObject& other) {
-  std::swap(OdDbDatabase::slotOf(id_)->object, OdDbDatabase::slotOf(other.id_)->object);
+  OdDbDatabase::exchangeSlots(id_, other.id_);
   std::swap(id_, other.id_);
-  OdDbDatabase::setErasedSlot(id_, erased_);
-  OdDbDatabase::setErasedSlot(other.id_, other.erased_);
   std::swap(ownerId_, other.ownerId_);
   for (OdDbObject* owner : {this, &other}) {
     const OdDbObjectPtr open(owner);
@@ -287,29 +311,14 @@ void OdDbObject::setXData(OdResBufList section) {
   changeXData(pack(all));
 }
 
-namespace {
-
-// By object. An object can outlast everything that static destructors take down, so this never goes.
-std::unordered_map<const OdDbObject*, OdDbObjectId>& dictionaryIds() {
-  static auto* const ids = new std::unordered_map<const OdDbObject*, OdDbObjectId>;
-  return *ids;
-}
-
-}  // namespace
-
-OdDbObject::~OdDbObject() { storeDictionary({}); }
-
-OdDbObjectId OdDbObject::storedDictionary() const {
-  return hasDictionary_ ? dictionaryIds().at(this) : OdDbObjectId();
-}
+OdDbObjectId OdDbObject::storedDictionary() const { return side_ ? side_->dictionary : OdDbObjectId(); }
 
 void OdDbObject::storeDictionary(OdDbObjectId id) {
-  if (!id.isNull()) {
-    dictionaryIds()[this] = id;
-  } else if (hasDictionary_) {
-    dictionaryIds().erase(this);
+  if (side_) {
+    side_->dictionary = id;
+  } else if (!id.isNull()) {
+    side_ = std::make_unique<SideRecord>(SideRecord{.dictionary = id});
   }
-  hasDictionary_ = !id.isNull();
 }
 
 OdDbObjectId OdDbObject::extensionDictionary() const {
@@ -385,7 +394,7 @@ void OdDbObject::dwgOutFields(OdDbDwgFiler& filer) const {
 }
 
 void OdDbObject::appendOwnedIds(OdDbObjectIdArray& ids) const {
-  if (hasDictionary_) ids.push_back(storedDictionary());
+  if (const OdDbObjectId dictionary = storedDictionary(); !dictionary.isNull()) ids.push_back(dictionary);
 }
 
 void OdDbObject::copyFrom(const OdDbObject& source) {

@@ -5,10 +5,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "base/CompactBytes.h"
 #include "base/Guid.h"
-#include "base/ObserverList.h"
 #include "kit/db/OdDbDwgFiler.h"
 #include "kit/db/OdResBuf.h"
 
@@ -35,7 +35,8 @@ class OdDbObject : public OdRxObject {
   OdDbObjectId ownerId() const { return ownerId_; }
   OdDbDatabase* database() const;
   bool isDBResident() const { return !id_.isNull(); }
-  bool isErased() const { return erased_; }
+  // Only an object in a database can be erased.
+  bool isErased() const;
   bool isWriteEnabled() const { return id_.isNull() || openForWrite_; }
 
   // They throw eNotOpenForRead and eNotOpenForWrite. The second also saves the fields for undo and counts
@@ -51,8 +52,8 @@ class OdDbObject : public OdRxObject {
   void swapIdWith(OdDbObjectId otherId);
 
   // Reactors are not owned, filed or copied.
-  void addReactor(OdDbObjectReactor* reactor) { reactors_.add(reactor); }
-  void removeReactor(OdDbObjectReactor* reactor) { reactors_.remove(reactor); }
+  void addReactor(OdDbObjectReactor* reactor);
+  void removeReactor(OdDbObjectReactor* reactor);
 
   // One application's items, its name first; those of all applications for an empty name.
   OdResBufList xData(std::wstring_view appName = {}) const;
@@ -96,7 +97,7 @@ class OdDbObject : public OdRxObject {
   void release() override;
 
  protected:
-  OdDbObject() = default;
+  OdDbObject();
   ~OdDbObject() override;
 
   virtual OdResult subGetClassID(CLSID& /*classId*/) const { return eNotApplicable; }
@@ -129,8 +130,8 @@ class OdDbObject : public OdRxObject {
   // Takes the fields of an original of the same class as a copy filer would carry them: ids of objects that
   // are copied too become those of their copies, and marks of the display stay behind. The default files the
   // original out and reads it back. A class whose fields are plain values copies them instead, after those of
-  // its base (copyObjectFields, copyEntityFields or the base's override); a class derived from it then needs
-  // an override of its own.
+  // its base (copyObjectFields or copyEntityFields), and is final, so that no class derived from it can be
+  // copied without its own fields.
   virtual void copyFieldsFrom(const OdDbObject& original, const OdDbIdMapping& copies);
   // The extension dictionary, and the extended data in their stored form, with their ids changed in place.
   void copyObjectFields(const OdDbObject& original, const OdDbIdMapping& copies);
@@ -143,7 +144,12 @@ class OdDbObject : public OdRxObject {
   friend class OdDbUndoLog;
   friend void oddbAssumeOwnershipOfExtDict(OdDbObject& newOwner, OdDbObjectId dictionaryId);
 
+  // What few objects have, kept aside.
+  struct SideRecord;
+
   void close();
+  template <class Tell>
+  void notifyReactors(Tell&& tell);
   OdDbObjectId storedDictionary() const;
   void storeDictionary(OdDbObjectId id);
   // Files the extended data as the list of their items.
@@ -156,11 +162,8 @@ class OdDbObject : public OdRxObject {
   void changeXData(CompactBytes packed);
   void exchangeIds(OdDbObject& other);
 
-  bool erased_ = false;
   bool openForWrite_ = false;
   bool changed_ = false;
-  // Few objects have an extension dictionary, and its id is kept aside.
-  bool hasDictionary_ = false;
   // The undo log's serial numbers at the last snapshot of the fields, and at the append while it stands.
   std::uint32_t snapshotStep_ = 0;
   std::uint32_t appendStep_ = 0;
@@ -169,7 +172,8 @@ class OdDbObject : public OdRxObject {
   OdDbObjectId ownerId_;
   // In its filed form, which takes a fifth of the room: every entity of a dynamic block has some.
   CompactBytes packedXData_;
-  ObserverList<OdDbObjectReactor> reactors_;
+  // Made when the object first gets an extension dictionary or a reactor.
+  std::unique_ptr<SideRecord> side_;
 };
 
 using OdDbObjectPtr = OdSmartPtr<OdDbObject>;

@@ -15,8 +15,9 @@
 class OdDbSharedIdArray {
  public:
   OdDbSharedIdArray() = default;
-  // Takes the ids, or the storage of an equal list where there is one.
-  OdDbSharedIdArray(OdDbObjectIdArray ids);
+  // Takes the ids, or the storage of an equal list where there is one. Explicit, since each list that is made
+  // costs a look-up in the pool; a plain list is compared with the ids() of a shared one.
+  explicit OdDbSharedIdArray(OdDbObjectIdArray ids);
   OdDbSharedIdArray(std::initializer_list<OdDbObjectId> ids) : OdDbSharedIdArray(OdDbObjectIdArray(ids)) {}
 
   const OdDbObjectIdArray& ids() const { return storage_ ? *storage_ : noIds(); }

@@ -121,12 +121,13 @@ void GraphWriter::linkActionNodes() {
 // An element lists what each state hides, a node what it shows.
 void GraphWriter::saveStatesOf(const KyDbBlockVisibilityParameterEntity& parameter) const {
   const auto node = nodeOf<OdDbBlockVisibilityParameter>(parameter.objectId());
-  node->controlledObjects = storedIds(geometryIds_);
+  node->controlledObjects = OdDbSharedIdArray(storedIds(geometryIds_));
   const OdDbObjectIdArray controlledElements =
       withoutIds(savedIds_, {parameter.objectId(), parameter.getGripObjectId(0), data_.basePointParamId});
   for (const KyVisState& state : parameter.getVisStates()) {
-    node->states.push_back({state.name, storedIds(withoutIds(geometryIds_, state.hiddenIds)),
-                            storedIds(withoutIds(controlledElements, state.hiddenIds))});
+    node->states.push_back({state.name,
+                            OdDbSharedIdArray(storedIds(withoutIds(geometryIds_, state.hiddenIds))),
+                            OdDbSharedIdArray(storedIds(withoutIds(controlledElements, state.hiddenIds)))});
   }
 }
 
@@ -164,7 +165,7 @@ void GraphWriter::linkActionNode(const KyDbBlockActionEntity& action, OdDbBlockA
   if (parameterNodeId != 0) graph_.addEdge(parameterNodeId, node.nodeId());
   for (OdDbEvalConnection& connection : node.connections) connection.nodeId = parameterNodeId;
 
-  const HeldObjects& held = heldObjects(action.getActionObjectIds());
+  const HeldObjects& held = heldObjects(action.getCommittedObjectIds());
   node.objectIds = held.storedIds;
   for (const auto& target : held.elementNodes) {
     if (target.as<OdDbBlockGrip>()) continue;
@@ -173,7 +174,8 @@ void GraphWriter::linkActionNode(const KyDbBlockActionEntity& action, OdDbBlockA
   }
 
   if (const auto* polarStretch = KyDbBlockPolarStretchActionEntity::cast(&action)) {
-    OdDbBlockPolarStretchAction::cast(&node)->rotatedIds = storedIds(polarStretch->getRotateObjectIds());
+    OdDbBlockPolarStretchAction::cast(&node)->rotatedIds =
+        OdDbSharedIdArray(storedIds(polarStretch->getRotateObjectIds()));
     for (const OdDbObjectId id : polarStretch->getRotateObjectIds()) {
       if (const auto target = nodeOf<OdDbBlockAction>(id)) graph_.addEdge(node.nodeId(), target->nodeId());
     }
@@ -210,7 +212,9 @@ void GraphWriter::collectGeometryStretchPoints(const HeldObjects& objects, OdDbB
     frame.addHeldPoints(groups, objects.storedGeometryIds[index],
                         framePoints_.stretchPointsOf(objects.geometryIds[index]));
   }
-  for (auto& [ids, indices] : groups) node.geometryPoints.push_back({std::move(ids), std::move(indices)});
+  for (auto& [ids, indices] : groups) {
+    node.geometryPoints.push_back({OdDbSharedIdArray(std::move(ids)), std::move(indices)});
+  }
 }
 
 void GraphWriter::collectElementStretchPoints(const OdArray<OdSmartPtr<OdDbBlockElement>>& elementNodes,

@@ -80,19 +80,19 @@ class GraphLoader {
     return found == table.end() ? OdDbObjectId() : found->second.elementId;
   }
 
-  // Ids that the map does not know are dropped. Actions often hold the same objects, and then the map is read
-  // for the first of them only.
-  OdDbObjectIdArray mapped(const OdDbSharedIdArray& ids) const {
-    auto& [last, copies] = lastMapped_;
-    if (ids != last) {
-      copies.clear();
-      copies.reserve(ids.size());
-      for (const OdDbObjectId id : ids) {
-        if (const auto found = idMap_.find(id); found != idMap_.end()) copies.push_back(found->second);
-      }
-      last = ids;
+  // Ids that the map does not know are dropped.
+  OdDbObjectIdArray mapped(const OdDbObjectIdArray& ids) const {
+    OdDbObjectIdArray copies;
+    copies.reserve(ids.size());
+    for (const OdDbObjectId id : ids) {
+      if (const auto found = idMap_.find(id); found != idMap_.end()) copies.push_back(found->second);
     }
-    return liveIds(copies);
+    return copies;
+  }
+  // Actions often hold the same objects, and then the map is read for the first of them only.
+  OdDbObjectIdArray mappedLive(const OdDbSharedIdArray& ids) const {
+    if (!lastMapped_ || lastMapped_->first != ids) lastMapped_.emplace(ids, mapped(ids));
+    return liveIds(lastMapped_->second);
   }
 
   void loadNode(const OdSmartPtr<OdDbEvalExpr>& node) {
@@ -139,7 +139,7 @@ class GraphLoader {
     table.emplace(node.nodeId(), NodeRecord{id, std::move(links)});
     convertedNodes_.push_back(node.objectId());
     idMap_[node.objectId()] = id;
-    lastMapped_ = {};
+    lastMapped_.reset();
     return id;
   }
 
@@ -179,9 +179,10 @@ class GraphLoader {
         linkColumns(*table, *action.as<KyDbBlockLookupActionEntity>());
         continue;
       }
-      action->setActionObjectIds(mapped(node->objectIds));
+      action->setActionObjectIds(mappedLive(node->objectIds));
       if (const auto polarStretch = node.as<OdDbBlockPolarStretchAction>()) {
-        action.as<KyDbBlockPolarStretchActionEntity>()->setRotateObjectIds(mapped(polarStretch->rotatedIds));
+        action.as<KyDbBlockPolarStretchActionEntity>()->setRotateObjectIds(
+            mappedLive(polarStretch->rotatedIds));
       }
       action->updateObjectIds(true);
       for (const NodeLink& link : record.links) {
@@ -209,7 +210,7 @@ class GraphLoader {
         for (const OdDbObjectId nodeId : withoutIds(convertedNodes_, state.visibleNodes)) {
           hidden.push_back(nodeId);
         }
-        states.push_back({state.name, withoutIds(mapped(hidden), alwaysShown)});
+        states.push_back({state.name, withoutIds(liveIds(mapped(hidden)), alwaysShown)});
       }
       parameter->setVisStates(std::move(states));
       parameter->countNoActGrip();
@@ -221,7 +222,7 @@ class GraphLoader {
   CTzBeditData& data_;
   OdDbIdMapping& idMap_;
   // A list of ids and what the map made of it.
-  mutable std::pair<OdDbSharedIdArray, OdDbObjectIdArray> lastMapped_;
+  mutable std::optional<std::pair<OdDbSharedIdArray, OdDbObjectIdArray>> lastMapped_;
   OdGeVector3d basePoint_;
   NodeTable parameters_;
   NodeTable grips_;  // until a parameter claims them

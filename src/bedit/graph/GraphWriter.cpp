@@ -117,10 +117,10 @@ OdDbObjectIdArray GraphWriter::storedIds(OdDbObjectIdArray ids) const {
   return ids;
 }
 
-const GraphWriter::HeldObjects& GraphWriter::heldObjects(const OdDbObjectIdArray& objectIds) {
-  auto& [last, held] = lastHeld_;
-  if (objectIds == last) return held;
-  held = {.storedIds = storedIds(objectIds)};
+const GraphWriter::HeldObjects& GraphWriter::heldObjects(const OdDbSharedIdArray& committedIds) {
+  if (lastHeld_ && lastHeld_->first == committedIds) return lastHeld_->second;
+  const OdDbObjectIdArray objectIds = liveIds(committedIds);
+  HeldObjects held{.storedIds = OdDbSharedIdArray(storedIds(objectIds))};
   for (int index = 0; index < countOf(objectIds); ++index) {
     if (const auto node = nodeOf(objectIds[index])) {
       held.elementNodes.push_back(node);
@@ -129,6 +129,5 @@ const GraphWriter::HeldObjects& GraphWriter::heldObjects(const OdDbObjectIdArray
       held.storedGeometryIds.push_back(held.storedIds[index]);
     }
   }
-  last = objectIds;
-  return held;
+  return lastHeld_.emplace(committedIds, std::move(held)).second;
 }

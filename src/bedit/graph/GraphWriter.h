@@ -1,6 +1,7 @@
 // One save of the authoring elements into a new graph: first the nodes, then the links between them.
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "bedit/graph/StretchFrame.h"
@@ -54,8 +55,9 @@ class GraphWriter {
     OdDbObjectIdArray storedGeometryIds;
     OdArray<OdSmartPtr<OdDbBlockElement>> elementNodes;
   };
-  // Actions often hold the same objects, and then they are sorted out for the first of them only.
-  const HeldObjects& heldObjects(const OdDbObjectIdArray& objectIds);
+  // Those of a committed list, less the erased ones. Actions often hold the same objects, and then they are
+  // sorted out for the first of them only.
+  const HeldObjects& heldObjects(const OdDbSharedIdArray& committedIds);
 
   void saveStatesOf(const KyDbBlockVisibilityParameterEntity& parameter) const;
   void linkParameterNode(const KyDbBlockGripParameterEntity& parameter, OdDbBlockParameter& node);
@@ -76,5 +78,5 @@ class GraphWriter {
   OdDbObjectIdArray savedIds_;
   std::unordered_map<OdDbObjectId, OdSmartPtr<OdDbBlockElement>> nodes_;
   FramePoints framePoints_;
-  std::pair<OdDbObjectIdArray, HeldObjects> lastHeld_;
+  std::optional<std::pair<OdDbSharedIdArray, HeldObjects>> lastHeld_;
 };

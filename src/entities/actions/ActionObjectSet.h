@@ -2,25 +2,21 @@
 //
 // An erased object stays listed, and does not count as a member for as long as it is erased. So erasing one,
 // or bringing it back, costs nothing for the size of the set, and leaves undo nothing to save. Actions often
-// work on the same objects, and a set that commits the list that was committed just before shares it.
+// work on the same objects, and sets that commit equal lists share one.
 #pragma once
 
-#include <memory>
 #include <optional>
 
-#include "kit/db/OdDbObjectId.h"
-
-class OdDbDwgFiler;
+#include "kit/db/OdDbSharedIdArray.h"
 
 class ActionObjectSet {
  public:
-  OdDbObjectIdArray members() const { return liveIds(*committed_); }
+  OdDbObjectIdArray members() const { return liveIds(committed_); }
   bool hasMembers() const;
 
   // Both with the erased objects. The second is the committed set unless another is staged.
-  const OdDbObjectIdArray& committed() const { return *committed_; }
-  const std::shared_ptr<const OdDbObjectIdArray>& sharedCommitted() const { return committed_; }
-  const OdDbObjectIdArray& pending() const { return staged_ ? *staged_ : *committed_; }
+  const OdDbSharedIdArray& committed() const { return committed_; }
+  const OdDbObjectIdArray& pending() const { return staged_ ? *staged_ : committed_.ids(); }
 
   void stage(OdDbObjectIdArray ids) { staged_ = std::move(ids); }
   void dropStaged() { staged_.reset(); }
@@ -31,7 +27,6 @@ class ActionObjectSet {
   void dwgOut(OdDbDwgFiler& filer) const;
 
  private:
-  // Never changed in place, since other sets may share it.
-  std::shared_ptr<const OdDbObjectIdArray> committed_ = std::make_shared<const OdDbObjectIdArray>();
+  OdDbSharedIdArray committed_;
   std::optional<OdDbObjectIdArray> staged_;
 };

@@ -183,7 +183,7 @@ void KyDbBlockActionEntity::setObjsActMap() {
 }
 
 void KyDbBlockActionEntity::enterTables(CTzBeditActionMaps& maps) const {
-  maps.addAction(CTzBeditActionMaps::kObjectTable, objectId(), objects_.sharedCommitted());
+  maps.addAction(CTzBeditActionMaps::kObjectTable, objectId(), objects_.committed());
 }
 
 void KyDbBlockActionEntity::leaveTables(CTzBeditActionMaps& maps) const { maps.removeAction(objectId()); }
@@ -252,7 +252,7 @@ void KyDbBlockActionEntity::readObjectSet(OdDbDwgFiler& filer, ActionObjectSet& 
   set.stage(filer.next<OdDbObjectIdArray>());
   if (filer.filerType() != OdDbDwgFiler::kUndoFiler) return;
   // What undo brings back was committed once, so it needs no test.
-  if (set.pending() == set.committed()) {
+  if (set.pending() == set.committed().ids()) {
     set.dropStaged();
   } else {
     updateObjectIds(true);

@@ -59,6 +59,8 @@ class KyDbBlockActionEntity : public KyDbBlockElementEntity {
 
   virtual bool isObjectAss() const { return readField(objects_).hasMembers(); }
   OdDbObjectIdArray getActionObjectIds() const { return readField(objects_).members(); }
+  // The same with the erased ones, as one list that equal sets share.
+  const OdDbSharedIdArray& getCommittedObjectIds() const { return readField(objects_).committed(); }
   // For when one of its objects was erased or brought back, which counts as a change of the action.
   void noteObjectErased() { assertWriteEnabledWithoutSnapshot(); }
   // These two commit at once, without the test for a cycle.

@@ -34,7 +34,7 @@ void KyDbBlockPolarStretchActionEntity::dropPendingObjects() {
 
 void KyDbBlockPolarStretchActionEntity::enterTables(CTzBeditActionMaps& maps) const {
   KyDbBlockStretchActionEntity::enterTables(maps);
-  maps.addAction(CTzBeditActionMaps::kRotateTable, objectId(), rotated_.sharedCommitted());
+  maps.addAction(CTzBeditActionMaps::kRotateTable, objectId(), rotated_.committed());
 }
 
 void KyDbBlockPolarStretchActionEntity::leaveTables(CTzBeditActionMaps& maps) const {

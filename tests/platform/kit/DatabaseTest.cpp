@@ -154,6 +154,35 @@ TEST_F(Database, UndoAndRedoRestoreEveryKindOfChangeAndTellTheReactors) {
   EXPECT_EQ(toDrawingFile(db), after);
 }
 
+// Being erased is the object's state, which goes with it to the other id, and comes back with undo.
+TEST_F(Database, AnErasedObjectThatSwapsIdsWithALiveOneStaysErased) {
+  const OdDbObjectId first = addLine(1), second = addLine(2);
+  line(first)->erase();
+  step([&] {
+    const auto erased = first.safeOpenObject<OdDbLine>(OdDb::kForWrite, OdDb::kWithErased);
+    erased->swapIdWith(second);
+    EXPECT_EQ(erased->objectId(), second);
+    EXPECT_TRUE(erased->isErased());
+  });
+  const auto expectErased = [](OdDbObjectId id, bool erased, double length) {
+    EXPECT_EQ(id.isErased(), erased);
+    EXPECT_EQ(id.isLive(), !erased);
+    const auto object = id.safeOpenObject<OdDbLine>(OdDb::kForRead, OdDb::kWithErased);
+    EXPECT_EQ(object->isErased(), erased);
+    EXPECT_THAT(object->endPoint(), IsPoint(length, 0));
+  };
+  expectErased(first, false, 2);
+  expectErased(second, true, 1);
+  EXPECT_TRUE(first.openObject() && !second.openObject());
+
+  ASSERT_TRUE(db.undoLog().undo());
+  expectErased(first, true, 1);
+  expectErased(second, false, 2);
+  ASSERT_TRUE(db.undoLog().redo());
+  expectErased(first, false, 2);
+  expectErased(second, true, 1);
+}
+
 TEST_F(Database, WhatHandlersChangeDuringUndoDoesNotLast) {
   const OdDbObjectId bystander = addLine();
   step([&] { addLine(); });
@@ -469,6 +498,30 @@ TEST_F(Database, HandingOverAnExtensionDictionaryMergesIt) {
   EXPECT_TRUE(other->extensionDictionary().isNull());
 }
 
+// Both are kept aside, together, for the few objects that have either.
+TEST_F(Database, AnObjectKeepsItsReactorsAndItsExtensionDictionaryApart) {
+  struct Counter final : OdDbObjectReactor {
+    void modified(OdDbObject&) override { ++changes; }
+    int changes = 0;
+  } counter;
+  const OdDbObjectId id = addLine();
+  line(id)->addReactor(&counter);
+  const OdDbObjectId dictionary = line(id)->createExtensionDictionary();
+  oddbAssumeOwnershipOfExtDict(*modelSpace(), dictionary);
+  EXPECT_TRUE(line(id)->extensionDictionary().isNull());
+  line(id)->setEndPoint({2});
+  EXPECT_EQ(counter.changes, 3);
+
+  line(id)->removeReactor(&counter);
+  const OdDbObjectId another = line(id)->createExtensionDictionary();
+  line(id)->setEndPoint({3});
+  EXPECT_EQ(counter.changes, 3);
+  EXPECT_EQ(line(id)->extensionDictionary(), another);
+  OdDbObjectIdArray owned;
+  line(id)->appendOwnedIds(owned);
+  EXPECT_THAT(owned, ElementsAre(another));
+}
+
 TEST_F(Database, ClonesReferToEachOtherAndOwnCopiesOfWhatTheOriginalsOwn) {
   const OdDbObjectId first = addLine(), second = addLine(), outsider = addLine();
   const OdResBuf app{kDxfRegAppName, L"App"};
@@ -644,11 +697,13 @@ TEST(Filer, ACountIsNeitherTrustedNorReserved) {
 
 TEST_F(Database, EqualListsOfIdsShareOneStorageAndAreFiledAsArrays) {
   const OdDbObjectIdArray ids = {addLine(), addLine(), addLine()};
-  const OdDbSharedIdArray list = ids;
-  EXPECT_TRUE(list.sharesStorageWith(OdDbObjectIdArray(ids)));
+  const OdDbSharedIdArray list(ids);
+  EXPECT_TRUE(list.sharesStorageWith(OdDbSharedIdArray(ids)));
   EXPECT_FALSE(list.sharesStorageWith(OdDbSharedIdArray{ids[0], ids[1]}));
   EXPECT_FALSE(list.sharesStorageWith(OdDbSharedIdArray{ids[0], ids[2], ids[1]}));
-  EXPECT_TRUE(OdDbSharedIdArray().sharesStorageWith(OdDbObjectIdArray()));
+  EXPECT_TRUE(OdDbSharedIdArray().sharesStorageWith(OdDbSharedIdArray(OdDbObjectIdArray())));
+  // Each list that is made looks in the pool, so none is made in passing, as by comparing with a plain one.
+  static_assert(!std::is_convertible_v<OdDbObjectIdArray, OdDbSharedIdArray>);
   EXPECT_THAT(list.ids(), ElementsAre(ids[0], ids[1], ids[2]));
 
   OdDbDwgFiler asList(OdDbDwgFiler::kFileFiler), asArray(OdDbDwgFiler::kFileFiler);
@@ -660,7 +715,7 @@ TEST_F(Database, EqualListsOfIdsShareOneStorageAndAreFiledAsArrays) {
   EXPECT_TRUE(reading.next<OdDbSharedIdArray>().empty());
 
   // The storage goes with the last list that holds it.
-  { const OdDbSharedIdArray gone = OdDbObjectIdArray{ids[1]}; }
+  { const OdDbSharedIdArray gone(OdDbObjectIdArray{ids[1]}); }
   EXPECT_THAT(OdDbSharedIdArray{ids[1]}.ids(), ElementsAre(ids[1]));
 }
 

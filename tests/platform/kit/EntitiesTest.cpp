@@ -143,7 +143,8 @@ TEST_F(EntitiesTest, EveryClassFilesMirrorsAndStretchesAsAWhole) {
   }
 }
 
-// Whether a class copies its fields itself or through a filer, a copy files as its original does.
+// Whether a class copies its fields itself or through a filer, a copy files as its original does. Each field
+// is set away from its default first: a mirror turns an arc's ends round.
 TEST_F(EntitiesTest, EveryClassIsClonedWithAllThatItFiles) {
   const auto filed = [](const OdDbEntity& entity) {
     OdDbDwgFiler filer(OdDbDwgFiler::kCopyFiler);
@@ -166,6 +167,7 @@ TEST_F(EntitiesTest, EveryClassIsClonedWithAllThatItFiles) {
                       {kDxfXdPoint, P{1, 2, 3}},
                       {kDxfXdInteger16, std::int16_t{7}}});
     kydbSetBvModeFaded(*entity, true);
+    ASSERT_EQ(entity->transformBy(kMirrorInYAxis), eOk);
     const auto copy = drawing.deepCloneObjects({entity->objectId()}, entity->ownerId())
                           .front()
                           .safeOpenObject<OdDbEntity>();

@@ -140,6 +140,14 @@ TEST_F(Actions, ActionsGivenTheSameObjectsChangeTheirSetsApart) {
   EXPECT_TRUE(getBeditData()->actionMaps.hasAction(first, b->objectId()));
 }
 
+// Whatever was committed in between, so that the many actions of a large block hold one list.
+TEST_F(Actions, ActionsGivenEqualSetsShareOneList) {
+  const auto a = add<Move>(), b = add<Move>(), c = add<Move>();
+  ASSERT_TRUE(give(*a, {first, second}) && give(*b, {second}) && give(*c, {first, second, first}));
+  EXPECT_TRUE(c->getCommittedObjectIds().sharesStorageWith(a->getCommittedObjectIds()));
+  EXPECT_FALSE(b->getCommittedObjectIds().sharesStorageWith(a->getCommittedObjectIds()));
+}
+
 TEST_F(Actions, ErasingALookupActionFreesEveryParameterThatListsIt) {
   const OdDbObjectId input = add<KyDbBlockPointParameterEntity>()->objectId();
   const OdDbObjectId left = add<KyDbBlockLookupParameterEntity>()->objectId();

@@ -6,7 +6,7 @@
 #include "kit/db/OdDbEntity.h"
 #include "kit/ge/OdGeCircArc.h"
 
-class OdDbArc : public OdDbEntity {
+class OdDbArc final : public OdDbEntity {
   KY_RX_CLASS(OdDbArc)
 
  public:

@@ -4,7 +4,7 @@
 
 #include "kit/db/OdDbEntity.h"
 
-class OdDbCircle : public OdDbEntity {
+class OdDbCircle final : public OdDbEntity {
   KY_RX_CLASS(OdDbCircle)
 
  public:

@@ -3,7 +3,7 @@
 
 #include "kit/db/OdDbEntity.h"
 
-class OdDbLine : public OdDbEntity {
+class OdDbLine final : public OdDbEntity {
   KY_RX_CLASS(OdDbLine)
 
  public:

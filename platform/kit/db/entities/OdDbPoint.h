@@ -3,7 +3,7 @@
 
 #include "kit/db/OdDbEntity.h"
 
-class OdDbPoint : public OdDbEntity {
+class OdDbPoint final : public OdDbEntity {
   KY_RX_CLASS(OdDbPoint)
 
  public:

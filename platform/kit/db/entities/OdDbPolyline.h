@@ -3,7 +3,7 @@
 
 #include "kit/db/OdDbEntity.h"
 
-class OdDbPolyline : public OdDbEntity {
+class OdDbPolyline final : public OdDbEntity {
   KY_RX_CLASS(OdDbPolyline)
 
  public:
