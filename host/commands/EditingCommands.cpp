@@ -15,13 +15,15 @@ namespace {
 SelectionSet askEditable(Host& host) {
   SelectionSet selected = askSelection(L":L");
   std::ranges::sort(selected);
+  // One object has no order, and a command on one of many must not cost a walk of them all.
+  if (selected.size() < 2) return selected;
   const OdDbObjectId spaceId = host.database().currentSpaceId();
   SelectionSet ids;
   ids.reserve(selected.size());
   for (const OdDbObjectId id : spaceId.safeOpenObject<OdDbBlockTableRecord>()->entityList()) {
     if (std::ranges::binary_search(selected, id)) ids.push_back(id);
+    if (ids.size() == selected.size()) return ids;
   }
-  if (ids.size() == selected.size()) return ids;
   std::erase_if(selected, [&](OdDbObjectId id) { return id.ownerId() == spaceId; });
   ids.insert(ids.end(), selected.begin(), selected.end());
   return ids;
