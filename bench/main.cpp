@@ -1,6 +1,8 @@
 // Drives the console host through large drawings and prints what each step costs, then the goals for large
 // blocks as ratios of figures of the same run. Run it with bench/run; BENCH_RUNS sets how many times each
-// scenario runs (3 by default), and the least time of those counts.
+// scenario runs (3 by default), and the least time of those counts. With the argument "block", it runs only
+// the block of the goals' size once, in this process, and gives each step's span on the monotonic clock, for
+// a profiler (perf record -k CLOCK_MONOTONIC).
 //
 // Times are processor time, which other work on the machine disturbs less than it does the clock. A block's
 // steps are given in units of SAVE plus OPEN of a plain drawing of as many lines, which the same load slows
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -51,6 +54,12 @@ double millisecondsOf(Work work) {
   const double start = processorMilliseconds();
   work();
   return processorMilliseconds() - start;
+}
+
+double monotonicSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
 }
 
 long peakKilobytes() {
@@ -123,11 +132,17 @@ class Session {
   }
 
   void measure(std::wstring_view step, const std::string& script) {
+    const double start = monotonicSeconds();
     const double time = millisecondsOf([&] { run(script); });
     total_ += time;
     figures_.record(step, time);
-    std::cout << format(L"  %-14s%9.1f ms\n", step, time);
+    std::cout << format(L"  %-14s%9.1f ms", step, time);
+    if (showsClock_) std::cout << format(L"   from %.6f to %.6f s", start, monotonicSeconds());
+    std::cout << '\n';
   }
+
+  // Each step's start and end on the monotonic clock, by which a profiler's samples can be told apart.
+  void showClock() { showsClock_ = true; }
 
   // The heap that the script leaves in use.
   void measureKept(std::wstring_view step, const std::string& script) {
@@ -151,6 +166,7 @@ class Session {
   std::ostream nowhere_{nullptr};
   host::Host host_{nowhere_, std::cerr};
   double total_ = 0;
+  bool showsClock_ = false;
 };
 
 std::string drawLines(int count) {
@@ -325,7 +341,17 @@ void printGoals(const std::map<int, SizeFigures>& sizes) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "block") {
+    Session session(*sharedFigures());
+    session.showClock();
+    dynamicBlock(session, kSizes[1]);
+    return 0;
+  }
+  if (argc != 1) {
+    std::cerr << "usage: varipart-bench [block]\n";
+    return 2;
+  }
   bool succeeded = true;
   std::map<int, SizeFigures> sizes;
   for (const int lines : kSizes) {
