@@ -163,8 +163,8 @@ void visitOwnedIds(const OdDbObject& owner, const OdDbObject::IdVisitor& visit) 
 }
 
 // The editor's copies that still hold what copying the block's geometry gave them, each by the geometry that
-// it stands for. The tags that give each its place are left out where they differ, since a place changes as
-// others come and go.
+// it stands for. The tags that give each its place are left out, since a place changes as others come and go,
+// and a save writes them anew.
 // One that owns objects never counts as unchanged. When geometry, or what it owns, names other geometry, all
 // of it moves, so that the names hold in the block.
 OdDbIdMapping unchangedCopies(const CTzBeditData& data, const OdDbObjectIdArray& geometry) {
@@ -185,8 +185,7 @@ OdDbIdMapping unchangedCopies(const CTzBeditData& data, const OdDbObjectIdArray&
     const auto original = source == sources.end() ? nullptr : source->second.openObject<OdDbEntity>();
     if (!original || original->ownerId() != blockId) {
       copy->visitIds(noteNamed);
-    } else if (original->isCopyOf(*copy, sources, noteNamed) ||
-               original->isCopyOf(*copy, sources, {}, kRepETagApp)) {
+    } else if (original->isCopyOf(*copy, sources, noteNamed, kRepETagApp)) {
       unchanged.emplace(id, source->second);
     }
     if (namesGeometry) return {};

@@ -100,6 +100,30 @@ std::string_view packedSection(const CompactBytes& packed, std::wstring_view app
   return first ? std::string_view(first, end - first) : std::string_view();
 }
 
+std::int32_t packedCount(const CompactBytes& packed) {
+  std::int32_t count = 0;
+  if (!packed.empty()) std::memcpy(&count, packed.data(), sizeof count);
+  return count;
+}
+
+// The packed data with the application's section, if any, replaced by the items of `section` (packed alone),
+// in its place, or added at the end. The other applications' items are not unpacked.
+CompactBytes withSection(const CompactBytes& packed, const CompactBytes& section, std::wstring_view appName) {
+  const std::string_view old = packedSection(packed, appName);
+  std::int32_t count = packedCount(packed) + packedCount(section);
+  forEachPackedItem(packed, [&](int, std::size_t, const char* value) {
+    count -= value >= old.data() && value < old.data() + old.size();
+  });
+  if (count == 0) return {};
+  const std::string_view all = packed.empty() ? std::string_view() : packed.view().substr(sizeof count);
+  const std::size_t place = old.empty() ? all.size() : old.data() - all.data();
+  const std::string_view added = section.empty() ? std::string_view() : section.view().substr(sizeof count);
+  std::string bytes(reinterpret_cast<const char*>(&count), sizeof count);
+  bytes.reserve(sizeof count + all.size() - old.size() + added.size());
+  bytes.append(all.substr(0, place)).append(added).append(all.substr(place + old.size()));
+  return CompactBytes(bytes);
+}
+
 // Copies the fields of one instance through a filer, as a clone and copyFrom do for most classes. It may show
 // each id of the original to a visitor on the way.
 class CopyFiler final : public OdDbDwgFiler {
@@ -300,15 +324,8 @@ void OdDbObject::setXData(OdResBufList section) {
     throw OdError(eInvalidInput);
   }
   if (!isFiniteValue(section)) throw OdError(eValueOutOfRange);
-  OdResBufList all = unpack(packedXData_);
-  const auto old = findSection(all, *appName);
-  const auto first = all.begin() + (old.data() - all.data());
-  const auto place = all.erase(first, first + countOf(old));
-  if (section.size() > 1) {
-    all.insert(place, std::move_iterator(section.begin()), std::move_iterator(section.end()));
-  }
   assertWriteEnabledWithoutSnapshot();
-  changeXData(pack(all));
+  changeXData(withSection(packedXData_, section.size() > 1 ? pack(section) : CompactBytes(), *appName));
 }
 
 OdDbObjectId OdDbObject::storedDictionary() const { return side_ ? side_->dictionary : OdDbObjectId(); }

@@ -575,6 +575,21 @@ TEST_F(Database, ExtendedDataIsReplacedOneApplicationAtATime) {
   }
   entity->setXData({first});
   EXPECT_FALSE(entity->hasXData(L"First"));
+
+  // One in the middle, spelt otherwise, changes in its place; the last one gone leaves none.
+  const OdResBuf third{kDxfRegAppName, L"Third"}, point{kDxfXdPoint, OdGePoint3d(1, 2, 3)};
+  entity->setXData({third, {kDxfXdHandle, entity->objectId()}});
+  entity->setXData({first, {kDxfXdInteger16, std::int16_t{5}}});
+  entity->setXData({{kDxfRegAppName, L"THIRD"}, point, {kDxfXdString, L""}});
+  EXPECT_EQ(entity->xData(), (OdResBufList{second,
+                                           {kDxfXdString, L"kept"},
+                                           {kDxfRegAppName, L"THIRD"},
+                                           point,
+                                           {kDxfXdString, L""},
+                                           first,
+                                           {kDxfXdInteger16, std::int16_t{5}}}));
+  for (const OdResBuf& app : {second, first, third}) entity->setXData({app});
+  EXPECT_TRUE(entity->xData().empty());
 }
 
 TEST_F(Database, ARelativeDrawOrderLeavesTheOtherEntitiesInPlace) {
