@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "kit/db/ObjectIdIndex.h"
 #include "kit/db/OdDbDatabase.h"
 #include "kit/db/OdDbDictionary.h"
 #include "kit/db/OdDbUndoLog.h"
@@ -100,11 +101,10 @@ void OdDbBlockTableRecord::assumeOwnershipOf(const OdDbObjectIdArray& ids) {
 
 void OdDbBlockTableRecord::setEntities(const OdDbObjectIdArray& ids) {
   if (readField(entityIds_) == ids) return;
-  OdDbObjectIdArray wanted = ids;
-  std::sort(wanted.begin(), wanted.end());
+  const ObjectIdIndex wanted(ids);
   const OdDbLayerLockOverride unlocked(*database());
   for (const OdDbObjectId id : entityIds()) {
-    if (std::binary_search(wanted.begin(), wanted.end(), id)) continue;
+    if (wanted.find(id)) continue;
     // An earlier one may have taken it along.
     if (const auto entity = id.openObject(OdDb::kForWrite)) entity->erase();
   }
@@ -114,14 +114,16 @@ void OdDbBlockTableRecord::setEntities(const OdDbObjectIdArray& ids) {
 void OdDbBlockTableRecord::listEntities(const OdDbObjectIdArray& ids) {
   assertWriteEnabledWithoutSnapshot();
   if (ids == entityIds_) return;
+  const OdDbDatabase* const own = database();
   for (const OdDbObjectId id : ids) {
-    if (id.database() != database()) throw OdError(eWrongDatabase);
+    if (id.database() != own) throw OdError(eWrongDatabase);
     if (!id.isKindOf<OdDbEntity>()) throw OdError(eNotThatKindOfClass);
   }
 
   std::set<OdDbObjectId> formerOwners;
+  const OdDbObjectId ownId = objectId();
   for (const OdDbObjectId id : ids) {
-    if (id.ownerId() != objectId()) formerOwners.insert(id.ownerId());
+    if (const OdDbObjectId ownerId = id.ownerId(); ownerId != ownId) formerOwners.insert(ownerId);
   }
   replaceEntityIds(ids);
 
