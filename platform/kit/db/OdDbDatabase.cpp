@@ -79,6 +79,19 @@ std::optional<bool> OdDbDatabase::isErasedSlot(OdDbObjectId id) {
   return database ? std::optional<bool>(database->erasedSlots_[index]) : std::nullopt;
 }
 
+void OdDbDatabase::dropIdsNotLive(OdDbObjectIdArray& ids) {
+  std::uint64_t place = ~std::uint64_t{0};
+  const OdDbDatabase* database = nullptr;
+  std::erase_if(ids, [&](OdDbObjectId id) {
+    if (const std::uint64_t idPlace = (id.value_ >> kSlotBits) - 1; idPlace != place) {
+      place = idPlace;
+      database = place < databases.size() ? databases[place] : nullptr;
+    }
+    const std::uint64_t index = id.value_ & kSlotMask;
+    return !database || index >= database->slots_.size() || database->erasedSlots_[index];
+  });
+}
+
 void OdDbDatabase::setErasedSlot(OdDbObjectId id, bool erased) {
   const auto [database, index] = locate(id);
   if (database) database->erasedSlots_[index] = erased;

@@ -111,6 +111,7 @@ class OdDbDatabase : public OdRxObject {
   friend class OdDbUndoLog;
   friend class DrawingReader;
   friend class DrawingWriter;
+  friend OdDbObjectIdArray liveIds(OdDbObjectIdArray ids);
 
   struct Roots {
     OdDbObjectId blockTable, layerTable, linetypeTable, textStyleTable, viewportTable, regAppTable;
@@ -134,6 +135,8 @@ class OdDbDatabase : public OdRxObject {
   static void setErasedSlot(OdDbObjectId id, bool erased);
   // Exchanges the objects of two slots of one database, each with its state.
   static void exchangeSlots(OdDbObjectId first, OdDbObjectId second);
+  // Drops the ids that name no object, or an erased one; the database of a run of ids is found once.
+  static void dropIdsNotLive(OdDbObjectIdArray& ids);
   // Adds an object without telling anybody.
   OdDbObjectId adopt(OdDbObject& object, OdDbObjectId ownerId, OdDbHandle handle = 0);
   // Lets go of the erased objects from that slot on, which nothing may name any more, without telling

@@ -50,7 +50,7 @@ OdResult OdDbObjectId::admit(OdDbObject* ofRightClass, OdDb::OpenMode mode,
 }
 
 OdDbObjectIdArray liveIds(OdDbObjectIdArray ids) {
-  std::erase_if(ids, [](OdDbObjectId id) { return !id.isLive(); });
+  OdDbDatabase::dropIdsNotLive(ids);
   return ids;
 }
 
