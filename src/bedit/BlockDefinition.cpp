@@ -104,7 +104,7 @@ void tagGeometry(OdDbBlockTableRecord& block, const OdDbObjectIdArray& geometry)
     tag[2].value = std::int32_t{index};
     tag[3].value = geometry[index];
     // Most keep their tag from one save to the next, and then undo has nothing to remember.
-    const auto entity = geometry[index].safeOpenObject<OdDbEntity>(OdDb::kForWrite);
+    const auto entity = geometry[index].safeOpenObject(OdDb::kForWrite);
     if (!entity->holdsXData(tag)) entity->setXData(tag);
   }
   block.setXData(representationTag(countOf(geometry)));
@@ -172,6 +172,7 @@ OdDbIdMapping unchangedCopies(const CTzBeditData& data, const OdDbObjectIdArray&
   const OdDbIdMapping& sources = *data.geometrySources;
   const OdDbObjectId blockId = geometryBlockId(data), modelSpaceId = data.database().getModelSpaceId();
   OdDbIdMapping unchanged;
+  unchanged.reserve(geometry.size());
   OdDbObjectId id;
   bool namesGeometry = false;
   const OdDbObject::IdVisitor noteNamed = [&](OdDbObjectId named) {
@@ -179,10 +180,11 @@ OdDbIdMapping unchangedCopies(const CTzBeditData& data, const OdDbObjectIdArray&
   };
   for (const OdDbObjectId editorId : geometry) {
     id = editorId;
-    const auto copy = id.safeOpenObject<OdDbEntity>();
+    // The geometry is all entities, and neither needs to be opened as one.
+    const auto copy = id.safeOpenObject();
     if (copy->ownsObjects()) visitOwnedIds(*copy, noteNamed);
     const auto source = sources.find(id);
-    const auto original = source == sources.end() ? nullptr : source->second.openObject<OdDbEntity>();
+    const auto original = source == sources.end() ? nullptr : source->second.openObject();
     if (!original || original->ownerId() != blockId) {
       copy->visitIds(noteNamed);
     } else if (original->isCopyOf(*copy, sources, noteNamed, kRepETagApp)) {

@@ -73,16 +73,24 @@ class FrameTest {
       if (polygon_.holds(points[index])) indices_.push_back(index);
     }
     if (indices_.empty()) return;
+    // Objects in a row mostly have the same points held, and then the group is the last one's.
+    if (lastGroup_ < list.size() && list[lastGroup_].indices == indices_) {
+      list[lastGroup_].ids.push_back(id);
+      return;
+    }
     auto group =
         std::partition_point(list.begin(), list.end(), [&](const auto& g) { return g.indices < indices_; });
     if (group == list.end() || group->indices != indices_) group = list.insert(group, {.indices = indices_});
     group->ids.push_back(id);
+    lastGroup_ = group - list.begin();
   }
 
  private:
   PolygonTest polygon_;
   // Of the object in hand; kept from one to the next for its room.
   mutable OdArray<int> indices_;
+  // Where the last object's group stands in the list.
+  mutable std::size_t lastGroup_ = SIZE_MAX;
 };
 
 }  // namespace
