@@ -377,6 +377,8 @@ void OdDbObject::writeXData(OdDbDwgFiler& filer) const {
     return value >= omitted.data() && value < omitted.data() + omitted.size();
   };
   std::int32_t count = 0;
+  // Most often the omitted application's are all the data.
+  if (omitted.size() == packed.size() - sizeof count) return filer.write(count);
   std::memcpy(&count, packed.data(), sizeof count);
   if (!omitted.empty()) {
     forEachPackedItem(packed, [&](int, std::size_t, const char* value) { count -= isOmitted(value); });

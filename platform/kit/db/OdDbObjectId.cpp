@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kit/db/ObjectIdIndex.h"
 #include "kit/db/OdDbDatabase.h"
 
 OdDbObject* OdDbObjectId::object() const {
@@ -59,24 +60,23 @@ OdDbObjectId copyOf(const OdDbIdMapping& copies, OdDbObjectId id) {
   return copy == copies.end() ? id : copy->second;
 }
 
-// The unwanted ids are looked up in sorted order: lists of ids mostly come in the order of creation, and then
-// each search starts where the last one ended, with no set to build.
+// Sorted unwanted ids are looked up in order: lists of ids mostly come in the order of creation, and then
+// each search starts where the last one ended, with no set to build. Others, such as a list in which a few
+// were made later, are looked up in an index of them.
 OdDbObjectIdArray withoutIds(OdDbObjectIdArray ids, const OdDbObjectIdArray& unwanted) {
   if (ids.empty() || unwanted.empty()) return ids;
-  OdDbObjectIdArray dropped;
-  const OdDbObjectIdArray* sorted = &unwanted;
   if (!std::is_sorted(unwanted.begin(), unwanted.end())) {
-    dropped = unwanted;
-    std::sort(dropped.begin(), dropped.end());
-    sorted = &dropped;
+    const ObjectIdIndex index(unwanted);
+    std::erase_if(ids, [&](OdDbObjectId id) { return index.find(id).has_value(); });
+    return ids;
   }
-  auto from = sorted->begin();
+  auto from = unwanted.begin();
   OdDbObjectId previous;
   std::erase_if(ids, [&](OdDbObjectId id) {
-    if (id < previous) from = sorted->begin();
+    if (id < previous) from = unwanted.begin();
     previous = id;
-    from = std::lower_bound(from, sorted->end(), id);
-    return from != sorted->end() && *from == id;
+    from = std::lower_bound(from, unwanted.end(), id);
+    return from != unwanted.end() && *from == id;
   });
   return ids;
 }
