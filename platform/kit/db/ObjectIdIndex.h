@@ -1,9 +1,10 @@
-// Where in a list each of its ids stands, for lists of many entities.
+// Where in a list each of its ids stands, and which ids it holds, for lists of many entities.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "kit/db/OdDbObjectId.h"
 
@@ -41,4 +42,29 @@ class ObjectIdIndex {
   std::int64_t first_ = 0;
   OdArray<std::size_t> table_;
   std::unordered_map<OdDbObjectId, std::size_t> hashed_;
+};
+
+// Which ids a list holds, as a bit for each id over the span of its ids, unless the span is far more than the
+// ids: then `isDense` is false and it holds none.
+class ObjectIdMarks {
+ public:
+  explicit ObjectIdMarks(const OdDbObjectIdArray& ids) {
+    const auto [lowest, highest] = std::minmax_element(ids.begin(), ids.end());
+    if (lowest == ids.end()) return;
+    const auto span = static_cast<std::uint64_t>(highest->asOldId() - lowest->asOldId()) + 1;
+    if (span / 64 > ids.size()) return;
+    first_ = lowest->asOldId();
+    marked_.resize(span);
+    for (const OdDbObjectId id : ids) marked_[id.asOldId() - first_] = true;
+  }
+
+  bool isDense() const { return !marked_.empty(); }
+  bool holds(OdDbObjectId id) const {
+    const auto place = static_cast<std::uint64_t>(id.asOldId() - first_);
+    return place < marked_.size() && marked_[place];
+  }
+
+ private:
+  std::int64_t first_ = 0;
+  std::vector<bool> marked_;
 };

@@ -62,13 +62,18 @@ OdDbObjectId copyOf(const OdDbIdMapping& copies, OdDbObjectId id) {
 
 // Sorted unwanted ids are looked up in order: lists of ids mostly come in the order of creation, and then
 // each search starts where the last one ended, with no set to build. Others, such as a list in which a few
-// were made later, are looked up in an index of them.
+// were made later, are marked a bit an id over their span, or where that is far more than they are, sorted.
 OdDbObjectIdArray withoutIds(OdDbObjectIdArray ids, const OdDbObjectIdArray& unwanted) {
   if (ids.empty() || unwanted.empty()) return ids;
   if (!std::is_sorted(unwanted.begin(), unwanted.end())) {
-    const ObjectIdIndex index(unwanted);
-    std::erase_if(ids, [&](OdDbObjectId id) { return index.find(id).has_value(); });
-    return ids;
+    const ObjectIdMarks marks(unwanted);
+    if (marks.isDense()) {
+      std::erase_if(ids, [&](OdDbObjectId id) { return marks.holds(id); });
+      return ids;
+    }
+    OdDbObjectIdArray sorted = unwanted;
+    std::sort(sorted.begin(), sorted.end());
+    return withoutIds(std::move(ids), sorted);
   }
   auto from = unwanted.begin();
   OdDbObjectId previous;

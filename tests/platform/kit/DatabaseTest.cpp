@@ -102,6 +102,7 @@ TEST_F(Database, LeavingIdsOutKeepsTheOrderOfTheRest) {
       {{a, b, c, d}, {b, d}, {a, c}},
       {{d, c, b, a}, {b, d}, {c, a}},
       {{c, a, d, b, a}, {d, a, a}, {c, b}},
+      {{a, b, c, d}, {c, b}, {a, d}},
       {{b, a, b, c}, {c, OdDbObjectId(), a}, {b, b}},
       {{a, b}, {}, {a, b}},
       {{}, {a}, {}},
@@ -540,7 +541,7 @@ TEST_F(Database, ClonesReferToEachOtherAndOwnCopiesOfWhatTheOriginalsOwn) {
   EXPECT_FALSE(copy->isFaded());
 }
 
-TEST_F(Database, AnIndexFindsIdsThatLieCloseTogetherOrFarApart) {
+TEST_F(Database, AnIndexFindsIdsThatLieCloseTogetherOrFarApartAndMarksThoseCloseTogether) {
   OdDbObjectIdArray lines;
   for (int i = 0; i < 40; ++i) lines.push_back(addLine());
   for (const int spacing : {1, 7}) {
@@ -554,6 +555,14 @@ TEST_F(Database, AnIndexFindsIdsThatLieCloseTogetherOrFarApart) {
     EXPECT_EQ(index.find(OdDbObjectId()), std::nullopt);
     EXPECT_EQ(index.find(db.getModelSpaceId()), std::nullopt);
   }
+  const ObjectIdMarks marks({lines[5], lines[2], lines[30]});
+  EXPECT_TRUE(marks.isDense());
+  EXPECT_TRUE(marks.holds(lines[2]) && marks.holds(lines[5]) && marks.holds(lines[30]));
+  for (const OdDbObjectId other : {lines[0], lines[3], lines[31], OdDbObjectId()})
+    EXPECT_FALSE(marks.holds(other));
+  const ObjectIdMarks sparse({lines[0], OdDbObjectId()});
+  EXPECT_FALSE(sparse.isDense());
+  EXPECT_FALSE(sparse.holds(lines[0]));
 }
 
 TEST_F(Database, ExtendedDataIsReplacedOneApplicationAtATime) {
