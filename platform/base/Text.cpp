@@ -58,6 +58,10 @@ void appendUtf8(std::string& bytes, wchar_t unit) {
 }  // namespace
 
 std::string toUtf8(std::wstring_view text) {
+  // Most texts are plain, and then each unit is its byte.
+  if (std::all_of(text.begin(), text.end(), [](wchar_t unit) { return unit >= 0 && unit < 0x80; })) {
+    return std::string(text.begin(), text.end());
+  }
   std::string bytes;
   bytes.reserve(text.size());
   for (const wchar_t unit : text) appendUtf8(bytes, unit);

@@ -214,15 +214,21 @@ void GraphWriter::linkLookupNode(const KyDbBlockLookupActionEntity& action, OdDb
 }
 
 void GraphWriter::collectGeometryStretchPoints(const HeldObjects& objects, OdDbBlockFramedAction& node) {
-  const FrameTest frame(node.frame);
-  Groups<OdDbObjectId> groups;
-  for (int index = 0; index < countOf(objects.geometryIds); ++index) {
-    frame.addHeldPoints(groups, objects.storedGeometryIds[index],
-                        framePoints_.stretchPointsOf(objects.geometryIds[index]));
+  auto& [lastFrame, lastGeometryIds, points] = lastStretched_;
+  if (node.frame != lastFrame || objects.geometryIds != lastGeometryIds) {
+    const FrameTest frame(node.frame);
+    Groups<OdDbObjectId> groups;
+    for (int index = 0; index < countOf(objects.geometryIds); ++index) {
+      frame.addHeldPoints(groups, objects.storedGeometryIds[index],
+                          framePoints_.stretchPointsOf(objects.geometryIds[index]));
+    }
+    points.clear();
+    for (auto& [ids, indices] : groups)
+      points.push_back({OdDbSharedIdArray(std::move(ids)), std::move(indices)});
+    lastFrame = node.frame;
+    lastGeometryIds = objects.geometryIds;
   }
-  for (auto& [ids, indices] : groups) {
-    node.geometryPoints.push_back({OdDbSharedIdArray(std::move(ids)), std::move(indices)});
-  }
+  node.geometryPoints.insert(node.geometryPoints.end(), points.begin(), points.end());
 }
 
 void GraphWriter::collectElementStretchPoints(const OdArray<OdSmartPtr<OdDbBlockElement>>& elementNodes,

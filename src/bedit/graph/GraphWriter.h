@@ -79,4 +79,12 @@ class GraphWriter {
   std::unordered_map<OdDbObjectId, OdSmartPtr<OdDbBlockElement>> nodes_;
   FramePoints framePoints_;
   std::optional<std::pair<OdDbSharedIdArray, HeldObjects>> lastHeld_;
+  // Actions often stretch the same geometry with the same frame: the last frame, the geometry that it was
+  // tried on, and the points of it that the frame holds.
+  struct Stretched {
+    OdArray<OdGePoint2d> frame;
+    OdDbObjectIdArray geometryIds;
+    OdArray<OdDbBlockFramedAction::StretchPoints<OdDbSharedIdArray>> points;
+  };
+  Stretched lastStretched_;
 };
