@@ -4,29 +4,6 @@
 
 #include "entities/actions/KyDbBlockArrayActionEntity.h"
 
-namespace {
-
-// A list mostly comes in the order of creation, or in a few runs of it when a save left some geometry in
-// place and copied the rest again; those runs are merged. Other lists are sorted.
-OdDbObjectIdArray sortedIds(OdDbObjectIdArray ids) {
-  constexpr int kMostRuns = 16;
-  OdArray<std::size_t> runEnds;
-  for (auto end = ids.begin(); end != ids.end() && runEnds.size() <= kMostRuns;) {
-    end = std::is_sorted_until(end, ids.end());
-    runEnds.push_back(end - ids.begin());
-  }
-  if (runEnds.size() > kMostRuns) {
-    std::ranges::sort(ids);
-    return ids;
-  }
-  for (std::size_t run = 1; run < runEnds.size(); ++run) {
-    std::inplace_merge(ids.begin(), ids.begin() + runEnds[run - 1], ids.begin() + runEnds[run]);
-  }
-  return ids;
-}
-
-}  // namespace
-
 void CTzBeditActionMaps::clear() { *this = {}; }
 
 void CTzBeditActionMaps::objectErased(OdDbObjectId objectId) const {
@@ -40,14 +17,13 @@ void CTzBeditActionMaps::objectErased(OdDbObjectId objectId) const {
 }
 
 void CTzBeditActionMaps::addAction(Table table, OdDbObjectId actionId, OdDbSharedIdArray objectIds) {
-  if (!std::ranges::is_sorted(objectIds)) objectIds = OdDbSharedIdArray(sortedIds(objectIds));
   OdArray<Entry>& entries = tables_[table];
   auto entry = std::ranges::find(entries, actionId, &Entry::actionId);
   if (entry == entries.end()) {
     const std::size_t rank = ranks_.try_emplace(actionId, ranks_.size()).first->second;
     entry = entries.insert(std::ranges::upper_bound(entries, rank, {}, &Entry::rank), {actionId, rank});
   }
-  entry->objectIds = std::move(objectIds);
+  entry->objectIds = objectIds.sorted();
 }
 
 bool CTzBeditActionMaps::hasAction(OdDbObjectId objectId, OdDbObjectId actionId) const {

@@ -20,7 +20,7 @@ class OdDbSharedIdArray {
   explicit OdDbSharedIdArray(OdDbObjectIdArray ids);
   OdDbSharedIdArray(std::initializer_list<OdDbObjectId> ids) : OdDbSharedIdArray(OdDbObjectIdArray(ids)) {}
 
-  const OdDbObjectIdArray& ids() const { return storage_ ? *storage_ : noIds(); }
+  const OdDbObjectIdArray& ids() const;
   operator const OdDbObjectIdArray&() const { return ids(); }
 
   auto begin() const { return ids().begin(); }
@@ -33,12 +33,19 @@ class OdDbSharedIdArray {
   bool sharesStorageWith(const OdDbSharedIdArray& other) const { return storage_ == other.storage_; }
   bool operator==(const OdDbSharedIdArray& other) const { return sharesStorageWith(other); }
 
+  // The same ids in ascending order, repeats kept. The order is found once for each storage, and kept for as
+  // long as the storage lives, so that lists which many objects hold alike are sorted once.
+  OdDbSharedIdArray sorted() const;
+
   void dwgOut(OdDbDwgFiler& filer) const { filer.write(ids()); }
   void dwgIn(OdDbDwgFiler& filer);
 
+  // Where the pool keeps a list's ids.
+  struct Storage;
+
  private:
-  static const OdDbObjectIdArray& noIds();
+  explicit OdDbSharedIdArray(std::shared_ptr<const Storage> storage) : storage_(std::move(storage)) {}
 
   // Null for an empty list.
-  std::shared_ptr<const OdDbObjectIdArray> storage_;
+  std::shared_ptr<const Storage> storage_;
 };

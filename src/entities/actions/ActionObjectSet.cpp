@@ -13,14 +13,19 @@ void ActionObjectSet::commit() {
   if (!staged_) return;
   OdDbObjectIdArray ids = *std::exchange(staged_, std::nullopt);
   std::erase(ids, OdDbObjectId());
-  // Large sets mostly come in the order of creation, which proves that none is listed twice. Else each id is
-  // kept at its first place, which an index finds without hashing while the ids lie close together.
-  if (std::ranges::adjacent_find(ids, std::greater_equal()) != ids.end()) {
-    const ObjectIdIndex firstPlaces(ids);
+  OdDbSharedIdArray committed(std::move(ids));
+  // Many sets hold the same list, which keeps its ascending order, and that shows whether any id is listed
+  // twice. If so, each is kept at its first place, which an index finds without hashing while the ids lie
+  // close together.
+  const OdDbSharedIdArray ascending = committed.sorted();
+  if (std::ranges::adjacent_find(ascending) != ascending.end()) {
+    OdDbObjectIdArray unique = committed.ids();
+    const ObjectIdIndex firstPlaces(unique);
     std::size_t place = 0;
-    std::erase_if(ids, [&](OdDbObjectId id) { return firstPlaces.find(id) != place++; });
+    std::erase_if(unique, [&](OdDbObjectId id) { return firstPlaces.find(id) != place++; });
+    committed = OdDbSharedIdArray(std::move(unique));
   }
-  committed_ = OdDbSharedIdArray(std::move(ids));
+  committed_ = std::move(committed);
 }
 
 void ActionObjectSet::dwgOut(OdDbDwgFiler& filer) const {

@@ -743,6 +743,28 @@ TEST_F(Database, EqualListsOfIdsShareOneStorageAndAreFiledAsArrays) {
   EXPECT_THAT(OdDbSharedIdArray{ids[1]}.ids(), ElementsAre(ids[1]));
 }
 
+TEST_F(Database, AListOfIdsGivesItsAscendingOrderKeepingRepeats) {
+  OdDbObjectIdArray made;
+  for (int i = 0; i < 40; ++i) made.push_back(addLine());
+  const OdDbSharedIdArray ascending(made);
+  EXPECT_TRUE(ascending.sorted().sharesStorageWith(ascending));
+  EXPECT_TRUE(OdDbSharedIdArray().sorted().empty());
+
+  // In a few runs of the order of creation, and in more runs than are merged.
+  const OdDbObjectIdArray runs = {made[5], made[6], made[7], made[0], made[1], made[6], made[2], made[3]};
+  OdDbObjectIdArray scattered;
+  for (int i = 0; i < 40; ++i) scattered.push_back(made[(i * 7) % 40]);
+  scattered.push_back(made[3]);
+  for (const OdDbObjectIdArray& ids : {runs, scattered}) {
+    const OdDbSharedIdArray list(ids);
+    OdDbObjectIdArray expected = ids;
+    std::ranges::sort(expected);
+    EXPECT_EQ(list.sorted().ids(), expected);
+    EXPECT_TRUE(list.sorted().sharesStorageWith(OdDbSharedIdArray(expected)));
+    EXPECT_EQ(list.ids(), ids);
+  }
+}
+
 TEST_F(Database, ADrawingThatCouldNotBeReadBackIsNotWritten) {
   addLine(HUGE_VAL);
   EXPECT_THROW(toDrawingFile(db), OdError);
