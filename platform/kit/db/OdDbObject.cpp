@@ -49,6 +49,15 @@ static_assert(std::is_same_v<std::variant_alternative_t<kPackedText, OdResBuf::V
               std::is_same_v<std::variant_alternative_t<kPackedId, OdResBuf::Value>, OdDbObjectId> &&
               sizeof(OdDbObjectId) == sizeof(std::uint64_t));
 
+template <class Value, std::size_t Index = 0>
+constexpr std::size_t alternativeOf() {
+  if constexpr (std::is_same_v<std::variant_alternative_t<Index, OdResBuf::Value>, Value>) {
+    return Index;
+  } else {
+    return alternativeOf<Value, Index + 1>();
+  }
+}
+
 template <std::size_t... Index>
 constexpr auto packedSizes(std::index_sequence<Index...>) {
   return std::array{sizeof(std::variant_alternative_t<Index, OdResBuf::Value>)...};
@@ -318,14 +327,50 @@ bool OdDbObject::holdsXData(const OdResBufList& section) const {
   return holds && matched == section.size();
 }
 
-void OdDbObject::setXData(OdResBufList section) {
+void OdDbObject::setXData(OdResBufList section) { setXData(OdDbXDataSection(section)); }
+
+bool OdDbObject::holdsXData(const OdDbXDataSection& section) const {
+  const std::string_view items = packedSection(readField(packedXData_), section.appName_);
+  return !items.empty() && !section.packed_.empty() &&
+         items == section.packed_.view().substr(sizeof(std::int32_t));
+}
+
+void OdDbObject::setXData(const OdDbXDataSection& section) {
+  assertWriteEnabledWithoutSnapshot();
+  const std::string_view old = packedSection(packedXData_, section.appName_);
+  // Most often the section is all the data, or there are none yet.
+  if (packedXData_.empty() || (!old.empty() && sizeof(std::int32_t) + old.size() == packedXData_.size())) {
+    return changeXData(section.packed_);
+  }
+  changeXData(withSection(packedXData_, section.packed_, section.appName_));
+}
+
+OdDbXDataSection::OdDbXDataSection(const OdResBufList& section) {
   const OdString* appName = section.empty() ? nullptr : applicationName(section.front());
   if (!appName || std::any_of(section.begin() + 1, section.end(), applicationName)) {
     throw OdError(eInvalidInput);
   }
   if (!isFiniteValue(section)) throw OdError(eValueOutOfRange);
-  assertWriteEnabledWithoutSnapshot();
-  changeXData(withSection(packedXData_, section.size() > 1 ? pack(section) : CompactBytes(), *appName));
+  appName_ = *appName;
+  if (section.size() == 1) return;
+  packed_ = pack(section);
+  forEachPackedItem(packed_, [&](int, std::size_t alternative, const char* value) {
+    items_.emplace_back(value - packed_.data(), alternative);
+  });
+}
+
+void OdDbXDataSection::setValue(std::size_t index, std::int32_t value) {
+  patch(index, alternativeOf<std::int32_t>(), &value, sizeof value);
+}
+
+void OdDbXDataSection::setValue(std::size_t index, OdDbObjectId value) {
+  patch(index, kPackedId, &value, sizeof value);
+}
+
+void OdDbXDataSection::patch(std::size_t index, std::size_t alternative, const void* value,
+                             std::size_t size) {
+  if (index >= items_.size() || items_[index].second != alternative) throw OdError(eInvalidInput);
+  std::memcpy(&packed_[items_[index].first], value, size);
 }
 
 OdDbObjectId OdDbObject::storedDictionary() const { return side_ ? side_->dictionary : OdDbObjectId(); }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "base/CompactBytes.h"
 #include "base/Guid.h"
@@ -24,6 +25,29 @@ class OdDbObjectReactor {
 
  protected:
   ~OdDbObjectReactor() = default;
+};
+
+// One application's section of extended data, packed once for writing it to many objects where only some
+// numbers or ids differ from one to the next: each new value is written into the packed items in place.
+class OdDbXDataSection {
+ public:
+  // Throws as OdDbObject::setXData does; the name alone stands for no section.
+  explicit OdDbXDataSection(const OdResBufList& section);
+
+  // The item at `index`, the name being item 0, must already hold a value of the same type; throws
+  // eInvalidInput otherwise.
+  void setValue(std::size_t index, std::int32_t value);
+  void setValue(std::size_t index, OdDbObjectId value);
+
+ private:
+  friend class OdDbObject;
+  void patch(std::size_t index, std::size_t alternative, const void* value, std::size_t size);
+
+  OdString appName_;
+  // With its count of items in front, as a packed list; empty for no section.
+  CompactBytes packed_;
+  // For each item, where its value lies in `packed_` and the index of its alternative.
+  std::vector<std::pair<std::size_t, std::size_t>> items_;
 };
 
 class OdDbObject : public OdRxObject {
@@ -63,6 +87,9 @@ class OdDbObject : public OdRxObject {
   // Replaces the section of the application that the first item names; the name alone removes it. Throws
   // eInvalidInput for a section without a name, and eValueOutOfRange for a number that is not finite.
   void setXData(OdResBufList section);
+  // The same for a section packed beforehand, with the same undo record and notification.
+  bool holdsXData(const OdDbXDataSection& section) const;
+  void setXData(const OdDbXDataSection& section);
 
   // Null when there is none.
   OdDbObjectId extensionDictionary() const;

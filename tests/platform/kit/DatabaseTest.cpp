@@ -601,6 +601,56 @@ TEST_F(Database, ExtendedDataIsReplacedOneApplicationAtATime) {
   EXPECT_TRUE(entity->xData().empty());
 }
 
+// A section packed once and patched for each object writes what the list would, and undo takes it back.
+TEST_F(Database, APackedSectionPatchedForEachObjectWritesWhatTheListWould) {
+  const OdDbObjectId kept = addLine(1), tagged = addLine(2), fresh = addLine(3);
+  const OdResBuf app{kDxfRegAppName, L"Tag"}, other{kDxfRegAppName, L"Other"};
+  line(kept)->setXData({app, {kDxfXdInteger16, std::int16_t{1}}, {kDxfXdInteger32, 0}, {kDxfXdHandle, kept}});
+  line(tagged)->setXData({other, {kDxfXdString, L"before"}});
+  line(tagged)->setXData(
+      {app, {kDxfXdInteger16, std::int16_t{1}}, {kDxfXdInteger32, 7}, {kDxfXdHandle, kept}});
+  line(tagged)->setXData({{kDxfRegAppName, L"Last"}, {kDxfXdInteger32, 9}});
+  const std::string before = toDrawingFile(db);
+
+  OdDbXDataSection tag(
+      {app, {kDxfXdInteger16, std::int16_t{1}}, {kDxfXdInteger32, 0}, {kDxfXdHandle, OdDbObjectId()}});
+  EXPECT_THROW(tag.setValue(1, 5), OdError);
+  EXPECT_THROW(tag.setValue(2, kept), OdError);
+  EXPECT_THROW(tag.setValue(4, 5), OdError);
+  int written = 0;
+  step([&] {
+    for (const OdDbObjectId id : {kept, tagged, fresh}) {
+      tag.setValue(2, written);
+      tag.setValue(3, id);
+      const OdResBufList items{
+          app, {kDxfXdInteger16, std::int16_t{1}}, {kDxfXdInteger32, written}, {kDxfXdHandle, id}};
+      EXPECT_EQ(line(id)->holdsXData(tag), line(id)->holdsXData(items));
+      if (!line(id)->holdsXData(tag)) line(id)->setXData(tag);
+      EXPECT_TRUE(line(id)->holdsXData(items));
+      EXPECT_EQ(line(id)->xData(L"Tag"), items);
+      ++written;
+    }
+  });
+  EXPECT_EQ(line(tagged)->xData(), (OdResBufList{other,
+                                                 {kDxfXdString, L"before"},
+                                                 app,
+                                                 {kDxfXdInteger16, std::int16_t{1}},
+                                                 {kDxfXdInteger32, 1},
+                                                 {kDxfXdHandle, tagged},
+                                                 {kDxfRegAppName, L"Last"},
+                                                 {kDxfXdInteger32, 9}}));
+  const std::string after = toDrawingFile(db);
+  ASSERT_TRUE(db.undoLog().undo());
+  EXPECT_EQ(toDrawingFile(db), before);
+  ASSERT_TRUE(db.undoLog().redo());
+  EXPECT_EQ(toDrawingFile(db), after);
+
+  // The name alone removes the section.
+  line(fresh)->setXData(OdDbXDataSection({app}));
+  EXPECT_FALSE(line(fresh)->hasXData(L"Tag"));
+  EXPECT_FALSE(line(fresh)->holdsXData(OdDbXDataSection({app})));
+}
+
 TEST_F(Database, ARelativeDrawOrderLeavesTheOtherEntitiesInPlace) {
   const OdDbObjectId a = addLine(), b = addLine(), c = addLine();
   modelSpace()->getSortentsTable()->setRelativeDrawOrder({c, a});
