@@ -98,11 +98,12 @@ OdResBufList representationTag(std::int32_t number) {
 // Each entity's tag holds its index and its own id.
 void tagGeometry(OdDbBlockTableRecord& block, const OdDbObjectIdArray& geometry) {
   block.database()->newRegApp(kRepETagApp);
-  OdResBufList tag = representationTag(0);
-  tag.push_back({kDxfXdHandle, OdDbObjectId()});
+  OdResBufList items = representationTag(0);
+  items.push_back({kDxfXdHandle, OdDbObjectId()});
+  OdDbXDataSection tag(items);
   for (int index = 0; index < countOf(geometry); ++index) {
-    tag[2].value = std::int32_t{index};
-    tag[3].value = geometry[index];
+    tag.setValue(2, std::int32_t{index});
+    tag.setValue(3, geometry[index]);
     // Most keep their tag from one save to the next, and then undo has nothing to remember.
     const auto entity = geometry[index].safeOpenObject(OdDb::kForWrite);
     if (!entity->holdsXData(tag)) entity->setXData(tag);
