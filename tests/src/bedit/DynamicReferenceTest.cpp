@@ -137,6 +137,20 @@ const ActionCase kActionCases[] = {
      "BACTION @Span _sTretch _sTart 98,198 102,202 LINE#1 \"\" 0,0",
      {{L"Width", {16.0}}},
      "-3,0 13,0"},
+    // The frame holds the end of the first line and the whole of the second.
+    {"StretchOneEndOfALineAndBothOfAnother",
+     "LINE 109,201 111,201 \"\"\n" SPAN
+     "BACTION @Span _sTretch _Second 108,198 112,202 LINE#1 LINE#2 \"\" 0,0",
+     {{L"Width", {25.0}}},
+     "0,0 25,0; 24,1 26,1"},
+    // The frames are alike, the objects are not: Depth keeps its length, so its line keeps its shape.
+    {"StretchesWithOneFrameAndOtherObjects",
+     "LINE 100,201 110,201 \"\"\n"
+     "BPARAMETER _Linear _Name Depth _Label Deep 100,200 110,200 105,205 0\n"
+     "BACTION @Depth _sTretch _Second 108,198 112,202 LINE#1 \"\" 0,0\n" SPAN
+     "BACTION @Span _sTretch _Second 108,198 112,202 LINE#2 \"\" 0,0",
+     {{L"Width", {25.0}}},
+     "0,0 10,0; 0,1 25,1"},
     {"PolarStretch",
      "LINE 101,201 110,201 \"\"\n" ARM
      "BACTION @Arm _Polar _Second 108,198 112,202 LINE#1 \"\" LINE#2 \"\" 0,0",
