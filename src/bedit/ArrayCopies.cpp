@@ -5,6 +5,7 @@
 #include "entities/parameters/KyDbBlockLinearParameterEntity.h"
 #include "entities/parameters/KyDbBlockXYParameterEntity.h"
 #include "kit/db/entities/OdDbAttribute.h"
+#include "kit/dynblock/ArrayCopyPlan.h"
 #include "kit/dynblock/DynamicBlockNames.h"
 #include "kit/dynblock/OdDbBlockAction.h"
 
@@ -25,12 +26,7 @@ struct ArrayPlan {
   OdDbObjectIdArray objects;
   Run columns, rows;
 
-  double copyCount() const { return (columns.count * rows.count - 1) * countOf(objects); }
-  double copiedObjectsAndPoints() const {
-    double inOneCopy = 0;
-    for (const OdDbObjectId id : objects) inOneCopy += OdDbBlockArrayAction::objectsAndPointsOf(id);
-    return (columns.count * rows.count - 1) * inOneCopy;
-  }
+  bool copiesAny() const { return columns.count * rows.count > 1 && !objects.empty(); }
 };
 
 ArrayPlan planOf(const KyDbBlockArrayActionEntity& action) {
@@ -62,32 +58,30 @@ void makeArrayCopy(OdDbDatabase& database, const OdDbObjectIdArray& objects, con
 
 void copyArrayForParameter(OdDbDatabase& database, const ArrayPlan& plan, OdDbObjectIdArray& copies) {
   database.newRegApp(kArrayCopyApp);
-  for (int column = 0; column < plan.columns.count; ++column) {
-    for (int row = column == 0 ? 1 : 0; row < plan.rows.count; ++row) {
-      makeArrayCopy(database, plan.objects, plan.columns.step * column + plan.rows.step * row, copies);
-    }
-  }
+  ArrayCopyPlan::forEachCopy(
+      plan.columns.count, plan.rows.count, plan.columns.step, plan.rows.step,
+      [&](const OdGeVector3d& offset) { makeArrayCopy(database, plan.objects, offset, copies); });
 }
 
 }  // namespace
 
 OdDbObjectIdArray addArrayActionCopies(OdDbDatabase& database, const OdDbObjectIdArray& elementIds) {
   OdArray<ArrayPlan> plans;
-  double total = 0, held = 0;
+  ArrayCopyPlan bound;
   for (const OdDbObjectId id : elementIds) {
     const auto action = id.openObject<KyDbBlockArrayActionEntity>();
-    ArrayPlan plan = action ? planOf(*action) : ArrayPlan();
-    total += plan.copyCount();
-    if (plan.copyCount() > 0) {
-      held += plan.copiedObjectsAndPoints();
-      plans.push_back(std::move(plan));
-    }
+    if (!action) continue;
+    ArrayPlan plan = planOf(*action);
+    for (const OdDbObjectId object : plan.objects) bound.add(object, plan.columns.count, plan.rows.count);
+    if (plan.copiesAny()) plans.push_back(std::move(plan));
   }
-  if (!(total <= OdDbBlockArrayAction::kMaxCopies)) {
-    throw OdError(eTooManyObjects, L"阵列动作生成的副本超过一百万个。");
-  }
-  if (!(held <= OdDbBlockArrayAction::kMaxCopiedObjectsAndPoints)) {
-    throw OdError(eTooManyObjects, L"阵列动作生成的副本所含的对象和点超过二百万个。");
+  switch (bound.excess()) {
+    case ArrayCopyPlan::Excess::kCopies:
+      throw OdError(eTooManyObjects, L"阵列动作生成的副本超过一百万个。");
+    case ArrayCopyPlan::Excess::kObjectsAndPoints:
+      throw OdError(eTooManyObjects, L"阵列动作生成的副本所含的对象和点超过二百万个。");
+    case ArrayCopyPlan::Excess::kNone:
+      break;
   }
 
   OdDbObjectIdArray copies;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kit/db/entities/OdDbBlockReference.h"
-
 namespace {
 
 // The share of an offset by which rounding errors may leave a distance short of it.
@@ -50,12 +48,4 @@ void OdDbBlockArrayAction::fileFields(const FieldFiler& file) {
 double OdDbBlockArrayAction::timesThatFit(double offset, double distance) {
   if (offset <= OdGeContext::gTol) return 1;
   return std::max(1.0, std::floor(std::abs(distance) / offset + kFitTolerance));
-}
-
-double OdDbBlockArrayAction::objectsAndPointsOf(OdDbObjectId entityId) {
-  const auto entity = entityId.openObject<OdDbEntity>();
-  OdGePoint3dArray points;
-  if (entity) entity->getStretchPoints(points);
-  const auto reference = entity.as<OdDbBlockReference>();
-  return 1.0 + (reference ? reference->attributeCount() : 0) + countOf(points);
 }

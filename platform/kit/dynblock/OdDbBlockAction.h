@@ -123,14 +123,6 @@ class OdDbBlockArrayAction : public OdDbBlockAction {
   KY_RX_CLASS(OdDbBlockArrayAction)
 
  public:
-  // More copies than this, in one block or reference, are refused.
-  static constexpr int kMaxCopies = 1'000'000;
-  // So are copies that hold more than this, in one block or reference, over all its arrays.
-  static constexpr int kMaxCopiedObjectsAndPoints = 2'000'000;
-  // What one copy of an entity counts towards that: itself, its attributes, and its points, which are those
-  // that stretch; 501 for a polyline of 500 vertices.
-  static double objectsAndPointsOf(OdDbObjectId entityId);
-
   // How many times an offset fits along a distance of either sign, the original included: never fewer than
   // once, and an offset that rounding leaves a tiny share short still counts. A whole number, which can be
   // far too large for any integer. Everything that counts array copies counts them with this.

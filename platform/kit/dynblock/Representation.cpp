@@ -4,6 +4,7 @@
 #include "kit/db/OdDbBlockTableRecord.h"
 #include "kit/db/OdDbDatabase.h"
 #include "kit/db/entities/OdDbAttribute.h"
+#include "kit/dynblock/ArrayCopyPlan.h"
 #include "kit/dynblock/DynamicBlockNames.h"
 
 namespace dynblock {
@@ -101,13 +102,8 @@ class Layout {
     for (const OdDbObjectId id : step.objectIds) {
       Entity* const entity = find(id);
       if (!entity || id.isKindOf<OdDbAttributeDefinition>()) continue;
-      const double copies = step.columns * step.rows - 1;
-      copies_ += copies;
-      copiedObjectsAndPoints_ += copies * OdDbBlockArrayAction::objectsAndPointsOf(id);
-      if (!(copies_ <= OdDbBlockArrayAction::kMaxCopies &&
-            copiedObjectsAndPoints_ <= OdDbBlockArrayAction::kMaxCopiedObjectsAndPoints)) {
-        throw OdError(eTooManyObjects);
-      }
+      copies_.add(id, step.columns, step.rows);
+      if (copies_.excess() != ArrayCopyPlan::Excess::kNone) throw OdError(eTooManyObjects);
       addCopies(*entity, step);
     }
   }
@@ -128,14 +124,13 @@ class Layout {
 
  private:
   void addCopies(Entity& entity, const ArrayStep& step) {
-    for (int column = 0; column < step.columns; ++column) {
-      for (int row = column == 0 ? 1 : 0; row < step.rows; ++row) {
-        OdGeMatrix3d matrix = matrices_[entity.own.matrix];
-        matrix.origin += step.columnOffset * column + step.rowOffset * row;
-        matrices_.push_back(matrix);
-        entity.copies.push_back({entity.own.stretches, matrices_.size() - 1});
-      }
-    }
+    ArrayCopyPlan::forEachCopy(step.columns, step.rows, step.columnOffset, step.rowOffset,
+                               [&](const OdGeVector3d& offset) {
+                                 OdGeMatrix3d matrix = matrices_[entity.own.matrix];
+                                 matrix.origin += offset;
+                                 matrices_.push_back(matrix);
+                                 entity.copies.push_back({entity.own.stretches, matrices_.size() - 1});
+                               });
   }
 
   // None for an element, and for an id that dangles.
@@ -147,8 +142,7 @@ class Layout {
   OdArray<Entity> entities_;
   ObjectIdIndex indices_;
   OdArray<OdGeMatrix3d> matrices_{OdGeMatrix3d()};
-  double copies_ = 0;
-  double copiedObjectsAndPoints_ = 0;
+  ArrayCopyPlan copies_;
 };
 
 // The array copies in a definition show only its default state.
