@@ -69,11 +69,12 @@ std::string_view packedText(const char* value) {
   return {value + sizeof size, static_cast<std::size_t>(size)};
 }
 
-// Tells `visit` the tag, the alternative and the place of the value of each item.
+// Tells `visit` the tag, the alternative and the place of the value of each item: of all packed data, or of
+// items alone, which have no count before them.
 template <class Bytes, class Visit>
-void forEachPackedItem(Bytes& packed, Visit visit) {
+void forEachPackedItem(Bytes& packed, Visit visit, std::size_t first = sizeof(std::int32_t)) {
   constexpr auto kSizes = packedSizes(std::make_index_sequence<std::variant_size_v<OdResBuf::Value>>());
-  for (std::size_t place = sizeof(std::int32_t); place < packed.size();) {
+  for (std::size_t place = first; place < packed.size();) {
     std::int16_t tag = 0;
     std::memcpy(&tag, &packed[place], sizeof tag);
     place += sizeof tag;
@@ -115,14 +116,23 @@ std::int32_t packedCount(const CompactBytes& packed) {
   return count;
 }
 
+// How many items of the packed data lie outside a section of them, as packedSection answers it.
+std::int32_t countOutside(const CompactBytes& packed, std::string_view section) {
+  if (section.empty()) return packedCount(packed);
+  // Most often the section is all the data.
+  if (sizeof(std::int32_t) + section.size() == packed.size()) return 0;
+  std::int32_t count = packedCount(packed);
+  forEachPackedItem(packed, [&](int, std::size_t, const char* value) {
+    count -= value >= section.data() && value < section.data() + section.size();
+  });
+  return count;
+}
+
 // The packed data with the application's section, if any, replaced by the items of `section` (packed alone),
 // in its place, or added at the end. The other applications' items are not unpacked.
 CompactBytes withSection(const CompactBytes& packed, const CompactBytes& section, std::wstring_view appName) {
   const std::string_view old = packedSection(packed, appName);
-  std::int32_t count = packedCount(packed) + packedCount(section);
-  forEachPackedItem(packed, [&](int, std::size_t, const char* value) {
-    count -= value >= old.data() && value < old.data() + old.size();
-  });
+  const std::int32_t count = countOutside(packed, old) + packedCount(section);
   if (count == 0) return {};
   const std::string_view all = packed.empty() ? std::string_view() : packed.view().substr(sizeof count);
   const std::size_t place = old.empty() ? all.size() : old.data() - all.data();
@@ -414,41 +424,33 @@ OdResult OdDbObject::dwgInFields(OdDbDwgFiler& filer) {
 // The packed form is the filed one but for the ids, which each filer files its own way.
 void OdDbObject::writeXData(OdDbDwgFiler& filer) const {
   const CompactBytes& packed = packedXData_;
-  if (packed.empty()) return filer.write(std::int32_t{0});
-  const std::string_view bytes(packed.data(), packed.size());
+  const std::wstring_view omittedApp = filer.omittedXDataApp();
   const std::string_view omitted =
-      filer.omittedXDataApp().empty() ? std::string_view() : packedSection(packed, filer.omittedXDataApp());
-  const auto isOmitted = [&](const char* value) {
-    return value >= omitted.data() && value < omitted.data() + omitted.size();
-  };
-  std::int32_t count = 0;
-  // Most often the omitted application's are all the data.
-  if (omitted.size() == packed.size() - sizeof count) return filer.write(count);
-  std::memcpy(&count, packed.data(), sizeof count);
-  if (!omitted.empty()) {
-    forEachPackedItem(packed, [&](int, std::size_t, const char* value) { count -= isOmitted(value); });
-  }
+      omittedApp.empty() ? std::string_view() : packedSection(packed, omittedApp);
+  const std::int32_t count = countOutside(packed, omitted);
   filer.write(count);
-  // Whatever is filed from here on, up to the next id or the omitted section.
-  std::size_t written = sizeof count;
-  const auto writeUpTo = [&](const char* end) {
-    filer.writeFiled(bytes.substr(written, end - packed.data() - written));
+  if (count == 0) return;
+  const auto writeItems = [&](std::string_view items) {
+    std::size_t written = 0;
+    forEachPackedItem(
+        items,
+        [&](int, std::size_t alternative, const char* value) {
+          if (alternative != kPackedId) return;
+          const std::size_t at = value - items.data();
+          filer.writeFiled(items.substr(written, at - written));
+          OdDbObjectId id;
+          std::memcpy(&id.value_, value, sizeof id.value_);
+          filer.write(id);
+          written = at + sizeof id.value_;
+        },
+        0);
+    filer.writeFiled(items.substr(written));
   };
-  const std::size_t omittedEnd = omitted.data() + omitted.size() - packed.data();
-  forEachPackedItem(packed, [&](int, std::size_t alternative, const char* value) {
-    if (isOmitted(value)) {
-      if (written < omittedEnd) writeUpTo(omitted.data());
-      written = omittedEnd;
-      return;
-    }
-    if (alternative != kPackedId) return;
-    writeUpTo(value);
-    OdDbObjectId id;
-    std::memcpy(&id.value_, value, sizeof id.value_);
-    filer.write(id);
-    written = value + sizeof id.value_ - packed.data();
-  });
-  filer.writeFiled(bytes.substr(written));
+  // The items before the omitted section, and those after it.
+  const std::string_view items = packed.view().substr(sizeof count);
+  const std::size_t before = omitted.empty() ? items.size() : omitted.data() - items.data();
+  writeItems(items.substr(0, before));
+  writeItems(items.substr(before + omitted.size()));
 }
 
 void OdDbObject::dwgOutFields(OdDbDwgFiler& filer) const {
