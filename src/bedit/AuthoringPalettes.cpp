@@ -8,7 +8,6 @@
 namespace {
 
 constexpr std::wstring_view kContext = L"AcBlockEditorInProgress";
-constexpr std::wstring_view kRootTool = L"ID_BE_PALETTEROOT";
 
 struct PaletteGroup {
   CTzResString name;
@@ -42,7 +41,7 @@ int onPaletteToolClick(const KyPaletteTool& tool) {
   const OdString& toolId = CTzSystem::instance().userInterface().toolCommandId(tool);
   if (!isInBlockEditor() || toolId.empty()) return 0;
 
-  if (equalsIgnoreCase(toolId, kRootTool)) {
+  if (equalsIgnoreCase(toolId, kPaletteRootToolId)) {
     showAuthoringPalettes(!paletteGroups().isShown(kParameters.name.load()), PaletteScope::kKeepManagement);
   } else if (CTzBeditData* data = getBeditData()) {
     data->toolPreset.setFromToolId(toolId);

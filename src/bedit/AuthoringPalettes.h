@@ -1,7 +1,12 @@
 // The four groups of tool palettes that the host shows in the block editor.
 #pragma once
 
+#include <string_view>
+
 struct KyPaletteTool;
+
+// The tool of the management group.
+constexpr std::wstring_view kPaletteRootToolId = L"ID_BE_PALETTEROOT";
 
 // The management group holds the tool that shows and hides the other three.
 enum class PaletteScope { kAll, kKeepManagement };

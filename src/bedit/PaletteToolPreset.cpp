@@ -9,13 +9,6 @@ namespace {
 using P = ParameterKind;
 using A = ActionKind;
 
-struct PaletteTool {
-  std::wstring_view id;
-  ParameterKind parameterKind;
-  ActionKind actionKind = ActionKind::kNone;
-  std::uint16_t gripCount = PaletteToolPreset::kNoGripCount;
-};
-
 constexpr PaletteTool kTools[] = {
     // Parameters.
     {L"MMU_BE_PTPARAM", P::kPoint},
@@ -65,6 +58,8 @@ constexpr std::uint32_t kParameterTexts[] = {0, 4187, 4188, 4189, 4190, 4191, 41
 constexpr std::uint32_t kActionTexts[] = {0, 4114, 4115, 4116, 4117, 4124, 4118, 4119, 4120};
 
 }  // namespace
+
+std::span<const PaletteTool> paletteTools() { return kTools; }
 
 void PaletteToolPreset::setFromToolId(std::wstring_view toolId) {
   *this = {};

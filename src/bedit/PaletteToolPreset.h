@@ -1,6 +1,8 @@
 // The tool of the authoring palettes that was clicked last. It serves the next authoring command only.
 #pragma once
 
+#include <span>
+
 #include "base/Types.h"
 #include "common/Kinds.h"
 
@@ -16,6 +18,19 @@ struct PaletteToolPreset {
   // Case is ignored. An unknown id leaves no preset.
   void setFromToolId(std::wstring_view toolId);
 };
+
+// A tool that presets the next authoring command. Its palette follows from what it presets: a parameter
+// alone, an action alone, or a parameter set, which has a grip count.
+struct PaletteTool {
+  std::wstring_view id;
+  ParameterKind parameterKind;
+  ActionKind actionKind = ActionKind::kNone;
+  std::uint16_t gripCount = PaletteToolPreset::kNoGripCount;
+};
+
+// Every such tool. With the root tool, which shows and hides the palettes, these are the ids that a host's
+// palettes offer: they are the module's, and no other list of them is a source.
+std::span<const PaletteTool> paletteTools();
 
 // Shows the name of the preset's parameter kind, else of its action kind, as if the user had typed it.
 void promptPaletteTool(const PaletteToolPreset& preset);

@@ -1,6 +1,9 @@
 #include "base/Scope.h"
+#include "bedit/AuthoringPalettes.h"
+#include "bedit/PaletteToolPreset.h"
 #include "common/ElementClasses.h"
 #include "entities/actions/KyDbBlockActionEntity.h"
+#include "palette/ToolPalettes.h"
 #include "sdk/CTzSystem.h"
 #include "sdk/Editor.h"
 #include "sdk/KyDbDoubleClickEdit.h"
@@ -8,6 +11,7 @@
 #include "sdk/VisibilityHooks.h"
 #include "src/bedit/EditorTest.h"
 #include "support/RecordingWorldDraw.h"
+#include "support/TemporaryFolder.h"
 
 using namespace testing;
 
@@ -267,6 +271,64 @@ TEST_F(EditorInterface, EachToolPresetsOneCommand) {
   run("TOOL MMU_BE_PTPARAM");
   CTzSystem::instance().userInterface().clickTool({L"MMU_BE_UNKNOWN"});
   EXPECT_EQ(editor().toolPreset, PaletteToolPreset());
+}
+
+// Each palette's name and tools.
+using PaletteTools = OdArray<std::pair<OdString, OdArray<OdString>>>;
+
+// In the order of the module's groups, with the root tool and then each tool by what it presets.
+PaletteTools modulePaletteTools() {
+  PaletteTools palettes{
+      {L"BE:管理", {OdString(kPaletteRootToolId)}}, {L"BE:参数", {}}, {L"BE:动作", {}}, {L"BE:参数集", {}}};
+  for (const PaletteTool& tool : paletteTools()) {
+    const int palette = tool.gripCount != PaletteToolPreset::kNoGripCount ? 3
+                        : tool.parameterKind != ParameterKind::kNone      ? 1
+                                                                          : 2;
+    palettes[palette].second.push_back(OdString(tool.id));
+  }
+  return palettes;
+}
+
+PaletteTools hostPaletteTools() {
+  PaletteTools palettes;
+  for (const host::ToolPalette& palette : host::toolPalettes()) {
+    palettes.push_back({OdString(palette.name), {}});
+    for (const std::wstring_view id : palette.toolIds) palettes.back().second.push_back(OdString(id));
+  }
+  return palettes;
+}
+
+// The rows "| palette | `id`, `id` (a note) | what they give |" of the page, in which a row of no name goes
+// on with the palette above. The page groups the ids by what they give, so they are sorted.
+PaletteTools documentedPaletteTools() {
+  PaletteTools palettes;
+  bool inPalette = false;
+  for (const OdString& line : split(fromUtf8(fileContents("docs/commands.md")), L'\n')) {
+    const OdArray<OdString> cells = split(line, L'|');
+    if (!line.starts_with(L"|") || cells.size() < 3) {
+      inPalette = false;
+      continue;
+    }
+    if (const OdString name = trimmed(cells[1]); !name.empty()) {
+      inPalette = name.starts_with(L"BE:");
+      if (inPalette) palettes.push_back({name, {}});
+    }
+    if (!inPalette) continue;
+    const OdArray<OdString> quoted = split(cells[2], L'`');
+    for (std::size_t index = 1; index < quoted.size(); index += 2)
+      palettes.back().second.push_back(quoted[index]);
+  }
+  for (auto& [name, tools] : palettes) std::ranges::sort(tools);
+  return palettes;
+}
+
+// The module's table is where an id gets its meaning: the host's palettes and the page of the commands offer
+// exactly its tools, each on the palette of what it presets.
+TEST(PaletteTools, TheHostAndThePageOfferTheToolsOfTheModule) {
+  PaletteTools expected = modulePaletteTools();
+  EXPECT_EQ(hostPaletteTools(), expected);
+  for (auto& [name, tools] : expected) std::ranges::sort(tools);
+  EXPECT_EQ(documentedPaletteTools(), expected);
 }
 
 TEST_F(EditorInterface, ADoubleClickStartsTheCommandThatEditsTheElement) {
