@@ -2,11 +2,21 @@
 
 #include <algorithm>
 
+#include "palette/ToolPalettes.h"
 #include "sdk/automation/AutomationObjects.h"
 
 namespace {
 
 using Words = OdArray<std::string>;
+
+// Every tool of the host's palettes.
+Words paletteTools() {
+  Words tools;
+  for (const host::ToolPalette& palette : host::toolPalettes()) {
+    for (const std::wstring_view id : palette.toolIds) tools.push_back(toUtf8(id));
+  }
+  return tools;
+}
 
 // How often a command is given in the editor and outside it, with the answers that need more than luck.
 // A plus opens a further command.
@@ -199,9 +209,7 @@ std::string RandomUser::expand(const std::string& word) {
       {"$layerOption", {"_Current", "_Lock", "_Lock", "_Unlock", "_Unlock", "_On", "_Off", "_Freeze", "_Thaw"}},
       {"$variable", {"VIEWSIZE", "BPARAMETERSIZE", "LUNITS", "LUPREC", "AUNITS", "DIMASZ", "TILEMODE"}},
       {"$ucs", {"UCSORG", "UCSXDIR", "UCSYDIR"}},
-      {"$tool", {"MMU_BE_LINEPARAM", "MMU_BE_BASEPTPARAM", "MMU_BE_LINESTRETCHPAIR", "MMU_BE_RINGARRAY",
-                 "MMU_BE_POLARSTRETCH", "MMU_BE_XYMOVEGRIDSS", "MMU_BE_VISABLESS", "MMU_BE_FINDSS",
-                 "MMU_BE_SCALEACTION", "MMU_BE_FINDACTION"}},
+      {"$tool", paletteTools()},
   };
   // clang-format on
   if (!word.starts_with('$')) return word;
