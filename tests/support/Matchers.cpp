@@ -38,3 +38,24 @@ void PrintTo(OdDbObjectId id, std::ostream* out) {
   const OdRxClass* rxClass = id.objectClass();
   *out << (rxClass ? toUtf8(rxClass->name()) : "no object") << ' ' << id.handle();
 }
+
+void PrintTo(const OdResBuf& item, std::ostream* out) {
+  *out << '{' << item.restype << ", ";
+  std::visit(
+      [&](const auto& value) {
+        using Value = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<Value, std::int16_t>) {
+          *out << "int16 " << value;
+        } else if constexpr (std::is_same_v<Value, std::int32_t>) {
+          *out << "int32 " << value;
+        } else if constexpr (std::is_same_v<Value, OdString>) {
+          *out << '"' << toUtf8(value) << '"';
+        } else if constexpr (std::is_same_v<Value, double>) {
+          *out << testing::PrintToString(value);
+        } else {
+          PrintTo(value, out);
+        }
+      },
+      item.value);
+  *out << '}';
+}

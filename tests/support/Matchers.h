@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "kit/db/OdDbObjectId.h"
+#include "kit/db/OdResBuf.h"
 #include "kit/ge/Geometry.h"
 
 constexpr double kTestTolerance = 1e-9;
@@ -20,3 +21,5 @@ void PrintTo(const OdGePoint2d& point, std::ostream* out);
 void PrintTo(const OdGePoint3d& point, std::ostream* out);
 void PrintTo(const OdGeVector3d& vector, std::ostream* out);
 void PrintTo(OdDbObjectId id, std::ostream* out);
+// The tag and the value, with the width of a whole number, for items of each width can hold the same one.
+void PrintTo(const OdResBuf& item, std::ostream* out);

@@ -463,6 +463,18 @@ TEST_F(Database, ACopyIsToldByItsFieldsAndTheIdsOfWhatWasCopiedAlong) {
   EXPECT_THAT(named, IsSupersetOf({partner, outsider}));
 }
 
+// So that a failed test on extended data shows their items.
+TEST_F(Database, ExtendedDataPrintAsTheirItems) {
+  const OdDbObjectId id = addLine();
+  const OdResBufList items{
+      {kDxfRegAppName, L"App"}, {kDxfXdInteger16, std::int16_t{1}},  {kDxfXdInteger32, 1},
+      {kDxfXdReal, 0.5},        {kDxfXdPoint, OdGePoint3d{1, 2, 3}}, {kDxfXdHandle, id}};
+  const std::string line = testing::PrintToString(id);
+  EXPECT_EQ(testing::PrintToString(items),
+            R"({ {1001, "App"}, {1070, int16 1}, {1071, int32 1}, {1040, 0.5}, {1010, 1,2,3}, {1005, )" +
+                line + "} }");
+}
+
 // A comparison may leave out one application's extended data, wherever they lie among the others.
 TEST_F(Database, ACopyCanBeToldWithoutOneApplicationsData) {
   const OdDbObjectId original = addLine(), outsider = addLine(2);
