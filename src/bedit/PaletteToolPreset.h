@@ -1,4 +1,5 @@
-// The tool of the authoring palettes that was clicked last. It serves the next authoring command only.
+// The tools of the authoring palettes, and the preset of the one that was clicked last, which serves the next
+// authoring command only.
 #pragma once
 
 #include <span>
@@ -28,8 +29,8 @@ struct PaletteTool {
   std::uint16_t gripCount = PaletteToolPreset::kNoGripCount;
 };
 
-// Every such tool. With the root tool, which shows and hides the palettes, these are the ids that a host's
-// palettes offer: they are the module's, and no other list of them is a source.
+// Every such tool. With the root tool, which shows and hides the palettes, these are all the palettes' tools.
+// An id means what this table says, so the table is where the ids come from: a host's palettes offer them.
 std::span<const PaletteTool> paletteTools();
 
 // Shows the name of the preset's parameter kind, else of its action kind, as if the user had typed it.
