@@ -254,6 +254,7 @@ TEST_F(EditorInterface, EachToolPresetsOneCommand) {
       {"MOVEACTION", 0, 1}, {"SCALEACTION", 0, 2}, {"STRETCHACTION", 0, 3}, {"POLARSTRETCHACTION", 0, 4},
       {"ROTACTION", 0, 5}, {"REVACTION", 0, 6}, {"ARRAYACTION", 0, 7}, {"FINDACTION", 0, 8}};
   // clang-format on
+  EXPECT_EQ(std::size(tools), paletteTools().size());
   run("-BEDIT Part");
   for (const Tool& tool : tools) {
     SCOPED_TRACE(tool.id);
@@ -281,10 +282,11 @@ PaletteTools modulePaletteTools() {
   PaletteTools palettes{
       {L"BE:管理", {OdString(kPaletteRootToolId)}}, {L"BE:参数", {}}, {L"BE:动作", {}}, {L"BE:参数集", {}}};
   for (const PaletteTool& tool : paletteTools()) {
-    const int palette = tool.gripCount != PaletteToolPreset::kNoGripCount ? 3
-                        : tool.parameterKind != ParameterKind::kNone      ? 1
-                                                                          : 2;
-    palettes[palette].second.push_back(OdString(tool.id));
+    const OdString palette = tool.gripCount != PaletteToolPreset::kNoGripCount ? L"BE:参数集"
+                             : tool.parameterKind != ParameterKind::kNone      ? L"BE:参数"
+                                                                               : L"BE:动作";
+    std::ranges::find(palettes, palette, &PaletteTools::value_type::first)
+        ->second.push_back(OdString(tool.id));
   }
   return palettes;
 }
