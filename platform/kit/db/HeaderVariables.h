@@ -19,8 +19,7 @@ struct HeaderVariable {
 
   // eInvalidInput for a value of another type, or eValueOutOfRange.
   OdResult check(const OdResBuf& value) const;
-  // A file holds any value of the range; one that is not taken is read as the initial value, which the
-  // platform has always read and shown in its place.
+  // A file may hold any value of the range; one that is not taken is read as the initial value.
   OdResBuf asRead(const OdResBuf& filed) const;
 };
 

@@ -109,7 +109,7 @@ OdDbObjectId OdDbDatabase::adopt(OdDbObject& object, OdDbObjectId ownerId, OdDbH
   if (handle == 0) handle = slots_.empty() ? 1 : slots_.back().handle + 1;
   object.id_ = OdDbObjectId(std::uint64_t{serial_} << kSlotBits | slots_.size());
   slots_.push_back({OdDbObjectPtr(&object), handle});
-  // An object in no database is not erased.
+  // Nothing erases an object that is in no database, so its slot starts live.
   erasedSlots_.push_back(false);
   object.ownerId_ = ownerId;
   object.openForWrite_ = object.changed_ = true;

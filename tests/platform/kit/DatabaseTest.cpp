@@ -718,7 +718,7 @@ TEST_F(Database, OnlyTheAngleUnitsThatThePlatformShowsAreTakenAndAFileIsReadAsIt
   std::string grads = toDrawingFile(db);
   const auto place = std::ranges::mismatch(grads, radians).in1 - grads.begin();
   ASSERT_EQ(grads[place], 0);
-  // As an earlier version wrote it once SETVAR had taken 2, which it went on showing as degrees.
+  // A file may hold 2, a value of the range that is not taken; it is read as degrees, as it is shown.
   grads[place] = 2;
   const auto reopened = fromDrawingFile(withChecksum(grads.substr(0, grads.size() - 4)));
   EXPECT_EQ(reopened->sysVar<std::int16_t>(L"AUNITS"), 0);
