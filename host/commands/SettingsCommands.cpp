@@ -1,4 +1,5 @@
 // The commands for system variables, layers and the host's own switch.
+#include <span>
 #include <utility>
 
 #include "Host.h"
@@ -54,6 +55,42 @@ std::optional<OdResBuf> parseValue(const OdString& text, const OdResBuf& current
   return std::nullopt;
 }
 
+// What a variable of that form takes, as the end of a refusal; empty for a text, which any will do for.
+OdString takenValues(const HeaderVariable& form) {
+  const OdResBuf& type = form.initial;
+  if (type.getIf<std::int16_t>()) {
+    const int minimum = static_cast<int>(form.minimum), maximum = static_cast<int>(form.maximum);
+    if (form.only.empty() && maximum - minimum > 1) {
+      return formatText(L"a whole number from %d to %d", minimum, maximum);
+    }
+    const int ends[] = {minimum, maximum};
+    OdArray<OdString> values;
+    for (const int value : form.only.empty() ? std::span<const int>(ends) : form.only) {
+      values.push_back(formatText(L"%d", value));
+    }
+    const OdString last = values.back();
+    values.pop_back();
+    return values.empty() ? last : join(values, L", ") + L" or " + last;
+  }
+  if (type.getIf<double>()) {
+    return std::isfinite(form.maximum)
+               ? formatText(L"a number from %s to %s", rawText(form.minimum), rawText(form.maximum))
+               : formatText(L"a number from %s up", rawText(form.minimum));
+  }
+  if (type.getIf<OdGePoint3d>()) return L"a point";
+  // CLAYER is the one variable that names a record.
+  if (type.getIf<OdDbObjectId>()) return L"the name of a layer";
+  return {};
+}
+
+[[noreturn]] void refuseValue(const OdString& name, const OdString& text) {
+  const std::optional<SysVarForm> variable = kyedSysVarForm(name);
+  if (variable && variable->readOnly) fail(formatText(L"%s cannot be set: it can only be read", name));
+  const OdString taken = variable ? takenValues(variable->form) : OdString();
+  fail(taken.empty() ? formatText(L"%s cannot be set to \"%s\"", name, text)
+                     : formatText(L"%s cannot be set to \"%s\": it takes %s", name, text, taken));
+}
+
 void getVariable(Host& host) {
   const auto [name, value] = askVariable();
   host.console().printLine(name + L" = " + std::visit(ValueText(), value.value));
@@ -63,9 +100,7 @@ void setVariable(Host&) {
   const auto [name, current] = askVariable();
   const OdString text = askText(L"New value");
   const std::optional<OdResBuf> value = parseValue(text, current);
-  if (!value || kyedSetVar(name, *value) != RTNORM) {
-    fail(formatText(L"%s cannot be set to \"%s\"", name, text));
-  }
+  if (!value || kyedSetVar(name, *value) != RTNORM) refuseValue(name, text);
 }
 
 OdDbObjectId findOrAddLayer(const OdDbDatabase& database, const OdString& name) {

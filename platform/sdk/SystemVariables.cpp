@@ -127,7 +127,21 @@ bool store(const ApplicationVariable& variable, const OdResBuf& value) {
   return true;
 }
 
+bool isReadOnlyHeaderVariable(std::wstring_view name) {
+  const auto isThisOne = [&](std::wstring_view readOnly) { return equalsIgnoreCase(readOnly, name); };
+  return std::ranges::any_of(kReadOnlyHeaderVariables, isThisOne);
+}
+
 }  // namespace
+
+std::optional<SysVarForm> kyedSysVarForm(std::wstring_view name) {
+  if (const ApplicationVariable* variable = findApplicationVariable(name)) {
+    return SysVarForm{variable->form, variable->read && !variable->write};
+  }
+  const int place = findHeaderVariable(name);
+  if (place < 0) return std::nullopt;
+  return SysVarForm{headerVariables()[place], isReadOnlyHeaderVariable(name)};
+}
 
 int kyedGetVar(std::wstring_view name, OdResBuf& value) {
   std::optional<OdResBuf> found = valueOf(name);
@@ -137,8 +151,7 @@ int kyedGetVar(std::wstring_view name, OdResBuf& value) {
 }
 
 int kyedSetVar(std::wstring_view name, const OdResBuf& value) {
-  const auto isThisOne = [&](std::wstring_view readOnly) { return equalsIgnoreCase(readOnly, name); };
-  return std::ranges::any_of(kReadOnlyHeaderVariables, isThisOne) ? RTERROR : kyedSetVarEx(name, value);
+  return isReadOnlyHeaderVariable(name) ? RTERROR : kyedSetVarEx(name, value);
 }
 
 int kyedSetVarEx(std::wstring_view name, const OdResBuf& value) {

@@ -1,6 +1,7 @@
 // System variables by name: those of the application and the header variables of the working drawing.
 #pragma once
 
+#include "kit/db/HeaderVariables.h"
 #include "kit/db/OdResBuf.h"
 #include "sdk/Input.h"
 
@@ -10,6 +11,15 @@ int kyedGetVar(std::wstring_view name, OdResBuf& value);
 int kyedSetVar(std::wstring_view name, const OdResBuf& value);
 // Also writes the variables that users may only read, such as BLOCKEDITOR.
 int kyedSetVarEx(std::wstring_view name, const OdResBuf& value);
+
+// What kyedSetVar takes for a variable, to tell a user why a value was refused.
+struct SysVarForm {
+  // The type of `form.initial`, and the range of a number.
+  HeaderVariable form;
+  bool readOnly = false;
+};
+// Nothing for an unknown name.
+std::optional<SysVarForm> kyedSysVarForm(std::wstring_view name);
 
 // Nothing when the variable is unknown or not a T (std::int16_t, double, OdString or OdGePoint3d).
 template <class T>

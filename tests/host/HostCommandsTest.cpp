@@ -64,9 +64,29 @@ TEST_F(HostCommands, TakeTypedAnglesInDegreesInAnyUnits) {
 TEST_F(HostCommands, AngleUnitsThatTheConsoleCannotShowAreRefused) {
   for (const char* units : {"1", "2", "4"}) {
     EXPECT_EQ(runFailing(std::string("SETVAR AUNITS ") + units),
-              std::string("error: script:1: AUNITS cannot be set to \"") + units + "\"\n");
+              std::string("error: script:1: AUNITS cannot be set to \"") + units + "\": it takes 0 or 3\n");
   }
   EXPECT_THAT(run("SETVAR AUNITS 3\nGETVAR AUNITS"), HasSubstr("AUNITS = 3"));
+}
+
+TEST_F(HostCommands, ARefusedValueSaysWhatTheVariableTakesOrThatItCanOnlyBeRead) {
+  const std::pair<const char*, const char*> refusals[] = {
+      {"BPARAMETERSIZE 300",
+       "BPARAMETERSIZE cannot be set to \"300\": it takes a whole number from 1 to 255"},
+      {"bgripobjsize 0", "BGRIPOBJSIZE cannot be set to \"0\": it takes a whole number from 1 to 255"},
+      {"BVMODE abc", "BVMODE cannot be set to \"abc\": it takes 0 or 1"},
+      {"LUPREC 9", "LUPREC cannot be set to \"9\": it takes a whole number from 0 to 8"},
+      {"DIMASZ -1", "DIMASZ cannot be set to \"-1\": it takes a number from 0 up"},
+      {"UCSORG here", "UCSORG cannot be set to \"here\": it takes a point"},
+      {"CLAYER Nowhere", "CLAYER cannot be set to \"Nowhere\": it takes the name of a layer"},
+      {"BLOCKEDITOR 1", "BLOCKEDITOR cannot be set: it can only be read"},
+      {"CMDNAMES LINE", "CMDNAMES cannot be set: it can only be read"},
+      {"VSMAX 1,1", "VSMAX cannot be set: it can only be read"},
+  };
+  for (const auto& [answers, refusal] : refusals) {
+    EXPECT_EQ(runFailing(std::string("SETVAR ") + answers),
+              std::string("error: script:1: ") + refusal + "\n");
+  }
 }
 
 TEST_F(HostCommands, EachEditIsOneUndoStep) {
