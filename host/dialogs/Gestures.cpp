@@ -21,12 +21,17 @@ template <class... Arguments>
   throw GestureRefused{formatText(format, arguments...)};
 }
 
-int numberOf(const OdString& word) {
+// Nothing for a word that is no whole number from 0 up.
+std::optional<int> wholeNumberOf(const OdString& word) {
   const auto number = parseInteger(word);
-  if (!number || *number < 0 || *number > std::numeric_limits<int>::max()) {
-    refuse(L"\"%s\" is not a whole number from 0 up", word);
-  }
+  if (!number || *number < 0 || *number > std::numeric_limits<int>::max()) return std::nullopt;
   return static_cast<int>(*number);
+}
+
+int numberOf(const OdString& word) {
+  const auto number = wholeNumberOf(word);
+  if (!number) refuse(L"\"%s\" is not a whole number from 0 up", word);
+  return *number;
 }
 
 OdString textOf(Words words) { return join({words.begin(), words.end()}, L" "); }
@@ -43,8 +48,11 @@ CKyUiControl& anyControl(const GestureTarget& target, const OdString& name) {
   static constexpr std::pair<std::wstring_view, ButtonRole> kRoles[] = {
       {L"OK", ButtonRole::kOk}, {L"Cancel", ButtonRole::kCancel}, {L"Help", ButtonRole::kHelp}};
   const ButtonRole* const role = findNamed(kRoles, name);
-  CKyUiControl* const control =
-      role ? target.dialog.findButton(*role) : target.dialog.findControl(numberOf(name));
+  const std::optional<int> id = wholeNumberOf(name);
+  if (!role && !id) {
+    refuse(L"\"%s\" names no control: give its id, a whole number from 0 up, or OK, Cancel or Help", name);
+  }
+  CKyUiControl* const control = role ? target.dialog.findButton(*role) : target.dialog.findControl(*id);
   if (!control) refuse(L"the dialog has no control %s", name);
   return *control;
 }

@@ -122,6 +122,9 @@ TEST_F(ValueListDialogTest, RefusedGestureIsAnErrorAndCancelsTheScriptsDialog) {
   const std::pair<const char*, const char*> cases[] = {
       {"choose 4014 1\npress 4015\npress 4015", "control 4015 is disabled"},
       {"press 4999", "no control 4999"},
+      {"press Bogus",
+       "\"Bogus\" names no control: give its id, a whole number from 0 up, or OK, Cancel or Help"},
+      {"type -3 x", "\"-3\" names no control: give its id, a whole number from 0 up, or OK, Cancel or Help"},
       {"press 4013", "does not take this gesture"},
       {"press", "usage: press ID"},
       {"choose 4014 7", "no item \"7\""},
