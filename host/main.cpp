@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -80,9 +81,15 @@ int main(int argc, char* argv[]) {
   }
   if (!arguments->script) return runStandardInput(arguments->keepGoing);
 
+  errno = 0;
   std::ifstream script(arguments->script, std::ios::binary);
+  const int openError = errno;
   if (std::error_code ignored; !script || std::filesystem::is_directory(arguments->script, ignored)) {
-    std::cerr << "error: cannot read the script " << arguments->script << '\n';
+    // The same reasons as OPEN gives.
+    const std::string reason = script           ? "it is a folder"
+                               : openError != 0 ? std::generic_category().message(openError)
+                                                : "it cannot be opened";
+    std::cerr << "error: cannot read the script \"" << arguments->script << "\": " << reason << '\n';
     return kBadArguments;
   }
   return run({script, fromSystemText(arguments->script), false, arguments->keepGoing});

@@ -157,6 +157,18 @@ TEST_F(Program, BadArgumentsGiveTwo) {
   }
 }
 
+TEST_F(Program, AScriptThatCannotBeReadIsNamedWithTheReason) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"missing.scr", std::generic_category().message(ENOENT)},
+      {"in/a.scr", std::generic_category().message(ENOTDIR)},
+      {".", "it is a folder"},
+  };
+  for (const auto& [script, reason] : cases) {
+    EXPECT_EQ(start(script), 2) << script;
+    EXPECT_EQ(file("err"), "error: cannot read the script \"" + std::string(script) + "\": " + reason + "\n");
+  }
+}
+
 TEST(ModuleLoading, TheLibraryLeavesTheProcessWithTheHostAndComesBackWhole) {
   const std::string library = toUtf8(applicationFolder()) + "/libvaripart.so";
   const std::size_t hostCommands = odedRegCmds().commands().size();
