@@ -11,7 +11,7 @@ namespace texts {
 constexpr CTzResString kCurrentDrawing{4100, L"<当前图形>"};
 constexpr CTzResString kBlockHasProxies{4398, L"块包含代理对象。\n无法在块编辑器中编辑块。"};
 constexpr CTzResString kInvalidBlockName{
-    4401, L"块名中包含无效字符.\n块名中不能使用下列字符:\n          <>/\\`:?*|,=`       "};
+    4401, L"块名中包含无效字符.\n块名中不能使用下列字符:\n          <>/\\\":?*|,=`       "};
 constexpr CTzResString kRedefineBlock{4112, L"已定义块名。\n是否重新定义？"};
 
 }  // namespace texts

@@ -487,6 +487,15 @@ TEST_F(BlockEditor, ChecksAndListsNames) {
   EXPECT_FALSE(editing());
 }
 
+TEST_F(BlockEditor, TheRefusalOfANameListsTheCharactersThatAreRefused) {
+  const std::string refused = "<>/\\\":?*|,=`";
+  const std::string listing = "\n块名中不能使用下列字符:\n          " + refused + "       ";
+  for (const char c : refused) {
+    EXPECT_THAT(run(std::string("-BEDIT a") + c + "b ^C"), HasSubstr(listing)) << c;
+    EXPECT_FALSE(editing()) << c;
+  }
+}
+
 TEST_F(BlockEditor, OpensTheBlockOfTheSelectedReference) {
   defineDoor();
   run("INSERT Door 0,0 1 0");
