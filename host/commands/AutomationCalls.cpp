@@ -7,8 +7,12 @@
 
 namespace host {
 
-void checkCall(HRESULT result, std::wstring_view what) {
-  if (FAILED(result)) fail(formatText(L"%s failed with %s", what, describeFailure(result)));
+void checkCall(HRESULT result, std::wstring_view what, std::wstring_view reason) {
+  if (SUCCEEDED(result)) return;
+  const OdString failure = reason.empty()
+                               ? describeFailure(result)
+                               : formatText(L"0x%08X (%s)", static_cast<std::uint32_t>(result), reason);
+  fail(formatText(L"%s failed with %s", what, failure));
 }
 
 ComPtr<IDispatch> reachByAutomation(OdDbObjectId id) {

@@ -6,7 +6,8 @@
 
 namespace host {
 
-void checkCall(HRESULT result, std::wstring_view what);
+// `reason`, when given, says what the code means in place of its own phrase.
+void checkCall(HRESULT result, std::wstring_view what, std::wstring_view reason = {});
 ComPtr<IDispatch> reachByAutomation(OdDbObjectId id);
 
 }  // namespace host

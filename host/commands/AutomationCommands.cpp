@@ -56,6 +56,24 @@ VARIANT parseList(Host& host, const OdString& text) {
   return SAFEARRAY(type, std::move(items));
 }
 
+// Why GET or SET cannot use the member, which has no operation of that kind.
+OdString unusable(const MemberInfo& member, DispatchKind kind) {
+  if (kind == DISPATCH_PROPERTYPUT) return L"read-only member";
+  const MemberOperation* method = member.operation(DISPATCH_METHOD);
+  if (!method) return L"a member that can only be set";
+  // SET gives a method its value as the last argument, and one more in brackets.
+  switch (countOf(method->inputs)) {
+    case 0:
+      return L"a method that takes no arguments and answers no value, which GET and SET cannot call";
+    case 1:
+      return L"a method that takes 1 argument and answers no value: SET gives it as the value";
+    case 2:
+      return L"a method that takes 2 arguments and answers no value: SET gives them, the first in brackets";
+    default:
+      return L"a method that takes more arguments than SET can give, and answers no value";
+  }
+}
+
 // Calls the member in the given way or, when it is a method that fits, as that.
 VARIANT invoke(Host& host, const Call& call, DispatchKind kind) {
   const MemberOperation* method = call.member->operation(DISPATCH_METHOD);
@@ -70,7 +88,8 @@ VARIANT invoke(Host& host, const Call& call, DispatchKind kind) {
     arguments.push_back(anyType ? parseList(host, text) : text);
   }
   VARIANT result;
-  checkCall(call.object->Invoke(call.member->id, kind, arguments, &result), call.text);
+  checkCall(call.object->Invoke(call.member->id, kind, arguments, &result), call.text,
+            operation ? OdString() : unusable(*call.member, kind));
   return result;
 }
 

@@ -12,9 +12,9 @@ std::wstring_view meaningOf(HRESULT result) {
     case E_NOTIMPL:
       return L"not implemented";
     case E_POINTER:
-      return L"the object cannot be opened";
+      return L"the object cannot be opened or is of another kind, or a pointer is null";
     case DISP_E_MEMBERNOTFOUND:
-      return L"read-only member";
+      return L"the member cannot be used in that way";
     case DISP_E_TYPEMISMATCH:
       return L"a value of the wrong type";
     case DISP_E_UNKNOWNNAME:
@@ -27,7 +27,7 @@ std::wstring_view meaningOf(HRESULT result) {
     case E_ACCESSDENIED:
       return L"access denied: the object is on a locked layer or cannot be opened";
     case E_INVALID_STATE:
-      return L"the object cannot be opened, or is of another kind";
+      return L"the object cannot be opened or is of another kind, or has no such value now";
     default:
       return {};
   }

@@ -42,20 +42,26 @@ TEST_F(StandardMembers, APutReadsBackAndIsUndone) {
 TEST_F(StandardMembers, AFailedCallIsAnErrorLineWithItsCode) {
   run("CIRCLE 0,0 1\nLAYER Walls _Lock\nSET CIRCLE#1 Layer Walls");
   const auto revision = database().undoLog().revision();
-  for (const auto& [command, error] : OdArray<std::pair<const char*, const char*>>{
-           {"GET LINE#1 Nothing", "Nothing failed with 0x80020006 (unknown member)"},
-           {"GET LINE#1 Erase", "0x80020003 (read-only member)"},
-           {"GET LINE#1 Layer(1)", "0x8002000E (the wrong number of arguments)"},
-           {"GET LINE#1 Material", "0x80004001 (not implemented)"},
-           {"SET LINE#1 Handle 5", "Handle failed with 0x80020003 (read-only member)"},
-           {"SET LINE#1 Color red", "0x80020005 (a value of the wrong type)"},
-           {"SET LINE#1 Color 257", "0x80070057 (a value out of range)"},
-           {"SET LINE#1 Layer Nowhere", "0x80040220 ("},
-           {"SET LINE#1 ScaleEntity(0,0) 0", "0x80070057 (a value out of range)"},
-           {"SET LINE#1 TransformBy 1,0,0,0,0,0,0,0,0,0,1,0,0,0,0,1", "0x80070057"},
-           {"SET CIRCLE#1 Color 1", "0x8004025F (the object is on a locked layer)"},
-           {"GET @Nobody Layer", "Nobody"},
-       }) {
+  for (
+      const auto& [command, error] : OdArray<std::pair<const char*, const char*>>{
+          {"GET LINE#1 Nothing", "Nothing failed with 0x80020006 (unknown member)"},
+          {"GET LINE#1 Erase",
+           "Erase failed with 0x80020003 (a method that takes no arguments and answers no value, which GET and SET "
+           "cannot call)"},
+          {"GET LINE#1 Move",
+           "Move failed with 0x80020003 (a method that takes 2 arguments and answers no value: SET gives them, the "
+           "first in brackets)"},
+          {"GET LINE#1 Layer(1)", "0x8002000E (the wrong number of arguments)"},
+          {"GET LINE#1 Material", "0x80004001 (not implemented)"},
+          {"SET LINE#1 Handle 5", "Handle failed with 0x80020003 (read-only member)"},
+          {"SET LINE#1 Color red", "0x80020005 (a value of the wrong type)"},
+          {"SET LINE#1 Color 257", "0x80070057 (a value out of range)"},
+          {"SET LINE#1 Layer Nowhere", "0x80040220 ("},
+          {"SET LINE#1 ScaleEntity(0,0) 0", "0x80070057 (a value out of range)"},
+          {"SET LINE#1 TransformBy 1,0,0,0,0,0,0,0,0,0,1,0,0,0,0,1", "0x80070057"},
+          {"SET CIRCLE#1 Color 1", "0x8004025F (the object is on a locked layer)"},
+          {"GET @Nobody Layer", "Nobody"},
+      }) {
     EXPECT_THAT(runFailing(command), HasSubstr(error)) << command;
   }
   EXPECT_EQ(database().undoLog().revision(), revision);

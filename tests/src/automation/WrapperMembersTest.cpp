@@ -17,6 +17,11 @@ using testing::HasSubstr;
 
 constexpr const char* kUnchecked = nullptr;
 constexpr const char* kNoValue = "0x8007139F";
+// What those two codes mean at every place that answers them.
+constexpr const char* kNoValueWords =
+    "0x8007139F (the object cannot be opened or is of another kind, or has no such value now)";
+constexpr const char* kNoObjectWords =
+    "0x80004003 (the object cannot be opened or is of another kind, or a pointer is null)";
 
 struct Row {
   // DXF names without their ending ENTITY.
@@ -168,7 +173,7 @@ class WrapperMembers : public WrapperTest {
  protected:
   void expectValue(const std::string& object, const std::string& member, const std::string& expected) {
     if (expected == kNoValue) {
-      EXPECT_THAT(runFailing("GET " + object + " " + member), HasSubstr(kNoValue));
+      EXPECT_THAT(runFailing("GET " + object + " " + member), HasSubstr(kNoValueWords));
     } else {
       EXPECT_EQ(get(object, member), expected);
     }
@@ -316,18 +321,18 @@ TEST_F(WrapperMembers, RefusalsKeepTheirOwnCodesAndChangeNothing) {
            {"SET @Linear Distance 5e-7", "0x80040319"},
            {"SET @XY VertDist -1e-6", "0x8004031B"},
            {"SET @Polar Distance 1e-6", "0x80070057 (距离必须大于零。)"},
-           {"SET @Linear Angle 1", "0x80020003"},
+           {"SET @Linear Angle 1", "0x80020003 (read-only member)"},
            {"SET @Point Grips 4", "0x80004005"},
            {"SET @Alignment Grips 0", "0x80004005"},
            {"SET BASEPOINTPARAMETERENTITY#1 Grips 1", kNoValue},
-           {"SET @Rotation EndPoint 1,1", kNoValue},
+           {"SET @Rotation EndPoint 1,1", kNoValueWords},
            {"SET @Rotation OffsetRadius 0", "0x80070057"},
            {"SET @Rotation OffsetRadius -0", "0x80070057"},
            {"PROPERTY @Rotation 半径 0", "0x80070057"},
-           {"SET @Flip FlipLabel Locked", "0x80004003"},
-           {"SET @Flip Name Locked", kNoValue},
+           {"SET @Flip FlipLabel Locked", kNoObjectWords},
+           {"SET @Flip Name Locked", kNoValueWords},
            {"GET POLARSTRETCHACTIONENTITY#1 Coordinate(2)", "0x80070057"},
-           {"GET STRETCHACTIONENTITY#1 Coordinate(0)", kNoValue},
+           {"GET STRETCHACTIONENTITY#1 Coordinate(0)", kNoValueWords},
            {"SET STRETCHACTIONENTITY#1 Coordinate(0) 1,1", kNoValue},
            {"SET STRETCHACTIONENTITY#1 Coordinates 1,2,3,4", "0x80070057"},
            {"GET LOOKUPACTIONENTITY#1 SelectionSet", "0x80020006"},
