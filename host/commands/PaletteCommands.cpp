@@ -1,7 +1,11 @@
 // PROPERTIES, PROPERTY and TOOLTIP, which show and edit the property palette.
+#include <cmath>
+#include <numbers>
+
 #include "Host.h"
 #include "commands/AutomationCalls.h"
 #include "commands/Questions.h"
+#include "kit/db/entities/OdDbBlockReference.h"
 #include "ole/ErrorInfo.h"
 #include "palette/PropertyPalette.h"
 #include "sdk/Editor.h"
@@ -54,7 +58,35 @@ void pressButton(const PaletteRow& row, OdDbObjectId id) {
   if (hasPostedCommand()) kyedSSSetFirst({id});
 }
 
-// A number that the object's value set does not hold is snapped to one that it does, and the user is told.
+// What became of a number that the row does not show as it was typed, read from the values before and after:
+// the same angle within a turn, a value snapped to a reference's value set, one that the object passed over,
+// or one taken without its sign.
+OdString outcome(OdDbObjectId id, const PaletteRow& before, const PaletteRow& typed, const PaletteRow& now,
+                 const OdString& text) {
+  const double number = *typed.value.getIf<double>();
+  const auto shows = [&](double value) {
+    PaletteRow other = typed;
+    other.value = value;
+    return other.shownValue() == now.shownValue();
+  };
+  constexpr double kTurn = 2 * std::numbers::pi;
+  if (typed.isAngle && shows(number - std::floor(number / kTurn) * kTurn)) {
+    return formatText(L"%s is now %s: %s was taken as the same angle within one turn", now.name,
+                      now.shownValue(), text);
+  }
+  if (id.openObject<OdDbBlockReference>()) {
+    return formatText(L"%s is now %s, the nearest value that it allows", now.name, now.shownValue());
+  }
+  if (now.shownValue() == before.shownValue()) {
+    return formatText(L"%s stays %s: the object passed over %s, a value that it does not take", now.name,
+                      now.shownValue(), text);
+  }
+  if (shows(std::fabs(number))) {
+    return formatText(L"%s is now %s: %s was taken without its sign", now.name, now.shownValue(), text);
+  }
+  return formatText(L"%s is now %s: the object took %s as that", now.name, now.shownValue(), text);
+}
+
 void enterValue(Host& host, OdDbObjectId id, const PaletteRow& row, const OdString& text) {
   const std::optional<VARIANT> value = row.parse(text);
   if (!value) {
@@ -71,10 +103,8 @@ void enterValue(Host& host, OdDbObjectId id, const PaletteRow& row, const OdStri
   typed.value = *value;
   const PropertyPalette palette = paletteOf(host, id);
   const PaletteRow* now = palette.find(row.name);
-  if (now && now->shownValue() != typed.shownValue()) {
-    host.console().printLine(
-        formatText(L"%s is now %s, the nearest value that it allows", now->name, now->shownValue()));
-  }
+  if (now && now->shownValue() != typed.shownValue())
+    host.console().printLine(outcome(id, row, typed, *now, text));
 }
 
 PaletteRow askRow(Host& host, OdDbObjectId id) {

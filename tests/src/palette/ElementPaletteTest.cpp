@@ -186,6 +186,24 @@ TEST_F(ElementPaletteTest, AnEditReachesTheElement) {
   EXPECT_THAT(runFailing("PROPERTY @Polar 参数名称 Arm"), HasSubstr("read-only"));
 }
 
+// Nothing is snapped to a value set here: the element passes a value over, or takes it as another one.
+TEST_F(ElementPaletteTest, ANumberThatIsNotKeptAsTypedSaysWhatBecameOfIt) {
+  run("SET @Linear ValueSetType 1\nSET @Linear ValueSetIncrement 5");
+  const std::pair<const char*, const char*> cases[] = {
+      {"@Linear 距离增量 -3",
+       "距离增量 stays 5.0000: the object passed over -3, a value that it does not take\n"},
+      {"@Rotation 角度 400", "角度 is now 40: 400 was taken as the same angle within one turn\n"},
+      {"@Rotation 半径 -2", "半径 is now 2.0000: -2 was taken without its sign\n"},
+  };
+  for (const auto& [edit, message] : cases) {
+    const std::string output = run(std::string("PROPERTY ") + edit);
+    EXPECT_THAT(output, HasSubstr(message));
+    EXPECT_THAT(output, Not(HasSubstr("nearest"))) << edit;
+  }
+  EXPECT_THAT(run("PROPERTY @Linear 距离增量 2.5\nPROPERTY @Rotation 角度 40"),
+              AllOf(Not(HasSubstr(" is now ")), Not(HasSubstr(" stays "))));
+}
+
 TEST_F(ElementPaletteTest, ElementsRefuseWhatIsNoCoordinate) {
   const std::pair<const char*, DISPID> points[] = {
       {"@Linear", 6}, {"@Point", 5}, {"XYGRIPENTITY#1", 4}, {"STRETCHACTIONENTITY#1", 8}};
