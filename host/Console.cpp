@@ -17,6 +17,10 @@ constexpr std::size_t kLongestError = 1000;
 // A longer line is refused rather than held, so that no input can use up the memory.
 constexpr std::size_t kLongestLine = std::size_t{1} << 24;
 
+// Typed text whose bytes were carried as they came: a broken sequence shows as one U+FFFD, as it does in any
+// other text that is read as UTF-8.
+OdString asReadAsUtf8(std::wstring_view text) { return fromUtf8(toSystemText(text)); }
+
 std::wstring_view problemOf(Answer::Kind kind) {
   return kind == Answer::kTooLong ? L"the line is longer than 16 MiB" : L"a quote is not closed";
 }
@@ -180,11 +184,11 @@ Answer Console::take() {
   return line_.take();
 }
 
-OdString Console::answered(OdString text) const { return keepsBytes_ ? text : fromUtf8(toUtf8(text)); }
+OdString Console::answered(OdString text) const { return keepsBytes_ ? text : asReadAsUtf8(text); }
 
 void Console::echoAnswer(std::wstring_view spelling) {
   const bool justTyped = isTerminal() && atLineStart_;
-  if (!justTyped) echo(spelling);
+  if (!justTyped) echo(asReadAsUtf8(spelling));
 }
 
 void Console::reportError(std::wstring_view what) {
@@ -209,7 +213,12 @@ void Console::setSource(const InputSource* source) {
 void Console::refuseRestOfLine() {
   // A line that a command has only looked ahead at is the next command's.
   if (!source_ || cancelling_ || !lineAnswered_ || line_.empty()) return;
-  reportError(formatText(L"the command has ended, and \"%s\" is left on its line", line_.peek().spelling()));
+  // A quoted answer is named as it was typed, and the empty one as what it stands for.
+  const Answer left = line_.peek();
+  const OdString named = !left.quoted        ? L'"' + left.text + L'"'
+                         : left.text.empty() ? OdString(L"an Enter (\"\")")
+                                             : left.spelling();
+  reportError(formatText(L"the command has ended, and %s is left on its line", named));
 }
 
 bool Console::endCommand() {

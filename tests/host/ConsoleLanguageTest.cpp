@@ -30,12 +30,39 @@ TEST_F(ConsoleLanguage, AnEmptyLineIsEnterOnlyWhileAPromptWaits) {
 
 TEST_F(ConsoleLanguage, QuotesKeepATextAsItStands) {
   const std::pair<std::string, OdString> cases[] = {
-      {R"("two  words")", L"two  words"}, {R"("^C")", L"^C"}, {R"("; x")", L"; x"}, {"a;b", L"a;b"},
-      {R"("a 5"pipe")", L"a 5\"pipe"},    {"门%s", L"门%s"},  {"\xFF", L"\uFFFD"},
+      {R"("two  words")", L"two  words"},
+      {R"("^C")", L"^C"},
+      {R"("; x")", L"; x"},
+      {"a;b", L"a;b"},
+      {R"("a 5"pipe")", L"a 5\"pipe"},
+      {"门%s", L"门%s"},
+      {"\xFF", L"\uFFFD"},
+      // One U+FFFD for each sequence that is broken off, or cannot begin one.
+      {"ab\xE4\xB8"
+       "cd",
+       L"ab\uFFFDcd"},
+      {"\xF0\x9F\x98", L"\uFFFD"},
+      {"\xE9\xE9", L"\uFFFD\uFFFD"},
+      {"\x80\x80", L"\uFFFD\uFFFD"},
   };
   for (const auto& [typed, text] : cases) {
     run("NEW\nTEXT 0,0 1 " + typed);
     EXPECT_EQ(open<OdDbText>("TEXT#1")->textStringConst(), text) << typed;
+  }
+  EXPECT_THAT(run("TEXT 0,0 1 ab\xE4\xB8"
+                  "cd"),
+              HasSubstr("Text: ab\uFFFDcd\n"));
+}
+
+TEST_F(ConsoleLanguage, WhatIsLeftOnALineIsNamedAsItWasTyped) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"(CIRCLE 0,0 1 "")", R"(an Enter ("") is left)"},
+      {"CIRCLE 0,0 1 x", R"("x" is left)"},
+      {R"(CIRCLE 0,0 1 "a b")", R"("a b" is left)"},
+  };
+  for (const auto& [line, left] : cases) {
+    EXPECT_EQ(runFailing(line),
+              std::string("error: script:1: the command has ended, and ") + left + " on its line\n");
   }
 }
 
