@@ -74,15 +74,49 @@ OdString helpLine(const HostCommand& command) {
   return formatText(L"  %-11s%-24s%s", command.name, command.answers, command.summary);
 }
 
+// What the module's commands are for, by their global names; their prompts are in docs/commands.md.
+struct ModuleCommandSummary {
+  std::wstring_view name, summary;
+};
+
+constexpr ModuleCommandSummary kModuleCommandSummaries[] = {
+    {L"BACTION", L"adds an action to a parameter"},
+    {L"BACTIONSET", L"gives an action other objects"},
+    {L"BACTIONTOOL", L"adds an action, asking first for its kind"},
+    {L"BASSOCIATE", L"ties an action that has lost its parameter to another"},
+    {L"BATTORDER", L"orders the block's attribute definitions"},
+    {L"BAUTHORPALETTE", L"shows the palettes of parameters, actions and parameter sets"},
+    {L"BAUTHORPALETTECLOSE", L"hides the palettes that BAUTHORPALETTE shows"},
+    {L"BCLOSE", L"leaves the block editor"},
+    {L"BEDIT", L"opens a block in the block editor, from a dialog"},
+    {L"-BEDIT", L"opens a block in the block editor, at the command line"},
+    {L"BGRIPSET", L"changes the number or places of a parameter's grips"},
+    {L"BLOOKUPTABLE", L"edits the table of a lookup action"},
+    {L"BPARAMETER", L"adds a parameter"},
+    {L"BSAVE", L"saves the block"},
+    {L"BSAVEAS", L"saves the block under another name"},
+    {L"BVSHOW", L"shows objects in visibility states"},
+    {L"BVHIDE", L"hides objects in visibility states"},
+    {L"BVSTATE", L"edits the visibility states, in a dialog"},
+    {L"-BVSTATE", L"adds, sets or deletes a visibility state, at the command line"},
+    {L"RESETBLOCK", L"puts references of dynamic blocks back to their definition's values"},
+};
+
+OdString helpLine(const OdEdCommand& command) {
+  const auto* found = findBy(kModuleCommandSummaries, &ModuleCommandSummary::name, command.globalName);
+  // In the column of the host's summaries, which the longest name leaves room for.
+  return formatText(L"  %-35s%s", command.localName, found ? found->summary : L"a command of the module");
+}
+
 void helpWith(Host& host, const OdString& name) {
   const OdString bare = name.substr(std::min(name.find_first_not_of(L"_."), name.size()));
   if (const HostCommand* command = findHostCommand(bare)) return host.console().printLine(helpLine(*command));
   const OdEdCommand* command = odedRegCmds().lookupCmd(name);
   if (!command) fail(formatText(L"unknown command \"%s\"", name));
-  const bool usesSelection = command->flags & OdEdCommand::kUsePickset;
-  host.console().printLine(formatText(
-      L"  %-11s%s", command->localName,
-      usesSelection ? L"a command of the module, which uses the selection" : L"a command of the module"));
+  host.console().printLine(helpLine(*command));
+  if (command->flags & OdEdCommand::kUsePickset) {
+    host.console().printLine(L"It works on the selection, if there is one.");
+  }
   host.console().printLine(L"Its prompts and answers are in docs/commands.md.");
 }
 
@@ -93,7 +127,7 @@ void help(Host& host) {
   console.printLine(L"Commands of the host:");
   for (const HostCommand& command : hostCommands()) console.printLine(helpLine(command));
   console.printLine(L"Commands of the module:");
-  for (const OdEdCommand& command : odedRegCmds().commands()) console.printLine(L"  " + command.localName);
+  for (const OdEdCommand& command : odedRegCmds().commands()) console.printLine(helpLine(command));
   console.printLine(
       L"A point is 3,4; an object is a point on it, LINE#2 or @Name; \"\" is Enter; ^C cancels.");
   console.printLine(L"A selection (sel) is objects, _All, _Window p q or _Crossing p q, ended by Enter.");

@@ -314,13 +314,41 @@ TEST_F(HostCommands, VisibilityListsAndChoosesStates) {
 }
 
 TEST_F(HostCommands, HelpListsTheCommandsOfHostAndModuleOrTellsOfOne) {
-  EXPECT_THAT(run("HELP"), AllOf(HasSubstr("  MIRROR "), HasSubstr("  BPARAMETER\n")));
+  EXPECT_THAT(run("HELP"), AllOf(HasSubstr("  MIRROR "), HasSubstr("  BPARAMETER ")));
   EXPECT_THAT(run("HELP mirror"), AllOf(HasSubstr("  MIRROR     sel p q "), Not(HasSubstr("BPARAMETER"))));
   const std::string parameter = run("HELP _BPARAMETER");
-  EXPECT_THAT(parameter, AllOf(HasSubstr("  BPARAMETER a command of the module"), Not(HasSubstr("MIRROR"))));
+  EXPECT_THAT(parameter, AllOf(HasSubstr("  BPARAMETER "), Not(HasSubstr("MIRROR"))));
   // It is not run.
   EXPECT_THAT(parameter, Not(HasSubstr("仅允许")));
   EXPECT_EQ(runFailing("HELP FROB"), "error: script:1: unknown command \"FROB\"\n");
+}
+
+TEST_F(HostCommands, HelpTellsWhatEachCommandOfTheModuleIsFor) {
+  const std::pair<const char*, const char*> summaries[] = {
+      {"BPARAMETER", "adds a parameter"},
+      {"-BEDIT", "opens a block in the block editor, at the command line"},
+      {"BVHIDE", "hides objects in visibility states"},
+      {"RESETBLOCK", "puts references of dynamic blocks back to their definition's values"},
+  };
+  for (const auto& [name, summary] : summaries) {
+    EXPECT_THAT(run(std::string("HELP ") + name),
+                ContainsRegex("\n  " + std::string(name) + " +" + summary + "\n"));
+  }
+  const std::string listing = run("HELP");
+  const std::string modules = listing.substr(listing.find("Commands of the module:\n"));
+  ASSERT_EQ(odedRegCmds().commands().size(), 20U);
+  for (const OdEdCommand& command : odedRegCmds().commands()) {
+    const std::string name = toUtf8(command.localName);
+    const std::string told = run("HELP _" + toUtf8(command.globalName));
+    const std::size_t start = told.find("\n  ") + 1;
+    const std::string line = told.substr(start, told.find('\n', start) + 1 - start);
+    EXPECT_THAT(line, MatchesRegex("  " + name + " +[a-z][^\n]+\n")) << name;
+    EXPECT_THAT(line, Not(HasSubstr("a command of the module"))) << name;
+    EXPECT_THAT(modules, HasSubstr(line)) << name;
+    EXPECT_EQ(told.find("works on the selection") != told.npos,
+              (command.flags & OdEdCommand::kUsePickset) != 0)
+        << name;
+  }
 }
 
 TEST_F(HostCommands, ToolTakesOnlyTheToolsOfThePalettesAndListsThem) {
