@@ -255,6 +255,15 @@ TEST_F(ExportTest, DxfWithoutTheCodePageEscapesAllButAscii) {
   EXPECT_TRUE(std::all_of(groups.begin(), groups.end(), [](unsigned char c) { return c < 0x80; }));
 }
 
+// The release-12 escape has four hex digits, and half of a surrogate pair is no character that a reader
+// could take back.
+TEST_F(ExportTest, DxfWritesACharacterBeyondTheEscapesReachAsAQuestionMark) {
+  addTo<OdDbText>(modelSpace)->setTextString(L"a\U0001F600门");
+  EXPECT_THAT(groupsOf(toDxf(drawing)), HasSubstr("1=a?\xC3\xC5 "));
+  const ScopedValue<const char*> missing(dxfCodePageConverter, "NO-SUCH-CODE-PAGE");
+  EXPECT_THAT(groupsOf(toDxf(drawing)), HasSubstr("1=a?\\U+95E8 "));
+}
+
 // Like an authoring element, it follows the zoom and keeps its label out of its extents.
 class ZoomingLabel final : public OdGiDrawable {
  public:
