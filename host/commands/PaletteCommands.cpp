@@ -103,8 +103,9 @@ void enterValue(Host& host, OdDbObjectId id, const PaletteRow& row, const OdStri
   typed.value = *value;
   const PropertyPalette palette = paletteOf(host, id);
   const PaletteRow* now = palette.find(row.name);
-  if (now && now->shownValue() != typed.shownValue())
+  if (now && now->shownValue() != typed.shownValue()) {
     host.console().printLine(outcome(id, row, typed, *now, text));
+  }
 }
 
 PaletteRow askRow(Host& host, OdDbObjectId id) {
