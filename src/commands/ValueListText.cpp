@@ -31,11 +31,3 @@ std::optional<double> readListNumber(std::wstring_view text, std::size_t& positi
   }
   return std::nullopt;
 }
-
-OdArray<OdString> fieldsThatAreNoNumbers(std::wstring_view text) {
-  OdArray<OdString> fields;
-  for (const OdString& field : split(text, L',')) {
-    if (OdString kept = trimmed(field); !kept.empty() && !readField(kept)) fields.push_back(std::move(kept));
-  }
-  return fields;
-}

@@ -8,5 +8,3 @@
 // The next number at or after the position, which is left on the comma behind it or at the end of the text.
 // Fields that are no number are passed over: "+ 7" and "-1.5" are numbers, ".5", "5." and "1e3" are not.
 std::optional<double> readListNumber(std::wstring_view text, std::size_t& position);
-// The fields that hold something that is no number, without the blanks at their ends. An empty field is none.
-OdArray<OdString> fieldsThatAreNoNumbers(std::wstring_view text);

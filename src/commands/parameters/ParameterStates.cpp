@@ -15,8 +15,6 @@ namespace {
 
 constexpr CTzResString kAskGripCount{4232, L"输入夹点数"};
 constexpr CTzResString kGripsNotMade{0, L"\n无法创建参数的夹点。"};
-// With the count that was typed and those that are allowed.
-constexpr CTzResString kGripCountRefused{0, L"\n夹点数 %d 无效，请输入 %s 之一。"};
 
 // The point of a linear, polar or XY parameter that each of its grips lies on.
 constexpr int kPointOfGrip[] = {1, 0, 3, 2};
@@ -55,11 +53,11 @@ StepResult CTzCmdBStInputGrip::execute() {
 
 std::optional<int> CTzCmdBStInputGrip::askCount(int defaultCount) const {
   const OdArray<int> allowed = allowedGripCounts(setup_.parameter);
-  OdString counts = L"0/1";
+  OdString prompt = L"\n" + kAskGripCount.load() + L"[0/1";
   for (const int count : allowed) {
-    if (count > 1) counts += formatText(L"/%d", count);
+    if (count > 1) prompt += formatText(L"/%d", count);
   }
-  const OdString prompt = L"\n" + kAskGripCount.load() + formatText(L"[%s]<%d>:", counts, defaultCount);
+  prompt += formatText(L"]<%d>:", defaultCount);
 
   for (;;) {
     int count = 0;
@@ -67,7 +65,6 @@ std::optional<int> CTzCmdBStInputGrip::askCount(int defaultCount) const {
     if (result == RTNONE) return defaultCount;
     if (result != RTNORM) return std::nullopt;
     if (contains(allowed, count)) return count;
-    kyedPrompt(formatText(kGripCountRefused.load(), count, counts));
   }
 }
 

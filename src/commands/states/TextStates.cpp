@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/Text.h"
 #include "commands/ValueListText.h"
 #include "common/Prompts.h"
 #include "common/Tolerance.h"
@@ -12,8 +11,6 @@ namespace {
 
 constexpr CTzResString kNameTaken{4230, L"已经存在同样的名称"};
 constexpr CTzResString kLabelTaken{4231, L"已经存在同样的标签"};
-// With the fields of a value list that were skipped.
-constexpr CTzResString kFieldsSkipped{0, L"\n已跳过不是数值的项：%s。"};
 
 OdArray<double> readValueList(const OdString& text, bool inDegrees) {
   OdArray<double> values;
@@ -56,10 +53,6 @@ std::optional<CTzResString> CTzCmdBStInputLabel::notKept() const { return kLabel
 StepResult CTzCmdBStInputDoubleList::execute() {
   const auto text = askText(promptLine(setup_.prompt));
   if (!text) return StepResult::kCancelled;
-  if (text->empty()) return gotoState(setup_.next);
-  setup_.set(readValueList(*text, setup_.inDegrees));
-  if (const OdArray<OdString> skipped = fieldsThatAreNoNumbers(*text); !skipped.empty()) {
-    kyedPrompt(formatText(kFieldsSkipped.load(), L"“" + join(skipped, L"”、“") + L"”"));
-  }
+  if (!text->empty()) setup_.set(readValueList(*text, setup_.inDegrees));
   return gotoState(setup_.next);
 }

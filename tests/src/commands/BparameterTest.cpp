@@ -113,22 +113,6 @@ TEST_F(BparameterTest, RefusedAnswersAreAskedAgain) {
   }
 }
 
-TEST_F(BparameterTest, ARefusedGripCountAndTheFieldsOfAListThatAreNoNumbersAreNamed) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"_Linear 0,0 10,0 5,3 7 1", "\n夹点数 7 无效，请输入 0/1/2 之一。\n输入夹点数"},
-      {"_Xy 2,2 9,9 3 1", "\n夹点数 3 无效，请输入 0/1/2/4 之一。\n"},
-      {R"(_Rotation 0,0 5 45 "" -1 1)", "\n夹点数 -1 无效，请输入 0/1 之一。\n"},
-      {R"(_Linear _Value _List "5,abc,7,,8x, 9" 0,0 10,0 5,3 1)", "\n已跳过不是数值的项：“abc”、“8x”。\n"},
-      {R"(_Polar _Value "" _List "90, 1e3 ,.5" 0,0 0,5 "" 1)", "\n已跳过不是数值的项：“1e3”、“.5”。\n"},
-  };
-  for (const auto& [answers, message] : cases) {
-    EXPECT_THAT(run(std::string("BPARAMETER ") + answers), HasSubstr(message)) << answers;
-  }
-  // Empty fields are passed over without a word, and so is a list of numbers alone.
-  EXPECT_THAT(run(R"(BPARAMETER _Linear _Value _List "5,,+ 7, ,9" 0,0 10,0 5,3 1)"),
-              Not(HasSubstr("已跳过")));
-}
-
 TEST_F(BparameterTest, LinearTakesItsGeometryAndASortedList) {
   run(R"(BPARAMETER _Linear _Name P _Value _List "10, 20,abc,20,5" 1,1 11,1 6,4 1)");
   const auto linear = open<Linear>("@P");
