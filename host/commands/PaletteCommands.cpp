@@ -59,7 +59,7 @@ void pressButton(const PaletteRow& row, OdDbObjectId id) {
 }
 
 // What became of a number that the row does not show as it was typed, read from the values before and after:
-// the same angle within a turn, a value snapped to a reference's value set, one that the object passed over,
+// the same angle within a turn, a value snapped to a reference's value set, one that the row does not take,
 // or one taken without its sign.
 OdString outcome(OdDbObjectId id, const PaletteRow& before, const PaletteRow& typed, const PaletteRow& now,
                  const OdString& text) {
@@ -78,8 +78,7 @@ OdString outcome(OdDbObjectId id, const PaletteRow& before, const PaletteRow& ty
     return formatText(L"%s is now %s, the nearest value that it allows", now.name, now.shownValue());
   }
   if (now.shownValue() == before.shownValue()) {
-    return formatText(L"%s stays %s: the object passed over %s, a value that it does not take", now.name,
-                      now.shownValue(), text);
+    return formatText(L"%s stays %s: it does not take %s", now.name, now.shownValue(), text);
   }
   if (shows(std::fabs(number))) {
     return formatText(L"%s is now %s: %s was taken without its sign", now.name, now.shownValue(), text);

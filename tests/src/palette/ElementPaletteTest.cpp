@@ -190,8 +190,7 @@ TEST_F(ElementPaletteTest, AnEditReachesTheElement) {
 TEST_F(ElementPaletteTest, ANumberThatIsNotKeptAsTypedSaysWhatBecameOfIt) {
   run("SET @Linear ValueSetType 1\nSET @Linear ValueSetIncrement 5");
   const std::pair<const char*, const char*> cases[] = {
-      {"@Linear 距离增量 -3",
-       "距离增量 stays 5.0000: the object passed over -3, a value that it does not take\n"},
+      {"@Linear 距离增量 -3", "距离增量 stays 5.0000: it does not take -3\n"},
       {"@Rotation 角度 400", "角度 is now 40: 400 was taken as the same angle within one turn\n"},
       {"@Rotation 半径 -2", "半径 is now 2.0000: -2 was taken without its sign\n"},
   };
