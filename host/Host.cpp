@@ -66,7 +66,7 @@ bool Host::run(const InputSource& source) {
 bool Host::runAsCommand(const std::function<void()>& body, const InputSource& source) {
   console_.setSource(&source);
   const ScopeExit detach([&] { console_.setSource(nullptr); });
-  execute({}, CommandKind::kKeepsSelection, body);
+  execute({}, CommandKind::kKeepsSelection, UndoStep::kOne, body);
   finishCommand();
   return !console_.hasFailed();
 }
@@ -75,27 +75,33 @@ void Host::dispatch(const OdString& typed) {
   if (typed.empty()) return document_->setPickfirstSelection({});
   const CommandName name(typed);
   if (const HostCommand* command = findHostCommand(name.bare)) {
-    return execute(command->name, command->kind, [&] { command->run(*this); });
+    return execute(command->name, command->kind, command->undo, [&] { command->run(*this); });
   }
   if (const OdEdCommand* command = odedRegCmds().lookupCmd(name.global ? L"_" + name.bare : name.bare)) {
     const bool usesSelection = command->flags & OdEdCommand::kUsePickset;
     return execute(command->globalName, usesSelection ? CommandKind::kUsesSelection : CommandKind::kPlain,
-                   command->handler);
+                   UndoStep::kOne, command->handler);
   }
   console_.reportError(formatText(L"unknown command \"%s\"", typed));
 }
 
-// Each command is one undo step, also when it has changed nothing, unless it was cancelled before it did.
-void Host::execute(const OdString& name, CommandKind kind, const std::function<void()>& body) {
+// Each command is one undo step under its name, also when it has changed nothing, unless it was cancelled
+// before it did or has only started another. One that only looks, by its kind or as it has run, is no step
+// unless it changed the drawing, and then leaves what undo and redo would do as it was.
+void Host::execute(const OdString& name, CommandKind kind, UndoStep undo, const std::function<void()>& body) {
   reportingExceptions(
       [&] {
         const RunningCommand running(name, pickfirstFor(kind));
         if (kind == CommandKind::kSession) return body();
+        if (undo == UndoStep::kNone) kyedLeaveNoUndoStep();
         OdDbTransaction transaction(database());
         const ScopedValue noneCancelled(questionCancelled_, false);
         body();
-        transaction.commit(questionCancelled_ ? OdDbTransaction::Unchanged::kDropped
-                                              : OdDbTransaction::Unchanged::kKept);
+        // What it has posted, such as the command that a double-click or a palette's button starts, is a step
+        // of its own.
+        const bool keptUnchanged = !questionCancelled_ && !running.leavesNoUndoStep() && !hasPostedCommand();
+        transaction.commit(
+            keptUnchanged ? OdDbTransaction::Unchanged::kKept : OdDbTransaction::Unchanged::kDropped, name);
       },
       formatText(L"not enough memory for %s: it was taken back, and nothing it did is kept",
                  name.empty() ? OdString(L"the command") : name));

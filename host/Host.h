@@ -61,7 +61,7 @@ class Host : private UserConsole {
   OdDbObjectId objectNamed(std::wstring_view name) override { return names_->find(name); }
 
   void dispatch(const OdString& typed);
-  void execute(const OdString& name, CommandKind kind, const std::function<void()>& body);
+  void execute(const OdString& name, CommandKind kind, UndoStep undo, const std::function<void()>& body);
   // What the work throws is an error line; running out of memory is told by that text.
   void reportingExceptions(const std::function<void()>& work, std::wstring_view outOfMemory);
   void finishCommand();

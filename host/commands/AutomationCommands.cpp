@@ -125,7 +125,7 @@ void setMember(Host& host) {
 
 constexpr HostCommand kCommands[] = {
     {L"GET", L"object Member", L"prints a member of an object's automation interface", getMember,
-     CommandKind::kKeepsSelection},
+     CommandKind::kKeepsSelection, UndoStep::kNone},
     {L"SET", L"object Member value", L"changes such a member", setMember, CommandKind::kKeepsSelection},
 };
 

@@ -115,13 +115,15 @@ void grip(Host& host) {
   edit(host, id, [&](OdDbEntity& entity) { return entity.moveGripPointsAt({index}, offset); });
 }
 
-void undo(Host& host) {
-  if (!host.database().undoLog().undo()) host.console().printLine(L"Nothing to undo.");
+// Says which command was taken back or brought back, so that the user sees where the history stands.
+void tellStep(Host& host, const OdString* name, std::wstring_view done, std::wstring_view nothing) {
+  if (!name) return host.console().printLine(nothing);
+  host.console().printLine(name->empty() ? OdString(done) + L"." : formatText(L"%s: %s", done, *name));
 }
 
-void redo(Host& host) {
-  if (!host.database().undoLog().redo()) host.console().printLine(L"Nothing to redo.");
-}
+void undo(Host& host) { tellStep(host, host.database().undoLog().undo(), L"Undone", L"Nothing to undo."); }
+
+void redo(Host& host) { tellStep(host, host.database().undoLog().redo(), L"Redone", L"Nothing to redo."); }
 
 constexpr HostCommand kCommands[] = {
     {L"ERASE", L"sel", L"erases objects", erase},

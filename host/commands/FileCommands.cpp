@@ -63,8 +63,9 @@ void quit(Host& host) {
 constexpr HostCommand kCommands[] = {
     {L"NEW", L"", L"starts an empty drawing", newDrawing, CommandKind::kSession},
     {L"OPEN", L"file", L"opens a .kyd drawing", open, CommandKind::kSession},
-    {L"SAVE", L"file", L"writes the drawing as .kyd or .dxf", save, CommandKind::kKeepsSelection},
-    {L"SVG", L"file", L"writes a picture of model space", svg, CommandKind::kKeepsSelection},
+    {L"SAVE", L"file", L"writes the drawing as .kyd or .dxf", save, CommandKind::kKeepsSelection,
+     UndoStep::kNone},
+    {L"SVG", L"file", L"writes a picture of model space", svg, CommandKind::kKeepsSelection, UndoStep::kNone},
     {L"QUIT", L"", L"ends the program", quit, CommandKind::kSession},
 };
 

@@ -19,6 +19,11 @@ enum class CommandKind {
   kSession,         // outside any transaction: it moves through the history or replaces the drawing
 };
 
+// Whether a command that runs is an undo step. One that only looks, writes a file or changes a setting that
+// is not saved with the drawing is none, unless it changed the drawing after all; nor is a click in place of
+// the mouse, such as on a tool, which presets the command that is then the step.
+enum class UndoStep { kOne, kNone };
+
 struct HostCommand {
   const wchar_t* name;
   // These two are for HELP.
@@ -26,6 +31,7 @@ struct HostCommand {
   const wchar_t* summary;
   void (*run)(Host& host);
   CommandKind kind = CommandKind::kPlain;
+  UndoStep undo = UndoStep::kOne;
 };
 
 using CommandTable = std::span<const HostCommand>;

@@ -53,7 +53,10 @@ void listVisibilityStates(Host& host) {
 
 void visibility(Host& host) {
   const OdString name = askText(L"Visibility state, or Enter to list them");
-  if (name.empty()) return listVisibilityStates(host);
+  if (name.empty()) {
+    kyedLeaveNoUndoStep();
+    return listVisibilityStates(host);
+  }
   const OdArray<OdString>& names = host.visibilityList().names;
   const auto found =
       std::ranges::find_if(names, [&](const OdString& state) { return equalsIgnoreCase(state, name); });
@@ -134,14 +137,16 @@ void help(Host& host) {
 }
 
 constexpr HostCommand kCommands[] = {
-    {L"SELECT", L"sel", L"selects objects for the next command", select},
-    {L"DBLCLICK", L"object", L"double-clicks an object", doubleClick},
+    {L"SELECT", L"sel", L"selects objects for the next command", select, CommandKind::kPlain,
+     UndoStep::kNone},
+    {L"DBLCLICK", L"object", L"double-clicks an object", doubleClick, CommandKind::kPlain, UndoStep::kNone},
     {L"TOOL", L"[id|?]", L"clicks a palette tool, which presets a command, or lists the tools", tool,
-     CommandKind::kKeepsSelection},
+     CommandKind::kKeepsSelection, UndoStep::kNone},
     {L"VISIBILITY", L"name|\"\"", L"chooses a visibility state, or lists them", visibility,
      CommandKind::kKeepsSelection},
-    {L"LIST", L"sel", L"prints the properties of objects", list},
-    {L"HELP", L"[name]", L"prints this list, or tells of one command", help, CommandKind::kKeepsSelection},
+    {L"LIST", L"sel", L"prints the properties of objects", list, CommandKind::kPlain, UndoStep::kNone},
+    {L"HELP", L"[name]", L"prints this list, or tells of one command", help, CommandKind::kKeepsSelection,
+     UndoStep::kNone},
 };
 
 }  // namespace

@@ -131,11 +131,11 @@ void showToolTip(Host& host) {
 
 constexpr HostCommand kCommands[] = {
     {L"PROPERTIES", L"[object]", L"prints the property palette of the selected object", showProperties,
-     CommandKind::kKeepsSelection},
+     CommandKind::kKeepsSelection, UndoStep::kNone},
     {L"PROPERTY", L"object row value", L"edits a row of that palette; ... presses its button", setProperty,
      CommandKind::kKeepsSelection},
     {L"TOOLTIP", L"object row", L"prints what a row of that palette is for", showToolTip,
-     CommandKind::kKeepsSelection},
+     CommandKind::kKeepsSelection, UndoStep::kNone},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Host.h"
 #include "commands/Questions.h"
 #include "kit/db/SymbolTables.h"
+#include "sdk/Editor.h"
 #include "sdk/SystemVariables.h"
 
 namespace host {
@@ -96,8 +97,10 @@ void getVariable(Host& host) {
   host.console().printLine(name + L" = " + std::visit(ValueText(), value.value));
 }
 
+// Of a setting that the drawing does not keep, it is no undo step.
 void setVariable(Host&) {
   const auto [name, current] = askVariable();
+  if (!kyedIsDrawingVariable(name)) kyedLeaveNoUndoStep();
   const OdString text = askText(L"New value");
   const std::optional<OdResBuf> value = parseValue(text, current);
   if (!value || kyedSetVar(name, *value) != RTNORM) refuseValue(name, text);
@@ -141,11 +144,13 @@ void layer(Host& host) {
 void dialogs(Host& host) { host.setAllowsDialogs(askKeyword(L"Dialogs", L"ON OFf") == L"ON"); }
 
 constexpr HostCommand kCommands[] = {
-    {L"GETVAR", L"name", L"prints a system variable", getVariable, CommandKind::kKeepsSelection},
+    {L"GETVAR", L"name", L"prints a system variable", getVariable, CommandKind::kKeepsSelection,
+     UndoStep::kNone},
     {L"SETVAR", L"name value", L"sets a system variable", setVariable, CommandKind::kKeepsSelection},
     {L"LAYER", L"name option", L"_Current, _Lock, _Unlock, _On, _Off, _Freeze or _Thaw; adds a new layer",
      layer},
-    {L"DIALOGS", L"_On|_Off", L"allows or forbids dialogs", dialogs, CommandKind::kKeepsSelection},
+    {L"DIALOGS", L"_On|_Off", L"allows or forbids dialogs", dialogs, CommandKind::kKeepsSelection,
+     UndoStep::kNone},
 };
 
 }  // namespace

@@ -45,6 +45,7 @@ RunningCommand::RunningCommand(OdString globalName, Pickfirst pickfirst) : pickf
   kyedSSGetFirst(state.selectionAtCommandStart);
   if (pickfirst == Pickfirst::kClear) kyedSSSetFirst({});
   state.commandName = std::move(globalName);
+  state.commandLeavesNoUndoStep = false;
 }
 
 RunningCommand::~RunningCommand() {
@@ -54,6 +55,10 @@ RunningCommand::~RunningCommand() {
   sdkState().commandName.clear();
   sdkState().selectionAtCommandStart.clear();
 }
+
+bool RunningCommand::leavesNoUndoStep() const { return sdkState().commandLeavesNoUndoStep; }
+
+void kyedLeaveNoUndoStep() { sdkState().commandLeavesNoUndoStep = true; }
 
 void kyedPostCommand(std::wstring_view commandLine) { sdkState().postedCommands.emplace_back(commandLine); }
 

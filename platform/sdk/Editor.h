@@ -67,9 +67,17 @@ class [[nodiscard]] RunningCommand {
   RunningCommand& operator=(const RunningCommand&) = delete;
   ~RunningCommand();
 
+  // Whether kyedLeaveNoUndoStep was called since it began.
+  bool leavesNoUndoStep() const;
+
  private:
   Pickfirst pickfirst_;
 };
+
+// Says that the running command, as it has run, only looks, writes a file or changes a setting that is not
+// saved with the drawing. The application then makes it no undo step, and leaves what undo and redo would do
+// as it was, unless the command has changed the drawing after all.
+void kyedLeaveNoUndoStep();
 
 // Each runs a command line once the current command has ended. In a macro, "^C" cancels.
 void kyedPostCommand(std::wstring_view commandLine);

@@ -19,6 +19,7 @@ struct SdkState {
 
   std::optional<OdString> lastKeyword;
   OdString commandName;
+  bool commandLeavesNoUndoStep = false;
   SelectionSet selectionAtCommandStart;
   std::deque<OdString> postedCommands;
   VisibilityHooks visibilityHooks;

@@ -21,6 +21,8 @@ struct ApplicationVariable {
   // For a value that lives elsewhere than in the settings. One that has only `read` cannot be set.
   std::optional<OdResBuf> (*read)() = nullptr;
   bool (*write)(const OdResBuf& value) = nullptr;
+  // Kept in the drawing, though not as a header variable.
+  bool ofDrawing = false;
 };
 
 HeaderVariable number(const wchar_t* name, int initial, double minimum, double maximum) {
@@ -70,7 +72,7 @@ const ApplicationVariable* findApplicationVariable(std::wstring_view name) {
   constexpr double kSmallestView = 1e-9;
   constexpr double kLargestView = 1e99;
   static const ApplicationVariable variables[] = {
-      {{L"VIEWSIZE", OdResBuf::ofReal(0), kSmallestView, kLargestView}, viewSize, setViewSize},
+      {{L"VIEWSIZE", OdResBuf::ofReal(0), kSmallestView, kLargestView}, viewSize, setViewSize, true},
       {number(L"BPARAMETERSIZE", 12, 1, kLargestByte)},
       {number(L"BGRIPOBJSIZE", 8, 1, kLargestByte)},
       {text(L"BPARAMETERCOLOR", L"7")},
@@ -163,4 +165,9 @@ int kyedSetVarEx(std::wstring_view name, const OdResBuf& value) {
   if (!store(*variable, value)) return RTERROR;
   odedEditor().fireSysVarChanged(variable->form.name);
   return RTNORM;
+}
+
+bool kyedIsDrawingVariable(std::wstring_view name) {
+  if (const ApplicationVariable* variable = findApplicationVariable(name)) return variable->ofDrawing;
+  return workingDatabase() && workingDatabase()->getSysVar(name);
 }

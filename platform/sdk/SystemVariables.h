@@ -11,6 +11,9 @@ int kyedGetVar(std::wstring_view name, OdResBuf& value);
 int kyedSetVar(std::wstring_view name, const OdResBuf& value);
 // Also writes the variables that users may only read, such as BLOCKEDITOR.
 int kyedSetVarEx(std::wstring_view name, const OdResBuf& value);
+// Whether the variable belongs to the working drawing, which saves it and undoes its changes: its header
+// variables and VIEWSIZE. The application's own settings do not, nor does an unknown name.
+bool kyedIsDrawingVariable(std::wstring_view name);
 
 // What kyedSetVar takes for a variable, to tell a user why a value was refused.
 struct SysVarForm {

@@ -4,6 +4,7 @@
 #include "bedit/Guards.h"
 #include "common/CTzResString.h"
 #include "sdk/CTzSystem.h"
+#include "sdk/Editor.h"
 
 namespace {
 
@@ -49,10 +50,13 @@ int onPaletteToolClick(const KyPaletteTool& tool) {
   return 0;
 }
 
+// Showing or hiding palettes changes what is on the screen, not the drawing, and is no undo step.
 void cmdBauthorpalette() {
+  kyedLeaveNoUndoStep();
   if (checkInBlockEditor(L"BAUTHORPALETTE")) showAuthoringPalettes(true, PaletteScope::kKeepManagement);
 }
 
 void cmdBauthorpaletteclose() {
+  kyedLeaveNoUndoStep();
   if (checkInBlockEditor(L"BAUTHORPALETTECLOSE")) showAuthoringPalettes(false, PaletteScope::kKeepManagement);
 }

@@ -10,6 +10,7 @@
 #include "kit/db/entities/OdDbProxyEntity.h"
 #include "kit/dynblock/DynamicBlockNames.h"
 #include "kit/dynblock/OdDbVariPartReference.h"
+#include "sdk/Editor.h"
 #include "sdk/Input.h"
 #include "sdk/Wildcards.h"
 
@@ -86,6 +87,7 @@ std::optional<OdString> askBlockName(const OdString& defaultName) {
 
   while (auto name = promptBlockName()) {
     if (name == L"?") {
+      kyedLeaveNoUndoStep();
       listBlockNames();
       break;
     }

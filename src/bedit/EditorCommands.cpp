@@ -11,6 +11,7 @@
 #include "common/Prompts.h"
 #include "common/Texts.h"
 #include "sdk/Documents.h"
+#include "sdk/Editor.h"
 #include "ui/KyUiMessageBox.h"
 
 namespace {
@@ -91,6 +92,8 @@ std::optional<OdString> askTargetInDialog(CTzBeditData& data) {
   CTzBsaveasDialog dialog;
   if (dialog.DoModal() != IDOK) return std::nullopt;
   if (!dialog.saveToFile()) return dialog.getBlockName();
+  // Writing a file is no undo step.
+  kyedLeaveNoUndoStep();
   saveDrawingToFile(data, dialog.getBlockName());
   return std::nullopt;
 }

@@ -34,8 +34,7 @@ TEST_F(StandardMembers, APutReadsBackAndIsUndone) {
        }) {
     const std::string get = "\nGET LINE#1 " + member;
     EXPECT_THAT(run("SET LINE#1 " + member + " " + after + get), HasSubstr(member + " = " + after + "\n"));
-    // The first takes back GET, which changed nothing.
-    EXPECT_THAT(run("U\nU" + get), HasSubstr(member + " = " + before + "\n"));
+    EXPECT_THAT(run("U" + get), HasSubstr(member + " = " + before + "\n"));
   }
 }
 
@@ -71,7 +70,7 @@ TEST_F(StandardMembers, EachTransformationIsOneStepOfUndo) {
   const auto expectThenUndo = [&](HRESULT result, const std::string& object, const std::string& corners) {
     ASSERT_EQ(result, S_OK);
     expectBox(object, corners);
-    run("U\nU");
+    run("U");
     expectBox("LINE#1", "1,0,0,3,1,0");
     EXPECT_EQ(count(), 1);
   };
@@ -114,7 +113,7 @@ TEST_F(StandardMembers, TheExtensionDictionaryIsMadeOnceAndCannotBeErased) {
   EXPECT_EQ(line()->GetExtensionDictionary(&found), S_OK);
   EXPECT_EQ(found, made);
   EXPECT_TRUE(FAILED(made.as<IKyvoObject>()->Erase()));
-  EXPECT_THAT(run("U\nU\nU\nGET LINE#1 HasExtensionDictionary"), HasSubstr("= false\n"));
+  EXPECT_THAT(run("U\nU\nGET LINE#1 HasExtensionDictionary"), HasSubstr("= false\n"));
 }
 
 TEST_F(StandardMembers, ExtendedDataComesBackAsItWasGiven) {

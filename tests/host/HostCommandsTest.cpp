@@ -8,6 +8,7 @@
 #include "kit/db/entities/OdDbLine.h"
 #include "kit/db/entities/OdDbPolyline.h"
 #include "sdk/Editor.h"
+#include "sdk/SystemVariables.h"
 #include "support/ConsoleTest.h"
 
 namespace {
@@ -102,10 +103,8 @@ TEST_F(HostCommands, EachEditIsOneUndoStep) {
     SCOPED_TRACE(edit);
     run(edit);
     EXPECT_THAT(grips("LINE#1")[1], IsNear(end));
-    // These are steps of their own, which change nothing in the drawing.
-    run("LIST _All \"\"\nSETVAR BVMODE 1\nU\nU");
-    EXPECT_THAT(grips("LINE#1")[1], IsNear(end));
-    run("U");
+    // Neither of these is a step.
+    run("LIST _All \"\"\nSETVAR BVMODE 1\nU");
     EXPECT_THAT(grips("LINE#1")[1], IsPoint(4, 2));
     run("REDO");
     EXPECT_THAT(grips("LINE#1")[1], IsNear(end));
@@ -119,25 +118,139 @@ TEST_F(HostCommands, EachEditIsOneUndoStep) {
   EXPECT_THAT(run("U"), HasSubstr("Nothing to undo."));
 }
 
-// Also a command that changed nothing: U then changes nothing, rather than taking back the one before it.
-TEST_F(HostCommands, EachCommandIsOneUndoStep) {
+// A command that only looks, writes a file or changes a setting that the drawing does not keep leaves no
+// step: U after it takes back the change before it, and REDO after it brings that back.
+TEST_F(HostCommands, WhatOnlyLooksIsNoUndoStep) {
+  const auto expectPassedOver = [&](const std::string& looking) {
+    SCOPED_TRACE(looking);
+    const int before = count();
+    const auto look = [&] {
+      std::filesystem::remove(path("b.kyd"));
+      run(looking);
+    };
+    run("CIRCLE 5,5 2");
+    look();
+    EXPECT_EQ(count(), before + 1);
+    EXPECT_THAT(run("U"), HasSubstr("Undone: CIRCLE\n"));
+    EXPECT_EQ(count(), before);
+    look();
+    EXPECT_THAT(run("REDO"), HasSubstr("Redone: CIRCLE\n"));
+    EXPECT_EQ(count(), before + 1);
+    run("U");
+  };
+  run("LINE 0,0 10,0 \"\"");
+  for (const std::string& looking : std::initializer_list<std::string>{
+           "LIST LINE#1 \"\"",
+           "GET LINE#1 Layer",
+           "GETVAR CLAYER",
+           "GETVAR BVMODE",
+           "HELP",
+           "HELP BSAVE",
+           "SAVE " + path("a.kyd"),
+           "SAVE " + path("a.dxf"),
+           "SVG " + path("a.svg"),
+           "PROPERTIES LINE#1",
+           "TOOLTIP LINE#1 Layer",
+           "DIALOGS _Off",
+           "SETVAR BVMODE 1",
+           "SETVAR BVMODE 0",
+           "SETVAR BPARAMETERCOLOR 3",
+           "SELECT LINE#1 \"\"",
+           "DBLCLICK LINE#1",
+           "TOOL ?",
+           "VISIBILITY \"\"",
+           "-BEDIT ? \"\"",
+           "BAUTHORPALETTE",
+       }) {
+    expectPassedOver(looking);
+  }
+  // And inside the block editor, also the module's commands that only show or hide palettes, and a file in
+  // place of a block.
+  run("-BEDIT B\nLINE 0,0 10,0 \"\"\nBPARAMETER _Linear _Name P 0,0 10,0 5,3 1");
+  for (const std::string& looking : std::initializer_list<std::string>{
+           "GET @P Name",
+           "PROPERTIES @P",
+           "LIST @P \"\"",
+           "VISIBILITY \"\"",
+           "BAUTHORPALETTECLOSE",
+           "BAUTHORPALETTE",
+           "TOOL ID_BE_PALETTEROOT",
+           "SETVAR BVMODE 1",
+           "DIALOGS _On\nBSAVEAS\ntype 4557 Copy\npress 4566\npress OK\ntype 102 " + path("b.kyd") +
+               "\npress OK\nDIALOGS _Off",
+       }) {
+    expectPassedOver(looking);
+  }
+}
+
+// Every other command that runs is one step, also when it changed nothing. One that fails, or is cancelled
+// before it changed anything, is none.
+TEST_F(HostCommands, EachCommandThatMayChangeTheDrawingIsOneUndoStep) {
+  // U takes back the BSAVE, which changed nothing, and leaves Z7 as BSAVEAS saved it.
   run("-BEDIT B\nLINE 0,0 1,1 \"\"\nBSAVEAS Z7\nBSAVE\nU\nBCLOSE _Save\nINSERT Z7 0,0 1 0");
   EXPECT_EQ(count("INSERT"), 1);
+  EXPECT_EQ(database().findBlock(L"Z7").safeOpenObject<OdDbBlockTableRecord>()->entityIds().size(), 1U);
 
   run("-BEDIT Plate\nLINE 0,0 10,0 \"\"\nBSAVE\nCIRCLE 5,5 2\nBSAVE\nBSAVE\nU\nU\nBCLOSE _Save");
   EXPECT_EQ(database().findBlock(L"Plate").safeOpenObject<OdDbBlockTableRecord>()->entityIds().size(), 2U);
 
-  run("NEW\nLINE 0,0 1,1 \"\"\nGETVAR BVMODE\nLIST LINE#1 \"\"\nHELP LINE\nSVG " + path("a.svg") +
-      "\nU\nU\nU\nU");
-  EXPECT_EQ(count(), 1);
-  // A cancel before anything was done leaves no step, in the host's commands and in the module's.
-  EXPECT_THAT(run("CIRCLE ^C\n-BEDIT ^C\nU"), Not(HasSubstr("Nothing")));
+  run("NEW\nLINE 0,0 1,1 \"\"");
+  for (const char* idle : {"MOVE LINE#1 \"\" 0,0 0,0", "SETVAR CLAYER 0", "LAYER 0 _Current", "ERASE \"\""}) {
+    SCOPED_TRACE(idle);
+    run(idle);
+    EXPECT_THAT(run("U"),
+                AllOf(HasSubstr("Undone: " + std::string(idle).substr(0, std::string(idle).find(' '))),
+                      Not(HasSubstr("LINE"))));
+    EXPECT_EQ(count(), 1);
+  }
+  // A cancel before anything was done leaves no step, in the host's commands and in the module's, and so
+  // does a failure.
+  runFailing("MOVE LINE#1 \"\" 0,0 here");
+  EXPECT_THAT(run("CIRCLE ^C\n-BEDIT ^C\nU"), HasSubstr("Undone: LINE\n"));
   EXPECT_EQ(count(), 0);
   EXPECT_THAT(run("U"), HasSubstr("Nothing to undo."));
   run("REDO");
   EXPECT_EQ(count(), 1);
   // A new step, though it changed nothing, leaves nothing to redo.
-  EXPECT_THAT(run("GETVAR BVMODE\nREDO"), HasSubstr("Nothing to redo."));
+  EXPECT_THAT(run("U\nERASE \"\"\nREDO"), HasSubstr("Nothing to redo."));
+}
+
+// A tool click presets the command that follows it, which is the one step; so does a double-click.
+TEST_F(HostCommands, AClickInPlaceOfTheMouseIsNoStepOfItsOwn) {
+  run("-BEDIT B\nLINE 0,0 10,0 \"\"\nTOOL MMU_BE_LINEPARAM\nBPARAMETER _Name P 0,0 10,0 5,3");
+  EXPECT_EQ(count("LINEARPARAMETERENTITY"), 1);
+  EXPECT_THAT(run("U"), HasSubstr("Undone: BPARAMETER\n"));
+  EXPECT_EQ(count("LINEARPARAMETERENTITY"), 0);
+  EXPECT_EQ(count("LINE"), 1);
+  EXPECT_THAT(run("TOOL MMU_BE_PTPARAM\nREDO"), HasSubstr("Redone: BPARAMETER\n"));
+  run("BPARAMETER _Name Q 20,0 21,1");
+  EXPECT_EQ(count("POINTPARAMETERENTITY"), 1);
+
+  run("DBLCLICK @Q _Move LINE#1 \"\" 3,3");
+  EXPECT_EQ(count("MOVEACTIONENTITY"), 1);
+  EXPECT_THAT(run("U"), HasSubstr("Undone: BACTION\n"));
+  EXPECT_EQ(count("MOVEACTIONENTITY"), 0);
+  EXPECT_EQ(count("POINTPARAMETERENTITY"), 1);
+}
+
+// U and REDO say which command they took back or brought back. U after BCLOSE opens the editor again.
+TEST_F(HostCommands, UndoAndRedoNameTheirCommand) {
+  run("-BEDIT B\nLINE 0,0 10,0 \"\"\nBSAVE\nERASE LINE#1 \"\"\nBCLOSE _Save");
+  EXPECT_EQ(readSysVar<std::int16_t>(L"BLOCKEDITOR"), 0);
+  EXPECT_THAT(run("U"), HasSubstr("Undone: BCLOSE\n"));
+  EXPECT_EQ(readSysVar<std::int16_t>(L"BLOCKEDITOR"), 1);
+  EXPECT_EQ(count(), 0);
+  EXPECT_THAT(run("U"), HasSubstr("Undone: ERASE\n"));
+  EXPECT_EQ(count(), 1);
+  EXPECT_THAT(run("U\nU"), AllOf(HasSubstr("Undone: BSAVE\n"), HasSubstr("Undone: LINE\n")));
+  EXPECT_THAT(run("U"), HasSubstr("Undone: -BEDIT\n"));
+  EXPECT_EQ(readSysVar<std::int16_t>(L"BLOCKEDITOR"), 0);
+  EXPECT_THAT(run("U"), HasSubstr("Nothing to undo.\n"));
+  EXPECT_THAT(run("REDO\nREDO"), AllOf(HasSubstr("Redone: -BEDIT\n"), HasSubstr("Redone: LINE\n")));
+  EXPECT_THAT(run("REDO\nREDO\nREDO"), AllOf(HasSubstr("Redone: BSAVE\n"), HasSubstr("Redone: ERASE\n"),
+                                             HasSubstr("Redone: BCLOSE\n")));
+  EXPECT_EQ(readSysVar<std::int16_t>(L"BLOCKEDITOR"), 0);
+  EXPECT_THAT(run("REDO"), HasSubstr("Nothing to redo.\n"));
 }
 
 TEST_F(HostCommands, ACommandThatOverflowsIsRolledBack) {
@@ -275,7 +388,7 @@ TEST_F(HostCommands, SavingInsideTheEditorWritesTheUsersModelSpaceAndLeavesTheEd
   const std::string file = path("drawing.kyd");
   run("LINE 0,0 1,1 \"\"\n-BEDIT B\nCIRCLE 0,0 1\nBPARAMETER _Point 0,0 1,1 1\nBSAVE\nSAVE " + file);
   EXPECT_EQ(count(), 3);
-  run("U\nU\nBCLOSE _Discard\nOPEN " + file);
+  run("U\nBCLOSE _Discard\nOPEN " + file);
   EXPECT_EQ(count("LINE"), count());
   run("-BEDIT B");
   EXPECT_EQ(count(), 3);

@@ -98,8 +98,8 @@ TEST_F(OutOfMemory, ACommandIsTakenBackWholeAndFreesWhatItBuilt) {
 
   run("SAVE " + path("after.kyd"));
   EXPECT_TRUE(fileContents(path("after.kyd")) == fileContents(path("before.kyd")));
-  // It left no step: two U take back the saves, and the third the grid's 30 rows.
-  run("U\nU\nU\nSAVE " + path("undone.kyd"));
+  // It left no step, nor did the saves: U takes back the grid's 30 rows.
+  run("U\nSAVE " + path("undone.kyd"));
   EXPECT_TRUE(fileContents(path("undone.kyd")) == fileContents(path("start.kyd")));
 }
 

@@ -115,6 +115,7 @@ struct OdDbUndoLog::Step {
   };
 
   std::uint32_t revision = 0;
+  OdString name;
   OdArray<Change> changes;
   std::unique_ptr<Records> records;
 
@@ -191,9 +192,9 @@ OdDbUndoLog::OdDbUndoLog(OdDbDatabase& database) : database_(database) {}
 
 OdDbUndoLog::~OdDbUndoLog() = default;
 
-bool OdDbUndoLog::undo() { return play(done_, undone_); }
+const OdString* OdDbUndoLog::undo() { return play(done_, undone_); }
 
-bool OdDbUndoLog::redo() { return play(undone_, done_); }
+const OdString* OdDbUndoLog::redo() { return play(undone_, done_); }
 
 std::uint32_t OdDbUndoLog::revision() const { return done_.empty() ? 0 : done_.back().revision; }
 
@@ -257,7 +258,7 @@ OdDbUndoLog::Step OdDbUndoLog::end() {
   return step;
 }
 
-void OdDbUndoLog::commit(bool keepUnchanged) {
+void OdDbUndoLog::commit(bool keepUnchanged, OdString name) {
   Step step = end();
   if (!open_.empty()) {
     Step& outer = open_.back();
@@ -271,6 +272,7 @@ void OdDbUndoLog::commit(bool keepUnchanged) {
     outer.absorb(step);
   } else if (const bool changed = step.changesDrawing(); changed || keepUnchanged) {
     if (!changed) step.keepAsUnchanged(revision());
+    step.name = std::move(name);
     step.shrinkToFit();
     done_.push_back(std::move(step));
     undone_.clear();
@@ -286,15 +288,16 @@ void OdDbUndoLog::rollBack() {
   if (open_.empty()) database_.discardErasedFrom(firstNewSlot);
 }
 
-bool OdDbUndoLog::play(OdArray<Step>& from, OdArray<Step>& to) {
-  if (from.empty()) return false;
+const OdString* OdDbUndoLog::play(OdArray<Step>& from, OdArray<Step>& to) {
+  if (from.empty()) return nullptr;
   Step step = std::move(from.back());
   from.pop_back();
   to.push_back(takeBack(step, true));
   to.back().revision = step.revision;
+  to.back().name = std::move(step.name);
   to.back().shrinkToFit();
   throwHandlerError();
-  return true;
+  return &to.back().name;
 }
 
 OdDbUndoLog::Step OdDbUndoLog::takeBack(Step& step, bool tellReactors) {
@@ -347,7 +350,7 @@ OdDbTransaction::~OdDbTransaction() {
   if (log_) log_->rollBack();
 }
 
-void OdDbTransaction::commit(Unchanged unchanged) {
+void OdDbTransaction::commit(Unchanged unchanged, OdString name) {
   log_->throwHandlerError();
-  std::exchange(log_, nullptr)->commit(unchanged == Unchanged::kKept);
+  std::exchange(log_, nullptr)->commit(unchanged == Unchanged::kKept, std::move(name));
 }

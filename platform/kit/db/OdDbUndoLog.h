@@ -25,9 +25,10 @@ class OdDbUndoLog {
   explicit OdDbUndoLog(OdDbDatabase& database);
   ~OdDbUndoLog();
 
-  // False when there is no such step. Neither may be called inside a transaction that has changed something.
-  bool undo();
-  bool redo();
+  // The name of the step that was taken back or brought back, which its transaction gave it; null when there
+  // is no such step. Neither may be called inside a transaction that has changed something.
+  const OdString* undo();
+  const OdString* redo();
   // True during undo, redo and rollback.
   bool isUndoing() const { return undoing_; }
   // Equal values mean that the drawing stands where it stood: a step that changed nothing in it has the
@@ -48,7 +49,7 @@ class OdDbUndoLog {
 
   void begin();
   Step end();
-  void commit(bool keepUnchanged);
+  void commit(bool keepUnchanged, OdString name);
   void rollBack();
   // Whether the step, or one that became part of it, appended the object.
   static bool isNewIn(const Step& step, const OdDbObject& object);
@@ -57,7 +58,7 @@ class OdDbUndoLog {
   void recordErase(OdDbObject& object, bool erasing);
   // Extended data, which the snapshots of the fields leave out.
   void recordXData(OdDbObject& object, CompactBytes former);
-  bool play(OdArray<Step>& from, OdArray<Step>& to);
+  const OdString* play(OdArray<Step>& from, OdArray<Step>& to);
   Step takeBack(Step& step, bool tellReactors = false);
   void throwHandlerError();
 
@@ -87,8 +88,10 @@ class [[nodiscard]] OdDbTransaction {
   OdDbTransaction& operator=(const OdDbTransaction&) = delete;
   ~OdDbTransaction();
 
-  // An exception cannot leave a reactor; the first that tried is thrown here instead of committing.
-  void commit(Unchanged unchanged = Unchanged::kDropped);
+  // An exception cannot leave a reactor; the first that tried is thrown here instead of committing. The name,
+  // such as that of the command, goes with the step that an outermost transaction makes, and undo and redo
+  // answer it.
+  void commit(Unchanged unchanged = Unchanged::kDropped, OdString name = {});
 
  private:
   OdDbUndoLog* log_;

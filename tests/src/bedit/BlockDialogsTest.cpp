@@ -162,8 +162,8 @@ TEST_F(BlockDialogsTest, BsaveasWritesTheEditorsContentAsModelSpaceAndNothingOfT
   EXPECT_EQ(modelSpace(), content);
   EXPECT_TRUE(editor().modified && editor().attached);
   EXPECT_EQ(database().undoLog().revision(), revision);
-  // The first two take back the BSAVEAS, which changed nothing.
-  run("U\nU\nU");
+  // Writing the files was no step.
+  run("U");
   EXPECT_EQ(count("POINTPARAMETERENTITY"), 0);
 
   EXPECT_THAT(fileContents(path("saved.dxf")), Not(AnyOf(HasSubstr("\nCIRCLE\n"), HasSubstr("\nINSERT\n"))));

@@ -163,7 +163,7 @@ TEST_F(AttributeOrder, IsSavedWhileActionsAndStatesKeepTheirAttributes) {
     EXPECT_EQ(tags(visibility()->getVisStates()[0].hiddenIds), L"B");
   };
   expectOrder(database().getModelSpaceId(), L"CAB");
-  run("U\nU");
+  run("U");
   expectOrder(database().getModelSpaceId(), L"ABC");
   run("REDO\nBSAVE");
   expectOrder(database().findBlock(L"Sign"), L"CAB");

@@ -197,8 +197,6 @@ TEST_F(EditorInterface, PalettesComeAndGoWithTheEditor) {
                                                        {"TOOL ID_BE_PALETTEROOT", "1111"},
                                                        {"BAUTHORPALETTECLOSE", "1000"},
                                                        {"BAUTHORPALETTE", "1111"},
-                                                       // These four changed nothing that undo restores.
-                                                       {"U\nU\nU\nU", "1111"},
                                                        {"U", "0000"},
                                                        {"REDO", "1111"},
                                                        {"BCLOSE", "0000"},

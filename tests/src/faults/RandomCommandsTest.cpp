@@ -139,7 +139,7 @@ class Session {
       const auto explains = [&](const char* refusal) { return occurrences(error, refusal) > 0; };
       EXPECT_TRUE(error.empty() || std::ranges::any_of(kRefusals, explains)) << error;
       check();
-      if (current() == before) takeBackUnchanged();
+      takeBackOnce(before);
       if (trial_.dice.percent(20)) undoAndRedo();
       if (trial_.dice.percent(10) && database().getBLOCKEDITOR() && !reckless_) saveAndCompare();
     }
@@ -187,18 +187,88 @@ class Session {
     EXPECT_TRUE(now.file == then->second.file);
   }
 
-  // Every command that runs is one step, also when it has changed nothing: U then changes nothing either,
-  // rather than taking back the command before. One that failed or was cancelled adds no step.
-  void takeBackUnchanged() {
-    const std::string& command = user_.lastCommand();
-    if (user_.wasInterrupted() || command == "U" || command == "REDO") return;
-    const State before = current();
-    give("U");
-    EXPECT_TRUE(current() == before) << "U after " << command;
-    give("REDO");
+  // Gives a command, and answers what it printed.
+  std::string say(const std::string& command) {
+    if (Test::HasFailure()) return {};
+    EXPECT_EQ(trial_.run(command), "");
+    std::string output = trial_.takeOutput();
+    check();
+    return output;
+  }
+
+  // A command that only looks, writes a file or changes a setting that the drawing does not keep is no
+  // undo step, nor is a click in place of the mouse; any other that ran to its end is one, also when it has
+  // changed nothing. So after the first kind U takes back the step before it, and after the second what
+  // that command changed and nothing else, under its name. Each time REDO brings all back.
+  void takeBackOnce(const State& before) {
+    const OdArray<std::string>& commands = user_.commandsTyped();
+    const auto anyOf = [&](std::initializer_list<std::string_view> names) {
+      return std::ranges::any_of(
+          commands, [&](const std::string& typed) { return std::ranges::find(names, typed) != names.end(); });
+    };
+    // A double-click and a palette's button start a command of their own choice, and BSAVEAS writes a block
+    // or a file.
+    const bool pressesButton = std::ranges::any_of(
+        user_.lastTyped(), [](const std::string& answer) { return answer.find("...") != answer.npos; });
+    if (user_.wasInterrupted() || commands.empty() || pressesButton ||
+        anyOf({"U", "REDO", "DBLCLICK", "BSAVEAS"})) {
+      return lastStep_.reset();
+    }
+    const State after = current();
+    const bool changed = after.file != before.file || after.elements != before.elements ||
+                         after.registered != before.registered;
+    const std::string name = commands.back();
+    if (!changed && onlyLooks(user_.lastTyped())) {
+      if (!lastStep_) return;
+      const std::string undone = say("U");
+      EXPECT_THAT(undone, HasSubstr("Undone: " + lastStep_->name + "\n")) << "U after " << name;
+      // Hidden objects look as BVMODE says now.
+      if (current().bvmode == lastStep_->before.bvmode) {
+        EXPECT_TRUE(current() == lastStep_->before) << "U after " << name;
+      }
+      EXPECT_THAT(say("REDO"), HasSubstr("Redone: " + lastStep_->name + "\n")) << "REDO after " << name;
+      EXPECT_TRUE(current() == after) << "REDO after " << name;
+      return;
+    }
+    EXPECT_THAT(say("U"), HasSubstr("Undone: " + name + "\n"));
+    EXPECT_TRUE(current() == before) << "U after " << name;
+    EXPECT_THAT(say("REDO"), HasSubstr("Redone: " + name + "\n"));
+    EXPECT_TRUE(current() == after) << "REDO after " << name;
+    lastStep_ = {name, before};
+  }
+
+  // As the rule reads, by the command's name and answers.
+  static bool onlyLooks(const OdArray<std::string>& typed) {
+    constexpr std::string_view kLooking[] = {
+        "LIST",
+        "GET",
+        "GETVAR",
+        "HELP",
+        "SAVE",
+        "SVG",
+        "PROPERTIES",
+        "TOOLTIP",
+        "DIALOGS",
+        "TOOL",
+        "SELECT",
+        "BAUTHORPALETTE",
+        "BAUTHORPALETTECLOSE",
+    };
+    constexpr std::string_view kOfTheDrawing[] = {"VIEWSIZE", "LUNITS",   "LUPREC",      "AUNITS",   "AUPREC",
+                                                  "CLAYER",   "FILLMODE", "MEASUREMENT", "TILEMODE", "CVPORT",
+                                                  "UCSORG",   "UCSXDIR",  "UCSYDIR"};
+    const std::string& name = typed.front();
+    const std::string first = typed.size() > 1 ? typed[1] : "";
+    if (name == "SETVAR") {
+      return !first.starts_with("DIM") && std::ranges::find(kOfTheDrawing, first) == std::end(kOfTheDrawing);
+    }
+    if (name == "VISIBILITY") return first == "\"\"";
+    if (name == "-BEDIT") return first == "?";
+    return std::ranges::find(kLooking, name) != std::end(kLooking);
   }
 
   void undoAndRedo() {
+    lastStep_.reset();
     const int steps = 1 + trial_.dice.below(3);
     for (int i = 0; i < steps; ++i) give("U");
     for (int i = 0; i < steps; ++i) give("REDO");
@@ -206,6 +276,7 @@ class Session {
 
   // A save puts in the editor what it loads from the saved block.
   void saveAndCompare() {
+    lastStep_.reset();
     // A rotation is saved as three points, which hold no angle once they coincide.
     for (const OdDbObjectId id : idsOf<KyDbBlockRotationParameterEntity>(database())) {
       if (id.safeOpenObject<KyDbBlockRotationParameterEntity>()->getRadius() == 0) return;
@@ -236,6 +307,12 @@ class Session {
   const bool reckless_ = trial_.seed % 2 == 0;
   RandomUser user_{trial_, reckless_};
   std::map<std::pair<std::uint32_t, std::optional<std::int16_t>>, State> states_;
+  // The last step that the user's commands made, as far as the trial knows it, and the state before it.
+  struct Step {
+    std::string name;
+    State before;
+  };
+  std::optional<Step> lastStep_;
 };
 
 TEST(RandomCommands, KeepTheDrawingAndTheEditorSound) {

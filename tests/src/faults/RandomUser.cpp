@@ -83,6 +83,8 @@ std::string quoted(const std::string& text) { return '"' + text + '"'; }
 std::string RandomUser::giveCommand() {
   command_ = chooseCommand();
   interrupted_ = false;
+  typed_.clear();
+  commandsTyped_.clear();
   const Words words = splitAt('+' + command_, ' ');
   planned_.assign(words.begin(), words.end());
   std::istream input(this);
@@ -129,6 +131,11 @@ RandomUser::int_type RandomUser::underflow() {
   const bool inDialog = prompt.ends_with("> ");
   line_ = inDialog ? gesture() : answer(prompt);
   interrupted_ = interrupted_ || has(line_, "^C");
+  if (asksCommand) {
+    typed_.clear();
+    commandsTyped_.push_back(line_);
+  }
+  typed_.push_back(line_);
   std::string script = scriptBeforeLine_;
   if (!script.ends_with('\n')) script += inDialog ? '\n' : ' ';
   trial_.setScript(script + line_ + (inDialog ? "\n" : ""));

@@ -17,6 +17,10 @@ class RandomUser : private std::streambuf {
   // The words of the last command, and whether any of its answers was a cancel or failed.
   const std::string& lastCommand() const { return command_; }
   bool wasInterrupted() const { return interrupted_; }
+  // What was typed at the last command prompt and after it: the command's name, then its answers and
+  // gestures. The names of all that were typed at a command prompt in the last command, in turn.
+  const OdArray<std::string>& lastTyped() const { return typed_; }
+  const OdArray<std::string>& commandsTyped() const { return commandsTyped_; }
 
  private:
   int_type underflow() override;
@@ -47,5 +51,7 @@ class RandomUser : private std::streambuf {
   std::string palette_;
   std::string error_;
   std::string command_;
+  OdArray<std::string> typed_;
+  OdArray<std::string> commandsTyped_;
   bool interrupted_ = false;
 };
