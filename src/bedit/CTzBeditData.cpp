@@ -68,9 +68,11 @@ void CTzBeditData::recordSession() {
   });
 }
 
+// An opening, save or closing that is taken back or brought back puts the editor's content and the blocks
+// back together, so the flag is as it was then: a save of the block as it was, taken back, leaves no unsaved
+// change.
 void CTzBeditData::restoreSession(const BeditSession& session) {
   static_cast<BeditSession&>(*this) = session;
-  restoreModified(session.modified);
   detachFromDocument();
   actionMaps.clear();
   if (database().getBLOCKEDITOR()) {

@@ -187,7 +187,7 @@ TEST_F(HostCommands, WhatOnlyLooksIsNoUndoStep) {
 // before it changed anything, is none.
 TEST_F(HostCommands, EachCommandThatMayChangeTheDrawingIsOneUndoStep) {
   // U takes back the BSAVE, which changed nothing, and leaves Z7 as BSAVEAS saved it.
-  run("-BEDIT B\nLINE 0,0 1,1 \"\"\nBSAVEAS Z7\nBSAVE\nU\nBCLOSE _Save\nINSERT Z7 0,0 1 0");
+  run("-BEDIT B\nLINE 0,0 1,1 \"\"\nBSAVEAS Z7\nBSAVE\nU\nBCLOSE\nINSERT Z7 0,0 1 0");
   EXPECT_EQ(count("INSERT"), 1);
   EXPECT_EQ(database().findBlock(L"Z7").safeOpenObject<OdDbBlockTableRecord>()->entityIds().size(), 1U);
 

@@ -197,7 +197,8 @@ TEST_F(BlockEditor, ASaveReplacesOnlyTheGeometryThatChanged) {
   EXPECT_THAT(starts(modelSpace()), ElementsAre(IsPoint(5, 1), IsPoint(0, 2), IsPoint(0, 3)));
   run("REDO");
   EXPECT_EQ(entitiesOf(L"Part"), after);
-  run("BCLOSE _Discard\n-BEDIT Part");
+  // The save that is brought back leaves nothing unsaved.
+  run("BCLOSE\n-BEDIT Part");
   EXPECT_THAT(starts(modelSpace()), ElementsAre(IsPoint(5, 1), IsPoint(0, 2), IsPoint(0, 3)));
 }
 
@@ -546,14 +547,33 @@ TEST_F(BlockEditor, AReferenceKeepsAValueAsLongAsItsParameterLives) {
   EXPECT_THAT(shownBy(id("INSERT#1")), ElementsAre(IsPoint(0, 0), IsPoint(10, 0)));
 }
 
+// An undo that changes what the editor holds counts as a change. One that takes back a command which changed
+// nothing, such as a save of the block as it was or the closing of an editor without changes, leaves the
+// editor as it was before that command.
 TEST_F(BlockEditor, AnUndoCountsAsAChangeAndLookingDoesNot) {
   defineDoor();
-  for (const std::string undone : {R"(ERASE LINE#1 "")", "BSAVE", "BCLOSE"}) {
-    EXPECT_THAT(run("-BEDIT Door\n" + undone + "\nU\nBCLOSE _Discard"), HasSubstr("放弃修改")) << undone;
+  EXPECT_THAT(run("-BEDIT Door\nERASE LINE#1 \"\"\nU\nBCLOSE _Discard"), HasSubstr("放弃修改"));
+  for (const std::string undone : {"BSAVE", "BCLOSE"}) {
+    run("-BEDIT Door\n" + undone + "\nU");
+    EXPECT_TRUE(editing()) << undone;
+    EXPECT_FALSE(editor().modified) << undone;
+    EXPECT_THAT(run("BCLOSE"), Not(HasSubstr("放弃修改"))) << undone;
   }
   run("-BEDIT Door\nLIST _All \"\"\nSELECT _All \"\"\nSVG " + path("door.svg") + "\nSAVE " +
       path("door.kyd"));
   EXPECT_FALSE(editor().modified);
+}
+
+// The save that U takes back changed nothing, so nothing is unsaved: SAVE writes the drawing, and BCLOSE asks
+// nothing.
+TEST_F(BlockEditor, UndoingASaveThatChangedNothingLeavesNoUnsavedChanges) {
+  run("-BEDIT X\nLINE 0,0 1,1 \"\"\nBSAVE\nBCLOSE\n-BEDIT X\nBSAVE\nU");
+  EXPECT_TRUE(editing());
+  EXPECT_FALSE(editor().modified);
+  run("SAVE " + path("x.kyd"));
+  EXPECT_THAT(run("BCLOSE"), Not(HasSubstr("保存修改")));
+  EXPECT_FALSE(editing());
+  EXPECT_EQ(entitiesOf(L"X").size(), 1U);
 }
 
 // Every point of a history is reached again by undo and by redo, and editing can go on from each.
