@@ -152,7 +152,16 @@ bool closeBlockEditor(CTzBeditData& data, Changes changes) {
 void withEditorContentAsTheDrawing(CTzBeditData& data, const std::function<void()>& use) {
   // Never committed: the rollback brings back the drawing, the session and the attachment as they were.
   const EditorWork work(data);
+  OdDbDatabase& database = data.database();
+  // As a save of the content as the drawing itself and a closing would leave it, its graph on model space,
+  // but for the user's own model space, which goes, and for a new block that was never saved.
+  leaveEditedBlock(data);
   dropParkedModelSpace(data);
+  database.setBEDITANONYBLOCK(database.addBlock(kAnonymousBlockName));
+  setEditedBlock(OdString(kModelSpaceName), data);
+  saveBlockDefinition(data);
+  restoreModelSpace(data);
+  restoreEditorLayers(data);
   dropSavedViewportConfig(data);
   use();
 }

@@ -27,8 +27,10 @@ bool saveEditedBlockAs(const OdString& blockName, CTzBeditData& data, const std:
 enum class Changes { kSave, kDiscard };
 bool closeBlockEditor(CTzBeditData& data, Changes changes);
 
-// Lets `use` see the drawing as the editor shows it, its content in model space and the blocks as last saved,
-// without what is there only while the editor is open: the user's own model space, parked in its block, and
-// the viewports set aside. Then all is as it was, with no change and no undo step left; the editor hears
-// nothing of it, and the user interface stays. Errors pass through.
+// Lets `use` see the drawing as a save of the editor's content as the drawing itself and then a closing would
+// leave it: that content in model space, with its graph, so that editing the drawing finds every link; the
+// blocks as last saved, without a new one that was never saved; and nothing of what is there only while the
+// editor is open: the user's own model space, parked in its block, and the viewports set aside. Then all is
+// as it was, with no change and no undo step left; the editor hears nothing of it, and the user interface
+// stays. Errors pass through.
 void withEditorContentAsTheDrawing(CTzBeditData& data, const std::function<void()>& use);

@@ -1,11 +1,13 @@
 // The dialogs of BEDIT and BSAVEAS, and the preview in them.
 #include "bedit/dialogs/CTzBlockPreviewCtrl.h"
 #include "bedit/dialogs/SaveToFile.h"
+#include "entities/parameters/KyDbBlockVisibilityParameterEntity.h"
 #include "kit/db/OdDbBlockTableRecord.h"
 #include "kit/db/OdDbUndoLog.h"
 #include "kit/db/entities/OdDbCircle.h"
 #include "kit/db/entities/OdDbProxyEntity.h"
 #include "src/bedit/EditorTest.h"
+#include "src/support/ElementText.h"
 #include "ui/CKyUiDialog.h"
 #include "ui/Lists.h"
 
@@ -170,7 +172,8 @@ TEST_F(BlockDialogsTest, BsaveasWritesTheEditorsContentAsModelSpaceAndNothingOfT
   run("BCLOSE\nNo\nOPEN " + path("saved.kyd"));
   EXPECT_FALSE(editing());
   EXPECT_EQ(count("LINE"), 2);
-  EXPECT_EQ(count("POINTPARAMETERENTITY"), 1);
+  // The element is in the graph of model space, as a save of the drawing itself leaves it.
+  EXPECT_EQ(count("POINTPARAMETERENTITY"), 0);
   EXPECT_EQ(count("CIRCLE") + count("INSERT"), 0);
   // Nor is it anywhere else: the blocks are Door as last saved, and the representations of its reference.
   for (const OdDbObjectId id : database().getBlockTableId().safeOpenObject<OdDbSymbolTable>()->recordIds()) {
@@ -183,6 +186,54 @@ TEST_F(BlockDialogsTest, BsaveasWritesTheEditorsContentAsModelSpaceAndNothingOfT
   const auto viewports = database().getViewportTableId().safeOpenObject<OdDbSymbolTable>()->recordIds();
   ASSERT_EQ(viewports.size(), 1u);
   EXPECT_EQ(viewports[0].safeOpenObject<OdDbViewportTableRecord>()->getName(), viewportActiveNameStr);
+  run("BEDIT\nchoose 4003 <当前图形>\npress OK");
+  EXPECT_EQ(count("POINTPARAMETERENTITY"), 1);
+}
+
+// The file holds what a save of the content as the drawing itself would: editing that drawing finds every
+// link again, and a save of it keeps them. The new block, never saved, is not in it.
+TEST_F(BlockDialogsTest, BsaveasWritesAFileWhoseElementsKeepTheirLinks) {
+  run(R"(-BEDIT Panel
+         LINE 0,0 10,0 ""
+         BPARAMETER _Linear _Name P _Label W 0,0 10,0 5,-3 1
+         BACTION @P _sTretch _Second 8,-1 12,1 LINE#1 "" 12,-3
+         BPARAMETER _Visibility _Name V _Label Vis 20,20 1
+         -BVSTATE _New Two _Show
+         BVHIDE LINE#1 "" _Current
+         VISIBILITY 可见性状态0)");
+  const std::string elements = describeElements(database());
+  const auto links = [&] { return run("GET @P Grips\nGET STRETCHACTIONENTITY#1 SelectionSet"); };
+  const std::string before = links();
+  ASSERT_THAT(before, AllOf(HasSubstr("Grips = 1\n"), HasSubstr("SelectionSet = LINE#1\n")));
+  // Each state by its name, with what it hides.
+  const auto states = [&] {
+    OdString text;
+    for (const KyVisState& state : open<KyDbBlockVisibilityParameterEntity>("@V")->getVisStates()) {
+      text += state.name + L":";
+      for (const OdDbObjectId hidden : state.hiddenIds)
+        text += hidden == id("LINE#1") ? L" LINE#1" : L" other";
+      text += L"\n";
+    }
+    return text;
+  };
+  const OdString statesBefore = states();
+  ASSERT_EQ(statesBefore, L"可见性状态0:\nTwo: LINE#1\n");
+
+  run("BSAVEAS\ntype 4557 Copy\npress 4566\npress OK\ntype 102 " + path("def.kyd") + "\npress OK");
+  run("BCLOSE\nNo\nOPEN " + path("def.kyd"));
+  EXPECT_FALSE(hasBlock(L"Panel"));
+  EXPECT_FALSE(hasBlock(L"Copy"));
+  EXPECT_EQ(entitiesOf(L"Door").size(), 1U);
+  EXPECT_EQ(count(), 1);
+
+  run("BEDIT\nchoose 4003 <当前图形>\npress OK");
+  ASSERT_TRUE(editing());
+  EXPECT_EQ(describeElements(database()), elements);
+  EXPECT_EQ(links(), before);
+  EXPECT_EQ(states(), statesBefore);
+  run("BSAVE");
+  EXPECT_EQ(links(), before);
+  EXPECT_EQ(count("LINEARGRIPENTITY"), 1);
 }
 
 TEST(SaveFormatsTest, OnlyTheEighthEntryIsRemoved) {
