@@ -148,7 +148,7 @@ bool Console::awaitAnswer(std::wstring_view prompt, EmptyLine emptyLine) {
   }
   print(prompt);
   if (readUntilAnswer(prompt, emptyLine)) return true;
-  reportError(L"the input ended inside a command");
+  if (!endsQuietly_) reportError(L"the input ended inside a command");
   cancelling_ = true;
   return false;
 }
@@ -200,6 +200,8 @@ void Console::reportError(std::wstring_view what) {
   errors_ << toUtf8(L"error: " + place + asOneLine(what) + L"\n") << std::flush;
   if (source_ && !source_->terminal) failed_ = cancelling_ = true;
 }
+
+bool Console::inputHasEnded() const { return source_ && !source_->stream.good(); }
 
 void Console::setSource(const InputSource* source) {
   endCommand();

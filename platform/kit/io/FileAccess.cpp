@@ -13,6 +13,7 @@
 #include "base/Guid.h"
 #include "base/Scope.h"
 #include "base/Text.h"
+#include "base/UserBreak.h"
 #include "kit/rx/OdResult.h"
 
 std::function<int(FileOperation)> fileFaultInjector;
@@ -127,6 +128,7 @@ std::string readWholeFile(const OdString& path, const FileStartCheck& startCheck
   const auto readUpTo = [&](std::size_t size) {
     char chunk[1 << 16];
     while (bytes.size() < size) {
+      odCheckUserBreak();
       const ssize_t count = task.check(read(file, chunk, std::min(sizeof chunk, size - bytes.size())));
       if (count == 0) return;
       bytes.append(chunk, count);
@@ -169,6 +171,7 @@ void writeFileSafely(const OdString& path, std::string_view bytes) {
     unlink(temporary.c_str());
   });
   while (!bytes.empty()) {
+    odCheckUserBreak();
     bytes.remove_prefix(
         task.perform(FileOperation::kWrite, [&] { return write(file, bytes.data(), bytes.size()); }));
   }
