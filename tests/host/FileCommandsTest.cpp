@@ -1,4 +1,8 @@
 // Reading and writing drawings as the user does: OPEN, SAVE and what other programs make of the files.
+#include <sys/stat.h>
+#include <sys/xattr.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -80,6 +84,52 @@ TEST_F(FileCommands, AReferenceNestedDeeperThanPicturesGoIsNamedWhereItIsLeftOut
                 reason + ")\n");
   run("ERASE INSERT#2 INSERT#3 \"\"\nSVG " + picture);
   EXPECT_THAT(lastOutput(), Not(HasSubstr("Warning")));
+}
+
+// The value of an extended attribute; empty when there is none.
+std::string attribute(const std::string& file, const char* name) {
+  std::string value(4096, '\0');
+  const ssize_t size = getxattr(file.c_str(), name, value.data(), value.size());
+  return value.substr(0, std::max<ssize_t>(size, 0));
+}
+
+// An access list in the system's own form: a version, then each entry's tag, permissions and id.
+std::string accessList(std::initializer_list<std::array<std::uint32_t, 3>> entries) {
+  const auto put = [](std::string& bytes, std::uint32_t value, int size) {
+    for (int byte = 0; byte < size; ++byte) bytes.push_back(static_cast<char>(value >> 8 * byte));
+  };
+  constexpr std::uint32_t kVersion = 2;
+  std::string bytes;
+  put(bytes, kVersion, 4);
+  for (const auto& [tag, permissions, id] : entries) {
+    put(bytes, tag, 2);
+    put(bytes, permissions, 2);
+    put(bytes, id, 4);
+  }
+  return bytes;
+}
+
+TEST_F(FileCommands, ASaveOverAFileKeepsItsAccessListAndExtendedAttributes) {
+  const std::string file = path("shared.kyd");
+  run("CIRCLE 0,0 1\nSAVE " + file);
+  // Owner rw, the user 1234 rw, group r, mask rw, others r.
+  enum : std::uint32_t { kOwner = 1, kUser = 2, kGroup = 4, kMask = 0x10, kOthers = 0x20, kNoId = ~0u };
+  const std::string list = accessList(
+      {{kOwner, 6, kNoId}, {kUser, 6, 1234}, {kGroup, 4, kNoId}, {kMask, 6, kNoId}, {kOthers, 4, kNoId}});
+  if (setxattr(file.c_str(), "user.note", "door", 4, 0) != 0 ||
+      setxattr(file.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) != 0) {
+    GTEST_SKIP() << "the file system keeps no extended attributes or access lists: " << std::strerror(errno);
+  }
+  struct stat before {};
+  ASSERT_EQ(stat(file.c_str(), &before), 0);
+  run("OPEN " + file + "\nCIRCLE 5,5 1\nSAVE " + file);
+  EXPECT_EQ(count("CIRCLE"), 2);
+  EXPECT_EQ(attribute(file, "user.note"), "door");
+  EXPECT_EQ(attribute(file, "system.posix_acl_access"), list);
+  struct stat after {};
+  ASSERT_EQ(stat(file.c_str(), &after), 0);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+  EXPECT_NE(after.st_ino, before.st_ino);
 }
 
 // Reads a DXF file as another program does and prints what it found.

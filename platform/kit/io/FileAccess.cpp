@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 
 #include "base/Format.h"
 #include "base/Guid.h"
@@ -78,6 +80,31 @@ std::filesystem::path linkTarget(const FileTask& task, std::filesystem::path pat
 void takeOwnerOf(int file, const struct stat& old) {
   if (fchown(file, old.st_uid, old.st_gid) == 0) return;
   [[maybe_unused]] const int ignored = fchown(file, static_cast<uid_t>(-1), old.st_gid);
+}
+
+// The extended attributes of a file, its access list (system.posix_acl_access) among them, as the file's
+// owner sets them after the permissions, which the access list holds too. One that the file system or the
+// process cannot give the new file is left out, as an owner is.
+void takeAttributesOf(int file, const std::filesystem::path& old) {
+  // Nothing when it cannot be read.
+  const auto fetch = [](const auto& get) -> std::optional<std::string> {
+    for (ssize_t size = get(nullptr, 0); size >= 0; size = get(nullptr, 0)) {
+      std::string bytes(size, '\0');
+      // It may have grown in the meantime.
+      if (const ssize_t got = get(bytes.data(), bytes.size()); got >= 0) return bytes.substr(0, got);
+      if (errno != ERANGE) break;
+    }
+    return std::nullopt;
+  };
+  const std::string names =
+      fetch([&](char* list, std::size_t size) { return listxattr(old.c_str(), list, size); }).value_or("");
+  for (std::size_t start = 0; start < names.size();) {
+    const std::string name = names.c_str() + start;
+    start += name.size() + 1;
+    const std::optional<std::string> value = fetch(
+        [&](char* bytes, std::size_t size) { return getxattr(old.c_str(), name.c_str(), bytes, size); });
+    if (value) fsetxattr(file, name.c_str(), value->data(), value->size(), 0);
+  }
 }
 
 // A write beyond the limit of the file size fails with EFBIG, but the signal that comes with it would end
@@ -179,6 +206,7 @@ void writeFileSafely(const OdString& path, std::string_view bytes) {
     takeOwnerOf(file, old);
     // Not every file system keeps permissions, and that is no reason to refuse the file.
     fchmod(file, old.st_mode & ACCESSPERMS);
+    takeAttributesOf(file, target);
   }
   task.perform(FileOperation::kSync, [&] { return fsync(file); });
   task.perform(FileOperation::kClose, [&] { return close(std::exchange(file, -1)); });
