@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <system_error>
 
 #include "base/Format.h"
 #include "kit/db/OdDbBlockTableRecord.h"
@@ -21,6 +22,19 @@ using FileCommands = ConsoleTest;
 TEST_F(FileCommands, AnErrorAboutAPathWithANulIsPrintedWhole) {
   EXPECT_EQ(runFailing("OPEN \"a\0b.kyd\""s),
             "error: script:1: cannot read \"a b.kyd\": that is no file name\n");
+}
+
+TEST_F(FileCommands, AnErrorAboutALongPathShortensThePathAndKeepsTheReason) {
+  std::string file;
+  for (int folder = 0; folder < 300; ++folder) file += "folder" + std::to_string(folder) + "/";
+  const std::string error = runFailing("SAVE " + file + "z.kyd");
+  const std::string place = "error: script:1: ";
+  EXPECT_THAT(error, StartsWith(place + "cannot write \"folder0/folder1/"));
+  EXPECT_THAT(error, EndsWith("/folder299/z.kyd\": " + std::generic_category().message(ENOENT) + "\n"));
+  EXPECT_THAT(error, HasSubstr("\u2026"));
+  // The longest error that a line holds, and its line break.
+  constexpr std::size_t kLongestError = 1000;
+  EXPECT_EQ(fromUtf8(error).size(), fromUtf8(place).size() + kLongestError + 1);
 }
 
 TEST_F(FileCommands, NamesThatDifferOnlyInBytesThatAreNotUtf8AreTwoFiles) {
