@@ -25,6 +25,7 @@
 
 #include "Host.h"
 #include "base/Format.h"
+#include "base/Text.h"
 
 namespace {
 
@@ -267,7 +268,7 @@ bool report(std::wstring_view title, void (*scenario)(Session&, int), int size, 
 
 bool reportStartUp() {
   constexpr int kRuns = 20;
-  std::string program = toUtf8(applicationFolder()) + "/varipart-host", script = "/dev/null";
+  std::string program = toSystemText(applicationFolder()) + "/varipart-host", script = "/dev/null";
   char* const arguments[] = {program.data(), script.data(), nullptr};
   bool succeeded = true;
   const double time = millisecondsOf([&] {

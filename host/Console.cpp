@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <istream>
 #include <ostream>
+#include <tuple>
 #include <utility>
 
 #include "base/Format.h"
@@ -49,11 +50,29 @@ bool skipLine(std::istream& input) {
   return false;
 }
 
+// A long line loses the middle of its longest quoted part, which is mostly a path, so that what went wrong
+// stays whole; only a reason that is too long by itself is cut at its end.
 OdString asOneLine(std::wstring_view text) {
-  OdString line(text.substr(0, kLongestError));
+  constexpr std::wstring_view kLeftOut = L"\u2026";
+  OdString line(text);
   std::ranges::replace_if(
       line, [](wchar_t c) { return c < L' '; }, L' ');
-  return trimmed(line) + (text.size() > kLongestError ? L"..." : L"");
+  line = trimmed(line);
+  if (line.size() <= kLongestError) return line;
+  std::size_t longest = 0, longestSize = 0;
+  for (std::size_t open = line.find(L'"'); open != line.npos;) {
+    const std::size_t close = line.find(L'"', open + 1);
+    if (close == line.npos) break;
+    if (close - open - 1 > longestSize)
+      std::tie(longest, longestSize) = std::pair(open + 1, close - open - 1);
+    open = line.find(L'"', close + 1);
+  }
+  const std::size_t excess = line.size() - kLongestError + kLeftOut.size();
+  if (longestSize > excess) {
+    const std::size_t kept = longestSize - excess;
+    line.replace(longest + (kept + 1) / 2, excess, kLeftOut);
+  }
+  return line.size() <= kLongestError ? line : line.substr(0, kLongestError - 3) + L"...";
 }
 
 }  // namespace
@@ -148,7 +167,7 @@ bool Console::awaitAnswer(std::wstring_view prompt, EmptyLine emptyLine) {
   }
   print(prompt);
   if (readUntilAnswer(prompt, emptyLine)) return true;
-  reportError(L"the input ended inside a command");
+  if (!endsQuietly_) reportError(L"the input ended inside a command");
   cancelling_ = true;
   return false;
 }
@@ -200,6 +219,8 @@ void Console::reportError(std::wstring_view what) {
   errors_ << toUtf8(L"error: " + place + asOneLine(what) + L"\n") << std::flush;
   if (source_ && !source_->terminal) failed_ = cancelling_ = true;
 }
+
+bool Console::inputHasEnded() const { return source_ && !source_->stream.good(); }
 
 void Console::setSource(const InputSource* source) {
   endCommand();

@@ -45,6 +45,10 @@ class Console {
   // Prints the error line and skips the rest of the input line. A script has one such line to a command.
   void reportError(std::wstring_view what);
   bool isTerminal() const { return source_ && source_->terminal; }
+  // Whether the last reading met the end of the input, which at a terminal reading on may take back.
+  bool inputHasEnded() const;
+  // While it lasts, the end of the input at a question only cancels it, with no error line.
+  ScopedValue<bool> endingQuietly() { return {endsQuietly_, true}; }
 
   // The rest is for the command loop.
 
@@ -60,6 +64,8 @@ class Console {
   void insertMacro(OdString line) { macro_ = AnswerLine(std::move(line)); }
   // What a command has left on its line is an error, and is not run.
   void refuseRestOfLine();
+  // Or, after the user's break, it is dropped without a word.
+  void dropRestOfLine() { line_ = macro_ = {}; }
   // False when the command was cancelled by an error.
   bool endCommand();
 
@@ -91,6 +97,7 @@ class Console {
   bool lineAnswered_ = false;
   bool failed_ = false;
   bool keepsBytes_ = false;
+  bool endsQuietly_ = false;
   bool atLineStart_ = true;
   // The console itself has just ended a line, which serves a text that opens with a line break.
   bool lineBreakGiven_ = true;

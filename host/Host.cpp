@@ -1,6 +1,7 @@
 #include "Host.h"
 
 #include "base/Scope.h"
+#include "base/UserBreak.h"
 #include "commands/Questions.h"
 #include "sdk/CTzSystem.h"
 #include "sdk/Editor.h"
@@ -59,6 +60,11 @@ bool Host::run(const InputSource& source) {
     const std::optional<OdString> name = console_.askCommand(commandPrompt(), L"QUIT");
     if (!name) break;
     dispatch(*name);
+  }
+  // A script may leave its changes; a user who has not said so would lose them unawares.
+  if (console_.isTerminal() && console_.inputHasEnded() && hasUnsavedChanges()) {
+    console_.reportError(L"the input has ended, and the changes to this drawing were not saved");
+    return false;
   }
   return !console_.hasFailed();
 }
@@ -119,6 +125,9 @@ void Host::reportingExceptions(const std::function<void()>& work, std::wstring_v
     work();
   } catch (const Cancelled&) {
     // The user knows.
+  } catch (const OdUserBreak&) {
+    console_.dropRestOfLine();
+    console_.printLine(L"*Cancel*");
   } catch (const std::bad_alloc&) {
     console_.reportError(outOfMemory);
   } catch (const OdError& error) {
@@ -174,6 +183,7 @@ void Host::replaceDrawing(std::unique_ptr<OdDbDatabase> database) {
   if (document_) closeDrawing();
   document_ = &kyDocManagerPtr()->openDocument(std::move(database));
   names_.emplace(document_->database());
+  drawingFiles_.clear();
   markSaved();
 }
 

@@ -44,6 +44,9 @@ class Host : private UserConsole {
   void replaceDrawing(std::unique_ptr<OdDbDatabase> database);
   bool hasUnsavedChanges() { return database().undoLog().revision() != savedRevision_; }
   void markSaved() { savedRevision_ = database().undoLog().revision(); }
+  // The files that hold this drawing: the one it was opened from, and those it was saved to.
+  const OdArray<OdString>& drawingFiles() const { return drawingFiles_; }
+  void addDrawingFile(const OdString& path) { drawingFiles_.push_back(path); }
 
   // Does some work on the drawing as it would be with the block editor closed, and then puts the editor back.
   // False, with nothing done, when closing would lose changes to the block.
@@ -78,6 +81,7 @@ class Host : private UserConsole {
   VisibilityList visibilityList_;
   OdArray<OdString> shownPalettes_;
   std::uint32_t savedRevision_ = 0;
+  OdArray<OdString> drawingFiles_;
   std::optional<bool> dialogs_;
   bool unattended_ = false;         // every question is cancelled unseen
   bool questionCancelled_ = false;  // by the user or the input, in the running command

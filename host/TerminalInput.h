@@ -1,5 +1,9 @@
-// Standard input at a terminal, where Ctrl-C at a prompt is the answer ^C and does not end the program.
+// Standard input at a terminal, where Ctrl-C never ends the program. While a command works it asks for the
+// user's break, which cancels that command at its next safe point, or else at its next question; while the
+// program waits, it is the answer ^C.
 #pragma once
+
+#include <signal.h>
 
 #include <array>
 #include <streambuf>
@@ -7,10 +11,17 @@
 namespace host {
 
 class TerminalInput final : public std::streambuf {
+ public:
+  TerminalInput();
+  TerminalInput(const TerminalInput&) = delete;
+  TerminalInput& operator=(const TerminalInput&) = delete;
+  ~TerminalInput() override;
+
  private:
   int_type underflow() override;
 
   std::array<char, 4096> buffer_{};
+  struct sigaction former_ = {};
 };
 
 }  // namespace host

@@ -74,6 +74,16 @@ OdString unusable(const MemberInfo& member, DispatchKind kind) {
   }
 }
 
+// A number that is set takes the bound of a typed one. Only a text argument may hold any.
+void requireTypedBound(const Call& call, VARTYPE type, const OdString& text) {
+  if (type == VT_BSTR) return;
+  for (const OdString& field : split(text, L',')) {
+    if (const auto number = parseDouble(field); number && std::abs(*number) > kLargestCoordinate) {
+      fail(formatText(L"%s takes no number beyond 1e99, not \"%s\"", call.text, text));
+    }
+  }
+}
+
 // Calls the member in the given way or, when it is a method that fits, as that.
 VARIANT invoke(Host& host, const Call& call, DispatchKind kind) {
   const MemberOperation* method = call.member->operation(DISPATCH_METHOD);
@@ -83,8 +93,10 @@ VARIANT invoke(Host& host, const Call& call, DispatchKind kind) {
   OdArray<VARIANT> arguments;
   for (const OdString& text : call.arguments) {
     const int place = countOf(arguments);
-    const bool anyType =
-        operation && isIndexOf(operation->inputs, place) && operation->inputs[place] == VT_VARIANT;
+    const VARTYPE type =
+        operation && isIndexOf(operation->inputs, place) ? operation->inputs[place] : VT_EMPTY;
+    requireTypedBound(call, type, text);
+    const bool anyType = type == VT_VARIANT;
     arguments.push_back(anyType ? parseList(host, text) : text);
   }
   VARIANT result;

@@ -1,9 +1,12 @@
 // The commands that read, write and leave a drawing.
+#include <filesystem>
+
 #include "Host.h"
 #include "commands/Questions.h"
 #include "kit/gi/Traversal.h"
 #include "kit/io/FileAccess.h"
 #include "kit/io/SvgWriter.h"
+#include "sdk/Input.h"
 
 namespace host {
 namespace {
@@ -24,9 +27,32 @@ void newDrawing(Host& host) {
 }
 
 void open(Host& host) {
-  std::unique_ptr<OdDbDatabase> database = OdDbDatabase::readFile(askPath(host));
+  const OdString askedPath = askPath(host);
+  std::unique_ptr<OdDbDatabase> database = OdDbDatabase::readFile(askedPath);
   confirmLosingChanges(host);
   host.replaceDrawing(std::move(database));
+  host.addDrawingFile(askedPath);
+}
+
+bool holdsThisDrawing(const Host& host, const OdString& path) {
+  return std::ranges::any_of(host.drawingFiles(), [&](const OdString& own) {
+    std::error_code unknown;
+    return std::filesystem::equivalent(toSystemText(path), toSystemText(own), unknown);
+  });
+}
+
+// A user who types the name of another drawing may have meant this one. A script, and a user who has turned
+// dialogs off, mean what they say.
+void confirmReplacing(Host& host, const OdString& path) {
+  std::error_code unknown;
+  if (!host.console().isTerminal() || !host.allowsDialogs() ||
+      !std::filesystem::exists(toSystemText(path), unknown) || holdsThisDrawing(host, path)) {
+    return;
+  }
+  OdString answer;
+  kyedInitGet(0, L"Yes No");
+  const int result = kyedGetKword(formatText(L"\n%s exists. Replace it? [Yes/No] <No>: ", path), answer);
+  if (result != RTNORM || answer != L"Yes") throw Cancelled();
 }
 
 void save(Host& host) {
@@ -35,10 +61,12 @@ void save(Host& host) {
   if (!dxf && !endsWithIgnoreCase(path, L".kyd")) {
     fail(formatText(L"cannot save %s: the name must end in .kyd or .dxf", path));
   }
+  confirmReplacing(host, path);
   // The editor has the user's model space set aside, and either file must have it in its place.
   if (!host.withEditorClosed([&] { host.database().writeFile(path, dxf ? OdDb::kDxf : OdDb::kKyd); })) {
     fail(formatText(L"cannot save %s: the block editor has unsaved changes; BSAVE or BCLOSE first", path));
   }
+  host.addDrawingFile(path);
   // Only the drawing file keeps all of it.
   if (!dxf) host.markSaved();
 }
@@ -55,8 +83,15 @@ void svg(Host& host) {
   }
 }
 
+// At the end of the input QUIT ends the program without an answer, as a second Ctrl-D does, and the program
+// then says what is lost.
 void quit(Host& host) {
-  confirmLosingChanges(host);
+  try {
+    const auto quietly = host.console().endingQuietly();
+    confirmLosingChanges(host);
+  } catch (const Cancelled&) {
+    if (!host.console().inputHasEnded()) throw;
+  }
   host.quit();
 }
 

@@ -95,7 +95,8 @@ void enterValue(Host& host, OdDbObjectId id, const PaletteRow& row, const OdStri
   }
   // What a row that could not be read has left is not about this call.
   GetErrorInfo();
-  checkCall(row.set(*value), row.name);
+  // Named as the editing commands name what they cannot change.
+  checkCall(row.set(*value), formatText(L"cannot change %s: %s", host.names().nameOf(id), row.name));
   if (value->type() != VT_R8) return;
 
   PaletteRow typed = row;

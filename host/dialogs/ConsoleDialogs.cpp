@@ -7,6 +7,7 @@
 #include "base/Text.h"
 #include "dialogs/Gestures.h"
 #include "dialogs/TextForm.h"
+#include "sdk/KeywordList.h"
 #include "ui/CKyUiNavDialog.h"
 
 namespace host {
@@ -16,7 +17,10 @@ OdString buttonName(int button) {
   return button == IDOK ? L"OK" : button == IDYES ? L"Yes" : button == IDNO ? L"No" : L"Cancel";
 }
 
+// A button by its name, or by a keyword of the question that the box stands for.
 std::optional<int> buttonNamed(const UserInterface::Message& message, std::wstring_view word) {
+  const int keyword = KeywordList(message.keywords).find(word);
+  if (keyword >= 0 && keyword < countOf(message.buttons)) return message.buttons[keyword];
   if (word.starts_with(L'_')) word.remove_prefix(1);
   for (const int button : message.buttons) {
     const OdString name = buttonName(button);

@@ -4,13 +4,6 @@
 #include "sdk/Question.h"
 #include "sdk/SdkState.h"
 
-namespace {
-
-// Far beyond any drawing, and small enough for products of coordinates to stay finite.
-constexpr double kLargestCoordinate = 1e99;
-
-}  // namespace
-
 std::optional<OdGePoint3d> parsePoint(std::wstring_view text) {
   OdGePoint3d point;
   for (double* coordinate : {&point.x, &point.y, &point.z}) {

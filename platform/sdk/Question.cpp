@@ -61,7 +61,7 @@ int Question::askPoint(OdGePoint3d& point) {
 int Question::askReal(double& number) {
   return ask(L"a number", [&] {
     const std::optional<double> given = parseDouble(typed_);
-    if (!given || !allows(*given)) return false;
+    if (!given || !allows(*given) || std::abs(*given) > kLargestCoordinate) return false;
     number = *given;
     return true;
   });
@@ -86,7 +86,7 @@ int Question::askMeasure(std::wstring_view expected, BasePoint base, const Readi
       return true;
     }
     const std::optional<double> given = point ? measure(*point - *base) : read(typed_);
-    if (!given || !allows(*given)) return false;
+    if (!given || !allows(*given) || std::abs(*given) > kLargestCoordinate) return false;
     value = *given;
     return true;
   });

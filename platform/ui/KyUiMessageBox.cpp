@@ -18,9 +18,11 @@ OdArray<int> buttonsOf(unsigned style) {
 
 }  // namespace
 
-int KyUiMessageBox(std::wstring_view text, unsigned style) {
-  UserInterface::Message message{
-      .text = OdString(text), .buttons = buttonsOf(style), .isWarning = (style & MB_ICONWARNING) != 0};
+int KyUiMessageBox(std::wstring_view text, unsigned style, std::wstring_view keywords) {
+  UserInterface::Message message{.text = OdString(text),
+                                 .buttons = buttonsOf(style),
+                                 .isWarning = (style & MB_ICONWARNING) != 0,
+                                 .keywords = OdString(keywords)};
   const bool secondIsDefault = (style & MB_DEFBUTTON2) && message.buttons.size() > 1;
   message.defaultButton = message.buttons[secondIsDefault ? 1 : 0];
   UserInterface* const user = UserInterface::current();

@@ -17,4 +17,6 @@ constexpr unsigned MB_ICONWARNING = 0x30;
 constexpr unsigned MB_DEFBUTTON2 = 0x100;
 
 // Answers the button pressed. A box that is dismissed answers its last button: Cancel, else No, else OK.
-int KyUiMessageBox(std::wstring_view text, unsigned style = MB_OK);
+// `keywords`, when the box stands for a command's question, are that question's, which press the buttons in
+// their order (see UserInterface::Message).
+int KyUiMessageBox(std::wstring_view text, unsigned style = MB_OK, std::wstring_view keywords = {});

@@ -22,6 +22,9 @@ class UserInterface {
     OdArray<int> buttons;  // IDOK, IDYES and so on
     int defaultButton = 0;
     bool isWarning = false;
+    // A box that stands for a command's question also takes the keywords of that question, as a keyword list
+    // ("Save Discard _Save Discard"): the first presses the first button, and so on.
+    OdString keywords;
   };
 
   UserInterface(const UserInterface&) = delete;

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "base/UserBreak.h"
 #include "bedit/ArrayCopies.h"
 #include "bedit/CTzBeditData.h"
 #include "bedit/EditorContent.h"
@@ -102,6 +103,7 @@ void tagGeometry(OdDbBlockTableRecord& block, const OdDbObjectIdArray& geometry)
   items.push_back({kDxfXdHandle, OdDbObjectId()});
   OdDbXDataSection tag(items);
   for (int index = 0; index < countOf(geometry); ++index) {
+    odCheckUserBreak();
     tag.setValue(2, std::int32_t{index});
     tag.setValue(3, geometry[index]);
     // Most keep their tag from one save to the next, and then undo has nothing to remember.
@@ -180,6 +182,7 @@ OdDbIdMapping unchangedCopies(const CTzBeditData& data, const OdDbObjectIdArray&
     namesGeometry |= named != id && (named.ownerId() == modelSpaceId || named.ownerId() == blockId);
   };
   for (const OdDbObjectId editorId : geometry) {
+    odCheckUserBreak();
     id = editorId;
     // The geometry is all entities, and neither needs to be opened as one.
     const auto copy = id.safeOpenObject();

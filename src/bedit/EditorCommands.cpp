@@ -58,19 +58,21 @@ bool confirmSaveWithReferences(const CTzBeditData& data) {
          KyUiMessageBox(saveQuestion(data), MB_YESNO) == IDYES;
 }
 
+// The box stands for the question at the prompt, and takes its keywords too: Save is Yes, Discard is No.
+constexpr CTzResString kChangesKeywords{46040, L"Save Discard _Save Discard"};
+
 // What is to become of the changes, asked only when there are some. Both answer nothing for a cancel.
 std::optional<Changes> askAboutChangesInBox(const CTzBeditData& data) {
   if (!data.modified) return Changes::kDiscard;
-  const int answer = KyUiMessageBox(saveQuestion(data), MB_YESNOCANCEL);
+  const int answer = KyUiMessageBox(saveQuestion(data), MB_YESNOCANCEL, kChangesKeywords.load());
   if (answer == IDCANCEL) return std::nullopt;
   return answer == IDYES ? Changes::kSave : Changes::kDiscard;
 }
 
 std::optional<Changes> askAboutChangesAtPrompt(const CTzBeditData& data) {
   constexpr CTzResString kAsk{4443, L"输入选项 [保存修改(S)/放弃修改(D)] <保存修改>:"};
-  constexpr CTzResString kKeywords{46040, L"Save Discard _Save Discard"};
   if (!data.modified) return Changes::kDiscard;
-  const auto keyword = askKeyword(kAsk.load(), kKeywords);
+  const auto keyword = askKeyword(kAsk.load(), kChangesKeywords);
   if (!keyword) return std::nullopt;
   return keyword == L"Discard" ? Changes::kDiscard : Changes::kSave;
 }

@@ -153,4 +153,22 @@ TEST_F(StandardMembers, AnObjectThatOutlivesItsEntityOrItsDrawingOnlyFails) {
   EXPECT_TRUE(FAILED(entity->put_Color(1)));
 }
 
+// What is set or typed, a point or a size, is at most 1e99 across, as no drawing needs more: a larger one
+// would make every later evaluation of the block overflow.
+using TypedBound = ConsoleTest;
+
+TEST_F(TypedBound, SetAndTypedSizesTakeTheBoundOfATypedPoint) {
+  run("-BEDIT D\nLINE 0,0 10,0 \"\"\nBPARAMETER _Linear _Name Span _Label Width 0,0 10,0 5,3 1");
+  for (const char* line :
+       {"SET @Span EndPoint 1e308,0,0", "SET @Span Distance 1e100", "SET @Span BasePoint 0,-2e99",
+        "CIRCLE 0,0 1e308", "TEXT 0,0 1e100 hi", "SETVAR DIMASZ 1e308", "SCALE LINE#1 \"\" 0,0 1e100"}) {
+    EXPECT_THAT(runFailing(line), HasSubstr("1e")) << line;
+  }
+  EXPECT_THAT(run("GET @Span EndPoint"), HasSubstr("EndPoint = 10,0,0\n"));
+  EXPECT_THAT(run("SETVAR DIMASZ 1e99\nGETVAR DIMASZ"), HasSubstr("DIMASZ = 1e+99"));
+  run("SET @Span Distance 1e99\nCIRCLE 0,0 1e99\nTEXT 0,0 1e99 hi\nSET @Span Name 1e300");
+  EXPECT_EQ(count("CIRCLE"), 1);
+  EXPECT_FALSE(id("@1e300").isNull());
+}
+
 }  // namespace

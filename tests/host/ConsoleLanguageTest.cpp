@@ -255,10 +255,24 @@ TEST(Terminal, CtrlDWithoutChangesEndsAtOnce) {
   EXPECT_EQ(occurrences(session.output.str(), "BVMODE = 0"), 1);
 }
 
-TEST(Terminal, ATerminalThatHasGoneAwayEndsTheProgramAtTheQuestion) {
+std::string changesLostAt(int line) {
+  return "error: stdin:" + std::to_string(line) +
+         ": the input has ended, and the changes to this drawing were not saved\n";
+}
+
+TEST(Terminal, ATerminalThatHasGoneAwayEndsTheProgramAtTheQuestionAndSaysWhatIsLost) {
   TerminalSession session("CIRCLE 0,0 1\n");
   EXPECT_EQ(occurrences(session.output.str(), "Discard"), 1);
-  EXPECT_EQ(session.errors.str(), "error: stdin:1: the input ended inside a command\n");
+  EXPECT_EQ(session.errors.str(), changesLostAt(1));
+  EXPECT_FALSE(session.succeeded);
+}
+
+TEST(Terminal, CtrlDAtTheQuestionOfATypedQuitEndsTheProgram) {
+  TerminalSession session("CIRCLE 0,0 1\nQUIT\n\x04GETVAR BVMODE\n");
+  EXPECT_EQ(occurrences(session.output.str(), "Discard"), 1);
+  EXPECT_THAT(session.output.str(), Not(HasSubstr("BVMODE")));
+  EXPECT_EQ(session.errors.str(), changesLostAt(2));
+  EXPECT_FALSE(session.succeeded);
 }
 
 TEST(Terminal, AsksBeforeLosingChanges) {

@@ -1,6 +1,11 @@
 // Reading and writing drawings as the user does: OPEN, SAVE and what other programs make of the files.
+#include <sys/stat.h>
+#include <sys/xattr.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <system_error>
 
 #include "base/Format.h"
 #include "kit/db/OdDbBlockTableRecord.h"
@@ -17,6 +22,19 @@ using FileCommands = ConsoleTest;
 TEST_F(FileCommands, AnErrorAboutAPathWithANulIsPrintedWhole) {
   EXPECT_EQ(runFailing("OPEN \"a\0b.kyd\""s),
             "error: script:1: cannot read \"a b.kyd\": that is no file name\n");
+}
+
+TEST_F(FileCommands, AnErrorAboutALongPathShortensThePathAndKeepsTheReason) {
+  std::string file;
+  for (int folder = 0; folder < 300; ++folder) file += "folder" + std::to_string(folder) + "/";
+  const std::string error = runFailing("SAVE " + file + "z.kyd");
+  const std::string place = "error: script:1: ";
+  EXPECT_THAT(error, StartsWith(place + "cannot write \"folder0/folder1/"));
+  EXPECT_THAT(error, EndsWith("/folder299/z.kyd\": " + std::generic_category().message(ENOENT) + "\n"));
+  EXPECT_THAT(error, HasSubstr("\u2026"));
+  // The longest error that a line holds, and its line break.
+  constexpr std::size_t kLongestError = 1000;
+  EXPECT_EQ(fromUtf8(error).size(), fromUtf8(place).size() + kLongestError + 1);
 }
 
 TEST_F(FileCommands, NamesThatDifferOnlyInBytesThatAreNotUtf8AreTwoFiles) {
@@ -80,6 +98,52 @@ TEST_F(FileCommands, AReferenceNestedDeeperThanPicturesGoIsNamedWhereItIsLeftOut
                 reason + ")\n");
   run("ERASE INSERT#2 INSERT#3 \"\"\nSVG " + picture);
   EXPECT_THAT(lastOutput(), Not(HasSubstr("Warning")));
+}
+
+// The value of an extended attribute; empty when there is none.
+std::string attribute(const std::string& file, const char* name) {
+  std::string value(4096, '\0');
+  const ssize_t size = getxattr(file.c_str(), name, value.data(), value.size());
+  return value.substr(0, std::max<ssize_t>(size, 0));
+}
+
+// An access list in the system's own form: a version, then each entry's tag, permissions and id.
+std::string accessList(std::initializer_list<std::array<std::uint32_t, 3>> entries) {
+  const auto put = [](std::string& bytes, std::uint32_t value, int size) {
+    for (int byte = 0; byte < size; ++byte) bytes.push_back(static_cast<char>(value >> 8 * byte));
+  };
+  constexpr std::uint32_t kVersion = 2;
+  std::string bytes;
+  put(bytes, kVersion, 4);
+  for (const auto& [tag, permissions, id] : entries) {
+    put(bytes, tag, 2);
+    put(bytes, permissions, 2);
+    put(bytes, id, 4);
+  }
+  return bytes;
+}
+
+TEST_F(FileCommands, ASaveOverAFileKeepsItsAccessListAndExtendedAttributes) {
+  const std::string file = path("shared.kyd");
+  run("CIRCLE 0,0 1\nSAVE " + file);
+  // Owner rw, the user 1234 rw, group r, mask rw, others r.
+  enum : std::uint32_t { kOwner = 1, kUser = 2, kGroup = 4, kMask = 0x10, kOthers = 0x20, kNoId = ~0u };
+  const std::string list = accessList(
+      {{kOwner, 6, kNoId}, {kUser, 6, 1234}, {kGroup, 4, kNoId}, {kMask, 6, kNoId}, {kOthers, 4, kNoId}});
+  if (setxattr(file.c_str(), "user.note", "door", 4, 0) != 0 ||
+      setxattr(file.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) != 0) {
+    GTEST_SKIP() << "the file system keeps no extended attributes or access lists: " << std::strerror(errno);
+  }
+  struct stat before {};
+  ASSERT_EQ(stat(file.c_str(), &before), 0);
+  run("OPEN " + file + "\nCIRCLE 5,5 1\nSAVE " + file);
+  EXPECT_EQ(count("CIRCLE"), 2);
+  EXPECT_EQ(attribute(file, "user.note"), "door");
+  EXPECT_EQ(attribute(file, "system.posix_acl_access"), list);
+  struct stat after {};
+  ASSERT_EQ(stat(file.c_str(), &after), 0);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+  EXPECT_NE(after.st_ino, before.st_ino);
 }
 
 // Reads a DXF file as another program does and prints what it found.

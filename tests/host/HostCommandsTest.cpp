@@ -77,7 +77,7 @@ TEST_F(HostCommands, ARefusedValueSaysWhatTheVariableTakesOrThatItCanOnlyBeRead)
       {"bgripobjsize 0", "BGRIPOBJSIZE cannot be set to \"0\": it takes a whole number from 1 to 255"},
       {"BVMODE abc", "BVMODE cannot be set to \"abc\": it takes 0 or 1"},
       {"LUPREC 9", "LUPREC cannot be set to \"9\": it takes a whole number from 0 to 8"},
-      {"DIMASZ -1", "DIMASZ cannot be set to \"-1\": it takes a number from 0 up"},
+      {"DIMASZ -1", "DIMASZ cannot be set to \"-1\": it takes a number from 0 to 1e+99"},
       {"UCSORG here", "UCSORG cannot be set to \"here\": it takes a point"},
       {"CLAYER Nowhere", "CLAYER cannot be set to \"Nowhere\": it takes the name of a layer"},
       {"BLOCKEDITOR 1", "BLOCKEDITOR cannot be set: it can only be read"},
@@ -254,9 +254,11 @@ TEST_F(HostCommands, UndoAndRedoNameTheirCommand) {
 }
 
 TEST_F(HostCommands, ACommandThatOverflowsIsRolledBack) {
-  run("-BEDIT Tagged\nATTDEF Tag text 5,5\nBCLOSE _Save");
-  EXPECT_THAT(runFailing("INSERT Tagged 0,0 1e308 0"), HasSubstr("out of range"));
-  EXPECT_EQ(count(), 0);
+  // Each typed size is within bounds, but their product is not.
+  run("-BEDIT Tagged\nATTDEF Tag text 5,5\nBCLOSE _Save\nINSERT Tagged 0,0 1e99 0\nSCALE _All \"\" 0,0 1e99");
+  EXPECT_THAT(runFailing("SCALE _All \"\" 0,0 1e99\nSCALE _All \"\" 0,0 1e99"), HasSubstr("out of range"));
+  EXPECT_EQ(count(), 1);
+  EXPECT_DOUBLE_EQ(open<OdDbBlockReference>("INSERT#1")->scaleFactors().sx, 1e297);
 }
 
 TEST_F(HostCommands, AnEditBeyondMeasureNamesTheObjectThatRefusedIt) {
@@ -277,8 +279,9 @@ TEST_F(HostCommands, AnEditBeyondMeasureNamesTheObjectThatRefusedIt) {
   for (const auto& [parameter, name] : cases) {
     SCOPED_TRACE(name);
     run(std::string("NEW\n-BEDIT B\nBPARAMETER ") + parameter);
-    const std::string scale = "SCALE " + name + " \"\" 1,1 1e200";
-    run(scale);
+    // Three times within the bounds of a typed size.
+    const std::string scale = "SCALE " + name + " \"\" 1,1 1e99";
+    run(scale + "\n" + scale + "\n" + scale);
     EXPECT_EQ(runFailing(scale), "error: script:1: cannot change " + name + ": the value is out of range\n");
   }
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Host.h"
+#include "base/Text.h"
 #include "sdk/Editor.h"
 #include "sdk/VisibilityHooks.h"
 #include "support/TemporaryFolder.h"
@@ -26,7 +27,7 @@ class Program : public Test {
   // Starts it in the temporary folder, after the shell commands in `setup`, and gives its exit status.
   int start(const std::string& arguments, std::string_view input = {}, const std::string& setup = "true") {
     setFileContents(folder_.path("in"), input);
-    const std::string program = toUtf8(applicationFolder()) + "/varipart-host";
+    const std::string program = toSystemText(applicationFolder()) + "/varipart-host";
     const std::string command =
         "cd '" + folder_.path() + "' && " + setup + " && '" + program + "' " + arguments + " <in >out 2>err";
     const int status = std::system(command.c_str());
@@ -169,8 +170,30 @@ TEST_F(Program, AScriptThatCannotBeReadIsNamedWithTheReason) {
   }
 }
 
+// The launchers name the program by the bytes of their folder's name, which need not be UTF-8: these tests
+// pass when run from such a folder.
+TEST_F(Program, TheTestsFindTheProgramInAFolderWhoseNameIsNotUtf8) {
+  const fs::path built = toSystemText(applicationFolder());
+  const fs::path folder = fs::path(folder_.path()) / "bin\xE9";
+  fs::create_directory(folder);
+  std::error_code error;
+  for (const char* file : {"platform-tests", "varipart-host", "libplatform.so", "libvaripart.so"}) {
+    // A link where it can be, as the files are large.
+    fs::create_hard_link(built / file, folder / file, error);
+    if (error) fs::copy_file(built / file, folder / file);
+  }
+  fs::create_directory_symlink(built / "resources", folder / "resources");
+  const std::string command = "'" + (folder / "platform-tests").string() +
+                              "' --gtest_filter=Program.PipedInputIsAScript:Program.BadArgumentsGiveTwo:"
+                              "ModuleLoading.* >'" +
+                              folder_.path("tests.out") + "' 2>&1";
+  const int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << file("tests.out");
+  EXPECT_THAT(file("tests.out"), HasSubstr("[  PASSED  ] 3 tests."));
+}
+
 TEST(ModuleLoading, TheLibraryLeavesTheProcessWithTheHostAndComesBackWhole) {
-  const std::string library = toUtf8(applicationFolder()) + "/libvaripart.so";
+  const std::string library = toSystemText(applicationFolder()) + "/libvaripart.so";
   const std::size_t hostCommands = odedRegCmds().commands().size();
   // The sanitizers' build also finds what each round leaks.
   for (int round = 1; round <= 3; ++round) {

@@ -14,7 +14,9 @@ HeaderVariable number(const wchar_t* name, int initial, int minimum, int maximum
 
 HeaderVariable flag(const wchar_t* name, bool initial) { return number(name, initial, 0, 1); }
 
-HeaderVariable size(const wchar_t* name, double initial) { return {name, OdResBuf::ofReal(initial), 0}; }
+HeaderVariable size(const wchar_t* name, double initial) {
+  return {name, OdResBuf::ofReal(initial), 0, kLargestCoordinate};
+}
 
 HeaderVariable color(const wchar_t* name) {
   return number(name, kColorByBlock, kColorByBlock, kColorByLayer);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/UserBreak.h"
 #include "kit/db/HeaderVariables.h"
 #include "kit/db/OdDbBlockTableRecord.h"
 #include "kit/db/OdDbHostAppServices.h"
@@ -198,6 +199,7 @@ OdDbObjectIdArray OdDbDatabase::deepCloneObjects(const OdDbObjectIdArray& ids, O
   for (const OdDbObjectId id : ids) entityCopyIds.push_back(prepare(id.safeOpenObject<OdDbEntity>()));
   const std::size_t entityCount = clones.size();
   for (std::size_t i = 0; i < clones.size(); ++i) {
+    odCheckUserBreak();
     create(clones[i]);
     OdDbObjectIdArray ownedIds;
     clones[i].original->appendOwnedIds(ownedIds);

@@ -306,7 +306,10 @@ void OdDbObject::exchangeIds(OdDbObject& other) {
     const OdDbObjectPtr open(owner);
     OdDbObjectIdArray ownedIds;
     owner->appendOwnedIds(ownedIds);
-    for (const OdDbObjectId id : liveIds(ownedIds)) id.object()->ownerId_ = owner->id_;
+    // Erased ones too, which may be unerased.
+    for (const OdDbObjectId id : ownedIds) {
+      if (OdDbObject* const owned = id.object()) owned->ownerId_ = owner->id_;
+    }
   }
   database()->undoLog().recordChange([this, &other] { exchangeIds(other); });
 }

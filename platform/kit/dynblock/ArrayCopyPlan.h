@@ -3,6 +3,7 @@
 // block keeps with it and those that a reference shows are planned with it.
 #pragma once
 
+#include "base/UserBreak.h"
 #include "kit/db/OdDbObjectId.h"
 #include "kit/ge/Geometry.h"
 
@@ -30,6 +31,7 @@ class ArrayCopyPlan {
   static void forEachCopy(double columns, double rows, const OdGeVector3d& columnOffset,
                           const OdGeVector3d& rowOffset, Place place) {
     for (int column = 0; column < columns; ++column) {
+      odCheckUserBreak();
       for (int row = column == 0 ? 1 : 0; row < rows; ++row) place(columnOffset * column + rowOffset * row);
     }
   }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "base/Text.h"
+#include "base/UserBreak.h"
 
 namespace dynblock {
 
@@ -66,6 +67,7 @@ ArrayStep arrayStep(const OdDbBlockArrayAction& action, const ParameterPose& pos
 BlockEvaluation::BlockEvaluation(const OdDbEvalGraph& graph, const PropertyValues& values) {
   gatherElements(graph);
   for (const OdDbEvalNodeId nodeId : visitingOrder(graph)) {
+    odCheckUserBreak();
     Element& element = elements_.at(nodeId);
     if (const auto action = element.node.as<OdDbBlockAction>()) {
       runAction(*action);

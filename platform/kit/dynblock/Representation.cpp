@@ -1,5 +1,6 @@
 #include "kit/dynblock/Representation.h"
 
+#include "base/UserBreak.h"
 #include "kit/db/ObjectIdIndex.h"
 #include "kit/db/OdDbBlockTableRecord.h"
 #include "kit/db/OdDbDatabase.h"
@@ -181,6 +182,7 @@ OdDbObjectId addRepresentation(OdDbObjectId definitionId, const BlockEvaluation&
 
   // The first round places the entities themselves, and each further one a copy of those that have one more.
   for (std::size_t round = 0; !sourceIds.empty(); ++round) {
+    odCheckUserBreak();
     const bool needsOrder = round == 0 && !definition->sortentsTableId().isNull();
     OdDbIdMapping mapping;
     const OdDbObjectIdArray copyIds =

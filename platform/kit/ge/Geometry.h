@@ -18,6 +18,10 @@ constexpr double toDegrees(double radians) { return radians * 180 / kPi; }
 // The same direction in [0, 2π).
 double withinOneTurn(double angle);
 
+// Far beyond any drawing, and small enough for products of coordinates to stay finite. What a user types or
+// sets, a coordinate or a size, is no larger.
+constexpr double kLargestCoordinate = 1e99;
+
 struct OdGeContext {
   // Points this close are equal, and a vector this short has no direction.
   static constexpr double gTol = 1e-10;

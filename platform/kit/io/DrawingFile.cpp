@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Format.h"
+#include "base/UserBreak.h"
 #include "kit/db/HeaderVariables.h"
 #include "kit/db/OdDbBlockTableRecord.h"
 #include "kit/db/entities/OdDbBlockReference.h"
@@ -164,7 +165,10 @@ class DrawingWriter final : OdDbDwgFiler {
     for (const HeaderVariable& variable : headerVariables()) {
       if (variable.lifetime == HeaderVariable::kSaved) write(*database_.getSysVar(variable.name));
     }
-    for (const OdDbObjectId id : ids) id.safeOpenObject()->dwgOutFields(*this);
+    for (const OdDbObjectId id : ids) {
+      odCheckUserBreak();
+      id.safeOpenObject()->dwgOutFields(*this);
+    }
     if (filerStatus() != eOk) throw OdError(filerStatus(), L"the drawing holds a number that is not finite");
     return withChecksum(takeBytes());
   }
@@ -216,7 +220,10 @@ class DrawingReader final : OdDbDwgFiler {
     createObjects();
     read(database_->roots_);
     readHeader();
-    for (const OdDbObjectPtr& object : objects_) require(object->dwgInFields(*this) == eOk);
+    for (const OdDbObjectPtr& object : objects_) {
+      odCheckUserBreak();
+      require(object->dwgInFields(*this) == eOk);
+    }
     require(filerStatus() == eOk && tell() + sizeof(std::uint32_t) == bytes().size());
     assignOwners();
     checkTables();

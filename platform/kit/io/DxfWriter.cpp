@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "base/Format.h"
+#include "base/UserBreak.h"
 #include "kit/db/OdDbBlockTableRecord.h"
 #include "kit/db/OdDbDatabase.h"
 #include "kit/db/entities/OdDbArc.h"
@@ -271,6 +272,7 @@ OdDbObjectIdArray recordsOf(OdDbObjectId tableId) {
 
 void writeEntities(Groups& out, OdDbObjectId blockId) {
   for (const OdDbObjectId id : blockId.safeOpenObject<OdDbBlockTableRecord>()->entityIdsInDrawOrder()) {
+    odCheckUserBreak();
     EntityWriter(out, *id.safeOpenObject<OdDbEntity>()).write();
   }
 }

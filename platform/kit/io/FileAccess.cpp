@@ -3,16 +3,19 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 
 #include "base/Format.h"
 #include "base/Guid.h"
 #include "base/Scope.h"
 #include "base/Text.h"
+#include "base/UserBreak.h"
 #include "kit/rx/OdResult.h"
 
 std::function<int(FileOperation)> fileFaultInjector;
@@ -79,6 +82,31 @@ void takeOwnerOf(int file, const struct stat& old) {
   [[maybe_unused]] const int ignored = fchown(file, static_cast<uid_t>(-1), old.st_gid);
 }
 
+// The extended attributes of a file, its access list (system.posix_acl_access) among them, as the file's
+// owner sets them after the permissions, which the access list holds too. One that the file system or the
+// process cannot give the new file is left out, as an owner is.
+void takeAttributesOf(int file, const std::filesystem::path& old) {
+  // Nothing when it cannot be read.
+  const auto fetch = [](const auto& get) -> std::optional<std::string> {
+    for (ssize_t size = get(nullptr, 0); size >= 0; size = get(nullptr, 0)) {
+      std::string bytes(size, '\0');
+      // It may have grown in the meantime.
+      if (const ssize_t got = get(bytes.data(), bytes.size()); got >= 0) return bytes.substr(0, got);
+      if (errno != ERANGE) break;
+    }
+    return std::nullopt;
+  };
+  const std::string names =
+      fetch([&](char* list, std::size_t size) { return listxattr(old.c_str(), list, size); }).value_or("");
+  for (std::size_t start = 0; start < names.size();) {
+    const std::string name = names.c_str() + start;
+    start += name.size() + 1;
+    const std::optional<std::string> value = fetch(
+        [&](char* bytes, std::size_t size) { return getxattr(old.c_str(), name.c_str(), bytes, size); });
+    if (value) fsetxattr(file, name.c_str(), value->data(), value->size(), 0);
+  }
+}
+
 // A write beyond the limit of the file size fails with EFBIG, but the signal that comes with it would end
 // the program, whose host need not ignore it. It is held back while a file is written, and then taken.
 class FileSizeSignalHeld {
@@ -127,6 +155,7 @@ std::string readWholeFile(const OdString& path, const FileStartCheck& startCheck
   const auto readUpTo = [&](std::size_t size) {
     char chunk[1 << 16];
     while (bytes.size() < size) {
+      odCheckUserBreak();
       const ssize_t count = task.check(read(file, chunk, std::min(sizeof chunk, size - bytes.size())));
       if (count == 0) return;
       bytes.append(chunk, count);
@@ -169,6 +198,7 @@ void writeFileSafely(const OdString& path, std::string_view bytes) {
     unlink(temporary.c_str());
   });
   while (!bytes.empty()) {
+    odCheckUserBreak();
     bytes.remove_prefix(
         task.perform(FileOperation::kWrite, [&] { return write(file, bytes.data(), bytes.size()); }));
   }
@@ -176,6 +206,7 @@ void writeFileSafely(const OdString& path, std::string_view bytes) {
     takeOwnerOf(file, old);
     // Not every file system keeps permissions, and that is no reason to refuse the file.
     fchmod(file, old.st_mode & ACCESSPERMS);
+    takeAttributesOf(file, target);
   }
   task.perform(FileOperation::kSync, [&] { return fsync(file); });
   task.perform(FileOperation::kClose, [&] { return close(std::exchange(file, -1)); });

@@ -184,6 +184,23 @@ TEST_F(Database, AnErasedObjectThatSwapsIdsWithALiveOneStaysErased) {
   expectErased(second, true, 1);
 }
 
+// What an owner owns follows it to its new id, erased or not, so that it names its owner once unerased.
+TEST_F(Database, OwnedObjectsLiveAndErasedFollowTheirOwnerThatSwapsIds) {
+  const OdDbObjectId first = db.addBlock(L"First"), second = db.addBlock(L"Second");
+  const auto appendLine = [](OdDbObjectId blockId) {
+    return block(blockId)->appendOdDbEntity(*makeObject<OdDbLine>(OdGePoint3d{}, OdGePoint3d{1}));
+  };
+  const OdDbObjectId live = appendLine(first), erased = appendLine(first), other = appendLine(second);
+  line(erased)->erase();
+  step([&] { block(first)->swapIdWith(second); });
+  EXPECT_EQ(live.ownerId(), second);
+  EXPECT_EQ(erased.ownerId(), second);
+  EXPECT_EQ(other.ownerId(), first);
+  step([&] { erased.safeOpenObject(OdDb::kForWrite, OdDb::kWithErased)->erase(false); });
+  EXPECT_EQ(erased.ownerId(), second);
+  EXPECT_THAT(block(second)->entityIds(), Contains(erased));
+}
+
 TEST_F(Database, WhatHandlersChangeDuringUndoDoesNotLast) {
   const OdDbObjectId bystander = addLine();
   step([&] { addLine(); });

@@ -522,9 +522,9 @@ BACTION @Span _Array LINE#1 "" 1 0,0)");
   EXPECT_EQ(entitiesShownBy(id("INSERT#1")), 3 * 1331 + 3);
 
   run("INSERT Plate 100,0 1 0");
-  EXPECT_EQ(occurrences(runFailing("PROPERTY INSERT#2 Across 999\nPROPERTY INSERT#2 Along 999"),
-                        "failed with 0x80004005 (too many objects)"),
-            2);
+  const std::string refusals = runFailing("PROPERTY INSERT#2 Across 999\nPROPERTY INSERT#2 Along 999");
+  EXPECT_EQ(occurrences(refusals, "failed with 0x80004005 (too many objects)"), 2);
+  EXPECT_THAT(refusals, HasSubstr("cannot change INSERT#2: Across failed"));
   EXPECT_EQ(open<OdDbBlockReference>("INSERT#2")->blockTableRecord(), database().findBlock(L"Plate"));
   run("SAVE " + path("grid.kyd") + "\nOPEN " + path("grid.kyd"));
   EXPECT_EQ(entitiesShownBy(id("INSERT#1")), 3 * 1331 + 3);

@@ -118,8 +118,10 @@ TEST_F(ReferencePaletteTest, ARefusalIsAnErrorThatChangesNothing) {
   for (const auto& [answers, error] : cases) {
     EXPECT_THAT(runFailing("PROPERTY INSERT#1 " + answers), HasSubstr(error)) << answers;
   }
-  EXPECT_THAT(runFailing("LAYER 0 _Lock\nPROPERTY INSERT#1 Depth 3"),
-              HasSubstr("Depth failed with 0x80070005 (access denied: the object is on a locked layer"));
+  EXPECT_THAT(
+      runFailing("LAYER 0 _Lock\nPROPERTY INSERT#1 Depth 3"),
+      HasSubstr("cannot change INSERT#1: Depth failed with 0x80070005 (access denied: the object is on a "
+                "locked layer"));
   EXPECT_EQ(paletteLines(*this, "INSERT#1"), before);
 }
 
