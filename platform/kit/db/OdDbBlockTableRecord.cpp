@@ -82,12 +82,14 @@ OdDbObjectIdArray OdDbBlockTableRecord::entityIdsInDrawOrder() const {
 // The block comes to own what it lists, so undo needs no record for each entity that changes hands.
 void OdDbBlockTableRecord::replaceEntityIds(OdDbObjectIdArray ids) {
   assertWriteEnabledWithoutSnapshot();
-  for (const OdDbObjectId id : ids) OdDbDatabase::slotOf(id)->object->ownerId_ = objectId();
-  ++listRevision_;
-  database()->undoLog().recordChange([this, former = std::exchange(entityIds_, std::move(ids))]() mutable {
+  // Recorded first, so that a lack of memory leaves the list as it was.
+  database()->undoLog().recordChange([this, former = entityIds_]() mutable {
     const OdDbObjectPtr open = forceOpen();
     replaceEntityIds(std::move(former));
   });
+  for (const OdDbObjectId id : ids) OdDbDatabase::slotOf(id)->object->ownerId_ = objectId();
+  ++listRevision_;
+  entityIds_ = std::move(ids);
 }
 
 void OdDbBlockTableRecord::assumeOwnershipOf(const OdDbObjectIdArray& ids) {
