@@ -64,6 +64,8 @@ OdDbObjectId OdDbBlockTableRecord::appendOdDbEntity(OdDbEntity& entity) {
   if (!database()) throw OdError(eNoDatabase);
   // Undo erases the entity and leaves it listed, so a long list is not saved for each append.
   assertWriteEnabledWithoutSnapshot();
+  // Room first, so that the entity is listed whenever it is in the database.
+  if (entityIds_.size() == entityIds_.capacity()) entityIds_.reserve(2 * entityIds_.size() + 1);
   entityIds_.push_back(database()->adopt(entity, objectId()));
   database()->announce(entity);
   return entity.objectId();
