@@ -32,8 +32,8 @@ std::string manyLines(int count) {
 }
 
 // A block of many lines that a stretch action moves, with a visibility parameter.
-std::string block() {
-  return "-BEDIT Rail\n" + manyLines(64) + R"(LINE 0,0 10,0 ""
+std::string block(int lines = 64) {
+  return "-BEDIT Rail\n" + manyLines(lines) + R"(LINE 0,0 10,0 ""
     BPARAMETER _Linear _Name Span _Label Width 0,0 10,0 5,-4 1
     BACTION @Span _sTretch _Second 8,-1 12,70 _All "" 12,-3
     BPARAMETER _Visibility _Label Detail 14,6 1
@@ -49,6 +49,7 @@ std::string inserted() { return block() + "BCLOSE\nINSERT Rail 0,0 1 0\n"; }
 const CommandCase kCommands[] = {
     {"MoveOfMany", manyLines(1024), "MOVE _All \"\" 0,0 1,1"},
     {"Bsave", inEditorChanged(), "BSAVE"},
+    {"BsaveOfLargeBlock", block(2048) + "MOVE _All \"\" 0,0 0,1\n", "BSAVE"},
     {"BcloseSave", inEditorChanged(), "BCLOSE _Save"},
     {"Bsaveas", inEditorChanged(), "BSAVEAS Other"},
     {"Bedit", inserted(), "-BEDIT Rail"},
@@ -87,10 +88,18 @@ class CommandSweep : public ConsoleTest, public WithParamInterface<CommandCase> 
   // The drawing as the database holds it, the editor's parked model space and all. A block's identity, which
   // is made at random, is left out, and so is the checksum.
   std::string drawing() {
-    static const std::regex kGuid("\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}");
     std::string bytes = toDrawingFile(database());
     bytes.resize(bytes.size() - sizeof(std::uint32_t));
-    return std::regex_replace(bytes, kGuid, "{GUID}");
+    // "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}"
+    constexpr std::size_t kGuidSize = 38;
+    for (std::size_t at = bytes.find('{'); at != std::string::npos && at + kGuidSize <= bytes.size();
+         at = bytes.find('{', at + 1)) {
+      const std::string_view guid = std::string_view(bytes).substr(at, kGuidSize);
+      const bool isGuid =
+          guid.back() == '}' && guid[9] == '-' && guid[14] == '-' && guid[19] == '-' && guid[24] == '-';
+      if (isGuid) bytes.replace(at + 1, kGuidSize - 2, kGuidSize - 2, 'G');
+    }
+    return bytes;
   }
 
   // What the drawing is after the command, then after U, then after REDO: the history behind it as well.
