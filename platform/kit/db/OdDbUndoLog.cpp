@@ -24,7 +24,7 @@ void makeRoom(OdArray<Item>& items, std::size_t more = 1) {
 
 // What taking a step back may allocate for each of its records, besides the bytes that a record holds: the
 // record of the reverse step, and the handles and closures on the way.
-constexpr std::size_t kMemoryPerRecord = 64;
+constexpr std::size_t kMemoryPerRecord = 32;
 constexpr std::size_t kMemoryPerAction = 256;
 constexpr std::size_t kMemoryPerState = 4096;
 // What the reactors and the restorers of outside state may take, whatever the step: so much, and so much
@@ -282,7 +282,7 @@ void OdDbUndoLog::recordAppend(OdDbObject& object) {
 }
 
 void OdDbUndoLog::saveFields(OdDbObject& object) {
-  if (open_.empty() || isNewIn(open_.back(), object)) return;
+  if (open_.empty() || isNewIn(open_.back(), object) || readingBackUnrecorded_) return;
   if (object.snapshotStep_ == serial_) return;
   OdArray<SavedFields>& fields = open_.back().more().fields;
   if (fields.empty() || fields.back().serial != serial_) fields.push_back({.serial = serial_});
@@ -298,10 +298,11 @@ void OdDbUndoLog::saveFields(OdDbObject& object) {
     throw;
   }
   object.snapshotStep_ = serial_;
-  // Read back, and saved again for redo.
-  reserveToTakeBack(2 * (saved.filer.bytes().size() - offset) + kMemoryPerRecord);
+  // Read back into the object, which may have to grow for them.
+  reserveToTakeBack(saved.filer.bytes().size() - offset + kMemoryPerRecord);
 }
 
+// Undo and redo save the fields that they read over, for the step that takes them back in turn.
 std::size_t OdDbUndoLog::memoryToTakeBack(const Step& step) {
   std::size_t bytes = step.changes.size() * kMemoryPerRecord;
   if (!step.records) return bytes;
@@ -473,11 +474,16 @@ OdDbUndoLog::Step OdDbUndoLog::takeBack(Step& step, bool tellReactors) {
     OdArray<SavedFields> beforeHandlers = handled->fields;
     moveOnto(records.fields, beforeHandlers);
   }
-  if (!records.fields.empty()) {
+  // Redo needs the fields that are read over; a rollback, which keeps no record, does not.
+  const bool forRedo = tellReactors;
+  if (!records.fields.empty() && forRedo) {
     open_.back().more().fields.push_back(SavedFields::withRoomFor(records.fields, serial_));
   }
-  std::for_each(records.fields.rbegin(), records.fields.rend(),
-                [&](SavedFields& saved) { saved.readBack(opened); });
+  {
+    const ScopedValue unrecorded(readingBackUnrecorded_, !forRedo);
+    std::for_each(records.fields.rbegin(), records.fields.rend(),
+                  [&](SavedFields& saved) { saved.readBack(opened); });
+  }
   for (OdDbObjectPtr& object : opened) object.reset();
 
   std::for_each(records.states.rbegin(), records.states.rend(),

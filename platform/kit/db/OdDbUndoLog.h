@@ -81,6 +81,8 @@ class OdDbUndoLog {
   // The first slot of the database that the outermost transaction may fill.
   std::size_t firstNewSlot_ = 0;
   bool undoing_ = false;
+  // While a rollback reads fields back: nothing takes it back, so no snapshot is due.
+  bool readingBackUnrecorded_ = false;
   std::exception_ptr handlerError_;
 
   // Memory held while a transaction is open, and let go just before it is taken back, so that taking a
