@@ -173,9 +173,6 @@ TEST_P(CommandSweep, IsDoneOrTakenBackWholeUnderAnyLimit) {
             }),
             "");
   const std::string beforeUndone = fileContents(path("before-undone"));
-  std::size_t needed = 0;
-  States expected;
-  std::string unlimitedErrors;
   const std::string measured = inChild([&] {
     std::size_t peak = 0;
     if (const std::string errors = runCommand(std::nullopt, &peak); !errors.empty())
@@ -188,9 +185,9 @@ TEST_P(CommandSweep, IsDoneOrTakenBackWholeUnderAnyLimit) {
     return std::to_string(peak);
   });
   ASSERT_THAT(measured, MatchesRegex("[0-9]+"));
-  needed = std::stoull(measured);
-  expected = {fileContents(path("done")), fileContents(path("undone")), fileContents(path("redone")),
-              fileContents(path("file"))};
+  const std::size_t needed = std::stoull(measured);
+  const States expected{fileContents(path("done")), fileContents(path("undone")),
+                        fileContents(path("redone")), fileContents(path("file"))};
 
   const std::string outOfMemory = "not enough memory for " +
                                   GetParam().command.substr(0, GetParam().command.find(' ')) +
@@ -202,17 +199,15 @@ TEST_P(CommandSweep, IsDoneOrTakenBackWholeUnderAnyLimit) {
   int refused = 0;
   for (const std::size_t limit : limitsUpTo(needed)) {
     const std::string report = inChild([&]() -> std::string {
-      // Out of the way of the limit, as a terminal's is.
+      // What the child's test framework prints is none of the parent's.
       if (!freopen("/dev/null", "w", stdout)) return "no output";
       const std::string errors = runCommand(limit);
       if (errors.empty()) {
         const States states = follow();
-        if (states.done != expected.done || states.undone != expected.undone ||
-            states.redone != expected.redone || states.file != expected.file) {
-          return "done, but not as without a limit" + std::to_string(states.done != expected.done) +
-                 std::to_string(states.undone != expected.undone) +
-                 std::to_string(states.redone != expected.redone) +
-                 std::to_string(states.file != expected.file);
+        if (states.done != expected.done) return "done, but not as without a limit";
+        if (states.file != expected.file) return "done, but its file is not as without a limit";
+        if (states.undone != expected.undone || states.redone != expected.redone) {
+          return "done, but its history is not as without a limit";
         }
         return "";
       }
