@@ -222,6 +222,15 @@ void Console::reportError(std::wstring_view what) {
 
 bool Console::inputHasEnded() const { return source_ && !source_->stream.good(); }
 
+void Console::reportLackOfMemory() {
+  line_ = macro_ = {};
+  if (cancelling_) return;
+  endLine();
+  flush();
+  errors_ << "error: not enough memory, not even to say which command it took back\n" << std::flush;
+  if (source_ && !source_->terminal) failed_ = cancelling_ = true;
+}
+
 void Console::setSource(const InputSource* source) {
   endCommand();
   flush();

@@ -44,6 +44,8 @@ class Console {
 
   // Prints the error line and skips the rest of the input line. A script has one such line to a command.
   void reportError(std::wstring_view what);
+  // As reportError, where memory is so short that the line cannot be made; it takes none.
+  void reportLackOfMemory();
   bool isTerminal() const { return source_ && source_->terminal; }
   // Whether the last reading met the end of the input, which at a terminal reading on may take back.
   bool inputHasEnded() const;

@@ -54,12 +54,24 @@ Host::~Host() {
 bool Host::run(const InputSource& source) {
   console_.setSource(&source);
   const ScopeExit detach([&] { console_.setSource(nullptr); });
-  for (quitting_ = false; !quitting_; finishCommand()) {
-    if (std::optional<OdString> posted = takePostedCommand()) console_.insertMacro(std::move(*posted));
-    // Ctrl-D at a terminal asks before losing changes, as QUIT does.
-    const std::optional<OdString> name = console_.askCommand(commandPrompt(), L"QUIT");
-    if (!name) break;
-    dispatch(*name);
+  // Reading may run out of memory too, and then the drawing is as the last command left it. Input that cannot
+  // be read at all ends the run, as its end would.
+  constexpr int kMostFailedReads = 100;
+  int failedReads = 0;
+  for (quitting_ = false; !quitting_ && failedReads < kMostFailedReads; finishCommand()) {
+    bool ended = false;
+    ++failedReads;
+    reportingExceptions(
+        [&] {
+          if (std::optional<OdString> posted = takePostedCommand()) console_.insertMacro(std::move(*posted));
+          // Ctrl-D at a terminal asks before losing changes, as QUIT does.
+          const std::optional<OdString> name = console_.askCommand(commandPrompt(), L"QUIT");
+          failedReads = 0;
+          if (!name) return void(ended = true);
+          dispatch(*name);
+        },
+        [] { return OdString(L"not enough memory to read the next command"); });
+    if (ended) break;
   }
   // A script may leave its changes; a user who has not said so would lose them unawares.
   if (console_.isTerminal() && console_.inputHasEnded() && hasUnsavedChanges()) {
@@ -109,8 +121,10 @@ void Host::execute(const OdString& name, CommandKind kind, UndoStep undo, const 
         transaction.commit(
             keptUnchanged ? OdDbTransaction::Unchanged::kKept : OdDbTransaction::Unchanged::kDropped, name);
       },
-      formatText(L"not enough memory for %s: it was taken back, and nothing it did is kept",
-                 name.empty() ? OdString(L"the command") : name));
+      [&] {
+        return formatText(L"not enough memory for %s: it was taken back, and nothing it did is kept",
+                          name.empty() ? OdString(L"the command") : name);
+      });
 }
 
 std::optional<OdString> Host::ask(std::wstring_view prompt) {
@@ -120,31 +134,45 @@ std::optional<OdString> Host::ask(std::wstring_view prompt) {
   return answer;
 }
 
-void Host::reportingExceptions(const std::function<void()>& work, std::wstring_view outOfMemory) {
+template <class Work, class Text>
+void Host::reportingExceptions(Work&& work, Text&& outOfMemory) {
   try {
     work();
-  } catch (const Cancelled&) {
-    // The user knows.
-  } catch (const OdUserBreak&) {
-    console_.dropRestOfLine();
-    console_.printLine(L"*Cancel*");
-  } catch (const std::bad_alloc&) {
-    console_.reportError(outOfMemory);
-  } catch (const OdError& error) {
-    // Whole, though it may name a path that holds a NUL, where its what() would end.
-    console_.reportError(error.description());
-  } catch (const std::exception& error) {
-    console_.reportError(fromUtf8(error.what()));
   } catch (...) {
-    console_.reportError(L"the command failed");
+    // Telling of it takes memory too.
+    try {
+      try {
+        throw;
+      } catch (const Cancelled&) {
+        // The user knows.
+      } catch (const OdUserBreak&) {
+        console_.dropRestOfLine();
+        console_.printLine(L"*Cancel*");
+      } catch (const std::bad_alloc&) {
+        console_.reportError(outOfMemory());
+      } catch (const OdError& error) {
+        // Whole, though it may name a path that holds a NUL, where its what() would end.
+        console_.reportError(error.description());
+      } catch (const std::exception& error) {
+        console_.reportError(fromUtf8(error.what()));
+      } catch (...) {
+        console_.reportError(L"the command failed");
+      }
+    } catch (const std::bad_alloc&) {
+      console_.reportLackOfMemory();
+    }
   }
 }
 
 void Host::finishCommand() {
-  reportingExceptions([] { userInterface().runPostedCalls(); }, L"not enough memory to finish the command");
-  reportPalettes();
-  // A command that it has posted takes the rest of the line.
-  if (!hasPostedCommand()) console_.refuseRestOfLine();
+  reportingExceptions(
+      [&] {
+        userInterface().runPostedCalls();
+        reportPalettes();
+        // A command that it has posted takes the rest of the line.
+        if (!hasPostedCommand()) console_.refuseRestOfLine();
+      },
+      [] { return OdString(L"not enough memory to finish the command"); });
   if (console_.endCommand()) return;
   while (takePostedCommand()) continue;
 }

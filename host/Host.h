@@ -65,8 +65,10 @@ class Host : private UserConsole {
 
   void dispatch(const OdString& typed);
   void execute(const OdString& name, CommandKind kind, UndoStep undo, const std::function<void()>& body);
-  // What the work throws is an error line; running out of memory is told by that text.
-  void reportingExceptions(const std::function<void()>& work, std::wstring_view outOfMemory);
+  // What the work throws is an error line; running out of memory is told by the text that `outOfMemory`
+  // makes. Neither takes memory before the work runs.
+  template <class Work, class Text>
+  void reportingExceptions(Work&& work, Text&& outOfMemory);
   void finishCommand();
   void reportPalettes();
   void closeDrawing();

@@ -47,6 +47,8 @@ ExitStatus run(const host::InputSource& source) {
     if (!host::Host(std::cout, std::cerr).run(source)) return kFailure;
     if (std::cout.flush()) return kSuccess;
     std::cerr << "error: cannot write the output\n";
+  } catch (const std::bad_alloc&) {
+    std::cerr << "error: not enough memory to go on\n";
   } catch (const std::exception& error) {
     std::cerr << "error: " << error.what() << '\n';
   }

@@ -5,6 +5,7 @@
 #include "kit/db/OdDbDictionary.h"
 #include "kit/db/entities/EntityClasses.h"
 #include "kit/dynblock/DynamicBlockClasses.h"
+#include "kit/io/DxfWriter.h"
 
 Kit::Kit() {
   classes_.add<OdRxObject>(L"OdRxObject");
@@ -24,4 +25,6 @@ Kit::Kit() {
   classes_.add<OdDbEntity, OdDbObject>(L"OdDbEntity");
   addEntityClasses(classes_);
   addDynamicBlockClasses(classes_);
+  // While memory allows.
+  keepCodePageConverterLoaded();
 }

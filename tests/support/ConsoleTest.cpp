@@ -49,6 +49,15 @@ struct ConsoleTest::Console {
     lastOutput = take(output);
     return take(errors);
   }
+  // As a terminal's, the output and errors then take no memory as they are written, up to so many bytes.
+  void makeRoomForText() {
+    constexpr std::size_t kRoom = 1 << 20;
+    for (std::ostringstream* stream : {&output, &errors}) {
+      std::string room;
+      room.reserve(kRoom);
+      stream->str(std::move(room));
+    }
+  }
 
   std::ostringstream output;
   std::ostringstream errors;
@@ -87,6 +96,16 @@ std::string ConsoleTest::runFailing(std::string_view script) {
   std::string errors = console_->run(script, true);
   if (errors.empty()) ADD_FAILURE() << "no error in:\n" << script;
   return errors;
+}
+
+std::string ConsoleTest::runFailingWithin(std::string_view script,
+                                          const std::function<void(const std::function<void()>&)>& within) {
+  std::istringstream input{std::string(script)};
+  const host::InputSource source{input, L"script", false, true};
+  console_->makeRoomForText();
+  within([&] { console_->host.run(source); });
+  console_->lastOutput = take(console_->output);
+  return take(console_->errors);
 }
 
 std::string ConsoleTest::runAsCommand(const std::function<void()>& body, std::string_view answers) {

@@ -26,7 +26,11 @@ class ConsoleTest : public testing::Test {
   std::string run(std::string_view first, const std::function<void()>& between, std::string_view rest);
   // Runs as with --keep-going and gives the error lines, of which there must be some.
   std::string runFailing(std::string_view script);
-  // What the last of these two printed on standard output.
+  // As runFailing, without requiring errors, where `within` calls the host's run that it is given: so that
+  // what it arranges around that run, such as a limit of memory, binds the host alone.
+  std::string runFailingWithin(std::string_view script,
+                               const std::function<void(const std::function<void()>&)>& within);
+  // What the last of these printed on standard output.
   const std::string& lastOutput() const;
 
   // The current drawing; NEW and OPEN replace it.

@@ -64,6 +64,8 @@ OdDbObjectId OdDbBlockTableRecord::appendOdDbEntity(OdDbEntity& entity) {
   if (!database()) throw OdError(eNoDatabase);
   // Undo erases the entity and leaves it listed, so a long list is not saved for each append.
   assertWriteEnabledWithoutSnapshot();
+  // Room first, so that the entity is listed whenever it is in the database.
+  if (entityIds_.size() == entityIds_.capacity()) entityIds_.reserve(2 * entityIds_.size() + 1);
   entityIds_.push_back(database()->adopt(entity, objectId()));
   database()->announce(entity);
   return entity.objectId();
@@ -82,12 +84,14 @@ OdDbObjectIdArray OdDbBlockTableRecord::entityIdsInDrawOrder() const {
 // The block comes to own what it lists, so undo needs no record for each entity that changes hands.
 void OdDbBlockTableRecord::replaceEntityIds(OdDbObjectIdArray ids) {
   assertWriteEnabledWithoutSnapshot();
-  for (const OdDbObjectId id : ids) OdDbDatabase::slotOf(id)->object->ownerId_ = objectId();
-  ++listRevision_;
-  database()->undoLog().recordChange([this, former = std::exchange(entityIds_, std::move(ids))]() mutable {
+  // Recorded first, so that a lack of memory leaves the list as it was.
+  database()->undoLog().recordChange([this, former = entityIds_]() mutable {
     const OdDbObjectPtr open = forceOpen();
     replaceEntityIds(std::move(former));
   });
+  for (const OdDbObjectId id : ids) OdDbDatabase::slotOf(id)->object->ownerId_ = objectId();
+  ++listRevision_;
+  entityIds_ = std::move(ids);
 }
 
 void OdDbBlockTableRecord::assumeOwnershipOf(const OdDbObjectIdArray& ids) {

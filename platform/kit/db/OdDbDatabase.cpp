@@ -108,6 +108,10 @@ void OdDbDatabase::exchangeSlots(OdDbObjectId first, OdDbObjectId second) {
 OdDbObjectId OdDbDatabase::adopt(OdDbObject& object, OdDbObjectId ownerId, OdDbHandle handle) {
   if (object.isDBResident()) throw OdError(eAlreadyInDatabase);
   if (handle == 0) handle = slots_.empty() ? 1 : slots_.back().handle + 1;
+  // All the room first, so that the object is in the tables whole or not at all.
+  if (slots_.size() == slots_.capacity()) slots_.reserve(slots_.size() * 2 + 1);
+  erasedSlots_.reserve(slots_.capacity());
+  undoLog_->makeRoomForAppend();
   object.id_ = OdDbObjectId(std::uint64_t{serial_} << kSlotBits | slots_.size());
   slots_.push_back({OdDbObjectPtr(&object), handle});
   // Nothing erases an object that is in no database, so its slot starts live.
@@ -150,13 +154,8 @@ void OdDbDatabase::announce(OdDbObject& appended) {
   });
 }
 
-void OdDbDatabase::notify(const std::function<void()>& tell) {
-  const OdDbLayerLockOverride unlocked(*this);
-  try {
-    tell();
-  } catch (...) {
-    if (!undoLog_->handlerError_) undoLog_->handlerError_ = std::current_exception();
-  }
+void OdDbDatabase::keepHandlerError() noexcept {
+  if (!undoLog_->handlerError_) undoLog_->handlerError_ = std::current_exception();
 }
 
 OdDbObjectId OdDbDatabase::addOdDbObject(OdDbObject& object, OdDbObjectId ownerId) {
@@ -259,10 +258,10 @@ OdResult OdDbDatabase::setSysVar(std::wstring_view name, const OdResBuf& value) 
 
 void OdDbDatabase::storeSysVar(int index, const OdResBuf& value) {
   if (header_[index] == value) return;
-  const OdResBuf former = std::exchange(header_[index], value);
   if (!OdGiDrawable::isDrawing()) {
-    undoLog_->recordChange([this, index, former] { storeSysVar(index, former); });
+    undoLog_->recordChange([this, index, former = header_[index]] { storeSysVar(index, former); });
   }
+  header_[index] = value;
   notify([this, index] {
     const OdString name = headerVariables()[index].name;
     reactors_.notify([&](OdDbDatabaseReactor& reactor) { reactor.headerSysVarChanged(*this, name); });

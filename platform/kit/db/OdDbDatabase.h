@@ -143,8 +143,11 @@ class OdDbDatabase : public OdRxObject {
   // anybody. Their ids then name no object, and are never given again.
   void discardErasedFrom(std::size_t firstSlot);
   void announce(OdDbObject& appended);
-  // Runs reactors: layer locks do not bind them, and an exception is kept for the transaction.
-  void notify(const std::function<void()>& tell);
+  // Runs reactors: layer locks do not bind them, and an exception is kept for the transaction. It takes no
+  // memory of its own, so that undo can tell of what it does.
+  template <class Tell>
+  void notify(Tell&& tell);
+  void keepHandlerError() noexcept;
   void storeSysVar(int index, const OdResBuf& value);
 
   std::uint32_t serial_;
@@ -172,3 +175,13 @@ class [[nodiscard]] OdDbLayerLockOverride {
  private:
   OdDbDatabase& database_;
 };
+
+template <class Tell>
+void OdDbDatabase::notify(Tell&& tell) {
+  const OdDbLayerLockOverride unlocked(*this);
+  try {
+    tell();
+  } catch (...) {
+    keepHandlerError();
+  }
+}

@@ -59,6 +59,8 @@ class OdDbDwgFiler {
 
   const std::string& bytes() const { return bytes_; }
   std::string takeBytes() { return std::exchange(bytes_, {}); }
+  // Drops what was written from that place on.
+  void truncate(std::size_t size) { bytes_.resize(std::min(size, bytes_.size())); }
   std::size_t tell() const { return position_; }
   void seek(std::size_t position) { position_ = position; }
   bool atEnd() const { return position_ >= bytes_.size(); }

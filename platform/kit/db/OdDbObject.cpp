@@ -262,9 +262,9 @@ void OdDbObject::erase(bool erasing) {
   if (!isDBResident()) throw OdError(eNoDatabase);
   if (isErased() == erasing) return;
   if (!openForWrite_) throw OdError(eNotOpenForWrite);
-  OdDbDatabase::setErasedSlot(id_, erasing);
   OdDbDatabase& database = *this->database();
   database.undoLog().recordErase(*this, erasing);
+  OdDbDatabase::setErasedSlot(id_, erasing);
   database.notify([&] {
     notifyReactors([&](OdDbObjectReactor& reactor) { reactor.erased(*this, erasing); });
     database.reactors_.notify([&](auto& reactor) { reactor.objectErased(database, *this, erasing); });
@@ -277,16 +277,16 @@ void OdDbObject::setOwnerId(OdDbObjectId owner) {
 }
 
 void OdDbObject::changeOwner(OdDbObjectId owner) {
-  const OdDbObjectId former = std::exchange(ownerId_, owner);
-  if (isDBResident() && former != owner) {
-    database()->undoLog().recordChange([this, former] { changeOwner(former); });
+  if (isDBResident() && ownerId_ != owner) {
+    database()->undoLog().recordChange([this, former = ownerId_] { changeOwner(former); });
   }
+  ownerId_ = owner;
 }
 
 void OdDbObject::changeXData(CompactBytes packed) {
   if (packed == packedXData_) return;
-  CompactBytes former = std::exchange(packedXData_, std::move(packed));
-  if (isDBResident()) database()->undoLog().recordXData(*this, std::move(former));
+  if (!isDBResident()) return void(packedXData_ = std::move(packed));
+  database()->undoLog().replaceXData(*this, packedXData_, std::move(packed));
 }
 
 void OdDbObject::swapIdWith(OdDbObjectId otherId) {
@@ -299,6 +299,8 @@ void OdDbObject::swapIdWith(OdDbObjectId otherId) {
 }
 
 void OdDbObject::exchangeIds(OdDbObject& other) {
+  // Recorded first: the exchange back also mends one that ran out of memory halfway.
+  database()->undoLog().recordChange([this, &other] { exchangeIds(other); });
   OdDbDatabase::exchangeSlots(id_, other.id_);
   std::swap(id_, other.id_);
   std::swap(ownerId_, other.ownerId_);
@@ -311,7 +313,6 @@ void OdDbObject::exchangeIds(OdDbObject& other) {
       if (OdDbObject* const owned = id.object()) owned->ownerId_ = owner->id_;
     }
   }
-  database()->undoLog().recordChange([this, &other] { exchangeIds(other); });
 }
 
 OdResBufList OdDbObject::xData(std::wstring_view appName) const {

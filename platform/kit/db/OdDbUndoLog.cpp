@@ -8,11 +8,31 @@
 
 namespace {
 
+// Takes no memory where the target has room for the source.
 template <class Item>
 void moveOnto(OdArray<Item>& target, OdArray<Item>& source) {
   if (target.empty()) return target.swap(source);
   target.insert(target.end(), std::move_iterator(source.begin()), std::move_iterator(source.end()));
 }
+
+// Room for so many more items, growing as push_back does.
+template <class Item>
+void makeRoom(OdArray<Item>& items, std::size_t more = 1) {
+  if (items.size() + more > items.capacity())
+    items.reserve(std::max(items.size() + more, 2 * items.capacity()));
+}
+
+// What taking a step back may allocate for each of its records, besides the bytes that a record holds: the
+// record of the reverse step, and the handles and closures on the way.
+constexpr std::size_t kMemoryPerRecord = 32;
+constexpr std::size_t kMemoryPerAction = 256;
+constexpr std::size_t kMemoryPerState = 4096;
+// What the reactors and the restorers of outside state may take, whatever the step: so much, and so much
+// more for each object of the drawing, of which they may copy lists.
+constexpr std::size_t kMemoryForHandlers = 1 << 20;
+constexpr std::size_t kHandlerMemoryPerObject = 32;
+// The reserve is held in pieces of this size, large enough to go back to the system when they are let go.
+constexpr std::size_t kReservePiece = 256 << 10;
 
 }  // namespace
 
@@ -146,7 +166,18 @@ struct OdDbUndoLog::Step {
     }
   }
 
-  // Takes over the records of a step that became part of this one.
+  // Room for the records of a step that is to become part of this one, so that absorbing it takes no memory.
+  void makeRoomFor(const Step& inner) {
+    makeRoom(changes, inner.changes.size());
+    if (!inner.records) return;
+    Records& own = more();
+    makeRoom(own.actions, inner.records->actions.size());
+    makeRoom(own.xData, inner.records->xData.size());
+    makeRoom(own.fields, inner.records->fields.size());
+    makeRoom(own.states, inner.records->states.size());
+  }
+
+  // Takes over the records of a step that became part of this one; makeRoomFor came first.
   void absorb(Step& inner) {
     const auto firstAction = static_cast<std::uint32_t>(records ? records->actions.size() : 0);
     const auto firstXData = static_cast<std::uint32_t>(records ? records->xData.size() : 0);
@@ -206,27 +237,41 @@ void OdDbUndoLog::recordState(StateCapture capture) {
   if (open_.empty()) return;
   Action restore = capture();
   open_.back().more().states.push_back({std::move(capture), std::move(restore)});
+  reserveToTakeBack(kMemoryPerState);
 }
 
 void OdDbUndoLog::recordChange(Action reverse) {
   if (open_.empty()) return;
   Step& step = open_.back();
   OdArray<Action>& actions = step.more().actions;
+  makeRoom(step.changes);
+  makeRoom(actions);
   step.changes.push_back({nullptr, Step::Change::kAction, static_cast<std::uint32_t>(actions.size())});
   actions.push_back(std::move(reverse));
+  reserveToTakeBack(kMemoryPerAction);
 }
 
 void OdDbUndoLog::recordErase(OdDbObject& object, bool erasing) {
   if (open_.empty()) return;
   open_.back().changes.push_back({&object, erasing ? Step::Change::kErase : Step::Change::kUnerase, 0});
+  reserveToTakeBack(kMemoryPerRecord);
 }
 
-void OdDbUndoLog::recordXData(OdDbObject& object, CompactBytes former) {
-  if (open_.empty() || isNewIn(open_.back(), object)) return;
+void OdDbUndoLog::replaceXData(OdDbObject& object, CompactBytes& field, CompactBytes packed) {
+  if (open_.empty() || isNewIn(open_.back(), object)) return void(field = std::move(packed));
   Step& step = open_.back();
   OdArray<CompactBytes>& xData = step.more().xData;
+  makeRoom(step.changes);
+  makeRoom(xData);
+  reserveToTakeBack(field.size() + kMemoryPerRecord);
   step.changes.push_back({&object, Step::Change::kXData, static_cast<std::uint32_t>(xData.size())});
-  xData.push_back(std::move(former));
+  xData.push_back(std::exchange(field, std::move(packed)));
+}
+
+void OdDbUndoLog::makeRoomForAppend() {
+  if (open_.empty()) return;
+  makeRoom(open_.back().changes);
+  reserveToTakeBack(kMemoryPerRecord);
 }
 
 // Taking the append back erases the object, whatever its fields are by then, and redo only unerases it. So an
@@ -237,64 +282,170 @@ void OdDbUndoLog::recordAppend(OdDbObject& object) {
 }
 
 void OdDbUndoLog::saveFields(OdDbObject& object) {
-  if (open_.empty() || isNewIn(open_.back(), object)) return;
-  if (std::exchange(object.snapshotStep_, serial_) == serial_) return;
+  if (open_.empty() || isNewIn(open_.back(), object) || readingBackUnrecorded_) return;
+  if (object.snapshotStep_ == serial_) return;
   OdArray<SavedFields>& fields = open_.back().more().fields;
   if (fields.empty() || fields.back().serial != serial_) fields.push_back({.serial = serial_});
   SavedFields& saved = fields.back();
-  saved.entries.push_back({&object, saved.filer.bytes().size()});
-  object.dwgOutFields(saved.filer);
+  const std::size_t offset = saved.filer.bytes().size();
+  saved.entries.push_back({&object, offset});
+  try {
+    object.dwgOutFields(saved.filer);
+  } catch (...) {
+    // No snapshot rather than part of one.
+    saved.entries.pop_back();
+    saved.filer.truncate(offset);
+    throw;
+  }
+  object.snapshotStep_ = serial_;
+  // Read back into the object, which may have to grow for them.
+  reserveToTakeBack(saved.filer.bytes().size() - offset + kMemoryPerRecord);
+}
+
+// Undo and redo save the fields that they read over, for the step that takes them back in turn.
+std::size_t OdDbUndoLog::memoryToTakeBack(const Step& step) {
+  std::size_t bytes = step.changes.size() * kMemoryPerRecord;
+  if (!step.records) return bytes;
+  const Step::Records& records = *step.records;
+  for (const CompactBytes& xData : records.xData) bytes += xData.size();
+  for (const SavedFields& saved : records.fields) {
+    bytes += 2 * saved.filer.bytes().size() + saved.entries.size() * kMemoryPerRecord;
+  }
+  return bytes + records.actions.size() * kMemoryPerAction + records.states.size() * kMemoryPerState;
+}
+
+std::size_t OdDbUndoLog::memoryForHandlers() const {
+  return kMemoryForHandlers + database_.slots_.size() * kHandlerMemoryPerObject;
+}
+
+// What the step that is taken back records needs no reserve: no transaction takes it back.
+void OdDbUndoLog::reserveToTakeBack(std::size_t bytes) {
+  if (undoing_) return;
+  openNeed_ += bytes;
+  reserve_.holdAtLeast(memoryForHandlers() + openNeed_);
+}
+
+void OdDbUndoLog::Reserve::holdAtLeast(std::size_t bytes) {
+  while (held_ < bytes) {
+    makeRoom(chunks_);
+    chunks_.push_back(std::make_unique_for_overwrite<char[]>(kReservePiece));
+    held_ += kReservePiece;
+  }
+}
+
+void OdDbUndoLog::Reserve::releaseDownTo(std::size_t bytes) noexcept {
+  while (!chunks_.empty() && held_ >= bytes + kReservePiece) {
+    chunks_.pop_back();
+    held_ -= kReservePiece;
+  }
 }
 
 void OdDbUndoLog::begin() {
+  if (open_.empty() && !undoing_) {
+    openNeed_ = 0;
+    reserve_.holdAtLeast(memoryForHandlers());
+  }
+  makeRoom(open_, 2);
   if (open_.empty()) firstNewSlot_ = database_.slots_.size();
   open_.push_back({.revision = ++serial_});
 }
 
-OdDbUndoLog::Step OdDbUndoLog::end() {
+OdDbUndoLog::Step OdDbUndoLog::end() noexcept {
   ++serial_;
   Step step = std::move(open_.back());
   open_.pop_back();
   return step;
 }
 
+// All that may take memory is done while the step is still open, so that a failure leaves it to the rollback.
 void OdDbUndoLog::commit(bool keepUnchanged, OdString name) {
-  Step step = end();
-  if (!open_.empty()) {
-    Step& outer = open_.back();
-    if (step.records) {
-      OdArray<SavedFields>& fields = step.records->fields;
+  if (open_.size() > 1) {
+    Step& inner = open_.back();
+    Step& outer = open_[open_.size() - 2];
+    if (inner.records) {
+      OdArray<SavedFields>& fields = inner.records->fields;
       for (SavedFields& saved : fields) {
         saved.dropFieldsOf([&](const OdDbObject& object) { return isNewIn(outer, object); });
       }
       std::erase_if(fields, [](const SavedFields& saved) { return saved.entries.empty(); });
     }
-    outer.absorb(step);
-  } else if (const bool changed = step.changesDrawing(); changed || keepUnchanged) {
-    if (!changed) step.keepAsUnchanged(revision());
-    step.name = std::move(name);
-    step.shrinkToFit();
-    done_.push_back(std::move(step));
-    undone_.clear();
+    outer.makeRoomFor(inner);
+    Step step = end();
+    return outer.absorb(step);
+  }
+  const bool changed = open_.back().changesDrawing();
+  const bool kept = changed || keepUnchanged;
+  if (kept) makeRoom(done_);
+  Step step = end();
+  reserve_.release();
+  if (!kept) return;
+  if (!changed) step.keepAsUnchanged(revision());
+  step.name = std::move(name);
+  step.shrinkToFit();
+  done_.push_back(std::move(step));
+  undone_.clear();
+}
+
+void OdDbUndoLog::rollBack() noexcept {
+  const std::size_t firstNewSlot = firstNewSlot_;
+  Step step = end();
+  reserve_.release();
+  takeBackAll(step);
+  handlerError_ = nullptr;
+  if (!open_.empty()) {
+    // The outer transaction must still be able to be taken back, or fail at its next change.
+    try {
+      reserve_.holdAtLeast(memoryForHandlers() + openNeed_);
+    } catch (const std::bad_alloc&) {
+    }
+    return;
+  }
+  // What the outermost transaction made goes at once, rather than with the drawing: no step holds it. Lacking
+  // the memory for that, it stays, erased.
+  try {
+    database_.discardErasedFrom(firstNewSlot);
+  } catch (const std::bad_alloc&) {
   }
 }
 
-void OdDbUndoLog::rollBack() {
-  const std::size_t firstNewSlot = firstNewSlot_;
-  Step step = end();
-  takeBack(step);
-  handlerError_ = nullptr;
-  // What the outermost transaction made goes at once, rather than with the drawing: no step holds it.
-  if (open_.empty()) database_.discardErasedFrom(firstNewSlot);
+void OdDbUndoLog::takeBackAll(Step& step) noexcept {
+  const std::size_t depth = open_.size();
+  try {
+    takeBack(step);
+  } catch (...) {
+    while (open_.size() > depth) end();
+  }
 }
 
+// All that it needs is held first, so that a step that cannot be taken back stays where it is.
 const OdString* OdDbUndoLog::play(OdArray<Step>& from, OdArray<Step>& to) {
   if (from.empty()) return nullptr;
-  Step step = std::move(from.back());
+  Step& step = from.back();
+  step.more();
+  const std::size_t needed = memoryForHandlers() + memoryToTakeBack(step);
+  // As much again to put it back, should it fail halfway all the same.
+  reserve_.holdAtLeast(2 * needed);
+  makeRoom(to);
+  makeRoom(open_, 2);
+  const std::size_t formerFields = step.records->fields.size();
+  reserve_.releaseDownTo(needed);
+  Step reversed;
+  try {
+    reversed = takeBack(step, true);
+  } catch (...) {
+    reserve_.release();
+    Step partial = end();
+    takeBackAll(partial);
+    OdArray<SavedFields>& fields = step.records->fields;
+    fields.erase(fields.begin() + static_cast<std::ptrdiff_t>(formerFields), fields.end());
+    handlerError_ = nullptr;
+    throw;
+  }
+  reserve_.release();
+  reversed.revision = step.revision;
+  reversed.name = std::move(step.name);
   from.pop_back();
-  to.push_back(takeBack(step, true));
-  to.back().revision = step.revision;
-  to.back().name = std::move(step.name);
+  to.push_back(std::move(reversed));
   to.back().shrinkToFit();
   throwHandlerError();
   return &to.back().name;
@@ -323,11 +474,16 @@ OdDbUndoLog::Step OdDbUndoLog::takeBack(Step& step, bool tellReactors) {
     OdArray<SavedFields> beforeHandlers = handled->fields;
     moveOnto(records.fields, beforeHandlers);
   }
-  if (!records.fields.empty()) {
+  // Redo needs the fields that are read over; a rollback, which keeps no record, does not.
+  const bool forRedo = tellReactors;
+  if (!records.fields.empty() && forRedo) {
     open_.back().more().fields.push_back(SavedFields::withRoomFor(records.fields, serial_));
   }
-  std::for_each(records.fields.rbegin(), records.fields.rend(),
-                [&](SavedFields& saved) { saved.readBack(opened); });
+  {
+    const ScopedValue unrecorded(readingBackUnrecorded_, !forRedo);
+    std::for_each(records.fields.rbegin(), records.fields.rend(),
+                  [&](SavedFields& saved) { saved.readBack(opened); });
+  }
   for (OdDbObjectPtr& object : opened) object.reset();
 
   std::for_each(records.states.rbegin(), records.states.rend(),
@@ -352,5 +508,6 @@ OdDbTransaction::~OdDbTransaction() {
 
 void OdDbTransaction::commit(Unchanged unchanged, OdString name) {
   log_->throwHandlerError();
-  std::exchange(log_, nullptr)->commit(unchanged == Unchanged::kKept, std::move(name));
+  log_->commit(unchanged == Unchanged::kKept, std::move(name));
+  log_ = nullptr;
 }

@@ -48,19 +48,29 @@ class OdDbUndoLog {
   struct Step;
 
   void begin();
-  Step end();
+  Step end() noexcept;
   void commit(bool keepUnchanged, OdString name);
-  void rollBack();
+  void rollBack() noexcept;
   // Whether the step, or one that became part of it, appended the object.
   static bool isNewIn(const Step& step, const OdDbObject& object);
   void saveFields(OdDbObject& object);
   void recordAppend(OdDbObject& object);
   void recordErase(OdDbObject& object, bool erasing);
-  // Extended data, which the snapshots of the fields leave out.
-  void recordXData(OdDbObject& object, CompactBytes former);
+  // Extended data, which the snapshots of the fields leave out: sets the field and records what it held.
+  void replaceXData(OdDbObject& object, CompactBytes& field, CompactBytes packed);
+  // Room for the record of an append, which then takes no memory.
+  void makeRoomForAppend();
   const OdString* play(OdArray<Step>& from, OdArray<Step>& to);
   Step takeBack(Step& step, bool tellReactors = false);
+  // Takes back what a transaction did; lacking memory it does what it can, and throws nothing.
+  void takeBackAll(Step& step) noexcept;
   void throwHandlerError();
+  // What taking the step back may allocate, the reverse step that it records included.
+  static std::size_t memoryToTakeBack(const Step& step);
+  // The memory that the reactors and state restorers may take during any step taken back.
+  std::size_t memoryForHandlers() const;
+  // Holds so much more memory for the open step to be taken back with.
+  void reserveToTakeBack(std::size_t bytes);
 
   OdDbDatabase& database_;
   OdArray<Step> open_;  // outermost first
@@ -71,7 +81,26 @@ class OdDbUndoLog {
   // The first slot of the database that the outermost transaction may fill.
   std::size_t firstNewSlot_ = 0;
   bool undoing_ = false;
+  // While a rollback reads fields back: nothing takes it back, so no snapshot is due.
+  bool readingBackUnrecorded_ = false;
   std::exception_ptr handlerError_;
+
+  // Memory held while a transaction is open, and let go just before it is taken back, so that taking a
+  // command back never lacks memory: the transaction that cannot get it fails before it changes anything.
+  class Reserve {
+   public:
+    // Throws std::bad_alloc when the system has not so much.
+    void holdAtLeast(std::size_t bytes);
+    void releaseDownTo(std::size_t bytes) noexcept;
+    void release() noexcept { releaseDownTo(0); }
+
+   private:
+    OdArray<std::unique_ptr<char[]>> chunks_;
+    std::size_t held_ = 0;
+  };
+  Reserve reserve_;
+  // What the open outermost transaction may need to be taken back.
+  std::size_t openNeed_ = 0;
 };
 
 // Changes that stand or fall together: they are rolled back unless committed. The outermost transaction is

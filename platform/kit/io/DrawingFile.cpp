@@ -22,20 +22,44 @@ constexpr std::uint32_t kVersion = 1;
 // Leaves room for every object that is added after loading.
 constexpr OdDbHandle kLargestHandle = 1ULL << 62;
 
-std::uint32_t crc32(std::string_view bytes) {
+// Goes on with the checksum of what came before, ~0 at the start; the checksum is the complement. Eight bytes
+// at a time, by eight tables, since opening checks every byte of a drawing twice.
+std::uint32_t crc32From(std::uint32_t crc, std::string_view bytes) {
+  constexpr int kTables = 8;
   static constexpr auto kTable = [] {
     constexpr std::uint32_t kPolynomial = 0xEDB88320;
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t byte = 0; byte < table.size(); ++byte) {
-      table[byte] = byte;
-      for (int bit = 0; bit < 8; ++bit) table[byte] = table[byte] >> 1 ^ (table[byte] & 1 ? kPolynomial : 0);
+    std::array<std::array<std::uint32_t, 256>, kTables> tables{};
+    for (std::uint32_t byte = 0; byte < 256; ++byte) {
+      std::uint32_t value = byte;
+      for (int bit = 0; bit < 8; ++bit) value = value >> 1 ^ (value & 1 ? kPolynomial : 0);
+      tables[0][byte] = value;
     }
-    return table;
+    for (int table = 1; table < kTables; ++table) {
+      for (std::uint32_t byte = 0; byte < 256; ++byte) {
+        const std::uint32_t before = tables[table - 1][byte];
+        tables[table][byte] = before >> 8 ^ tables[0][before & 0xFF];
+      }
+    }
+    return tables;
   }();
-  std::uint32_t crc = ~0U;
-  for (const unsigned char byte : bytes) crc = crc >> 8 ^ kTable[(crc ^ byte) & 0xFF];
-  return ~crc;
+  const auto* next = reinterpret_cast<const unsigned char*>(bytes.data());
+  std::size_t left = bytes.size();
+  const auto word = [](const unsigned char* four) {
+    return std::uint32_t{four[0]} | std::uint32_t{four[1]} << 8 | std::uint32_t{four[2]} << 16 |
+           std::uint32_t{four[3]} << 24;
+  };
+  for (; left >= kTables; left -= kTables, next += kTables) {
+    const std::uint32_t low = word(next) ^ crc;
+    const std::uint32_t high = word(next + 4);
+    crc = kTable[7][low & 0xFF] ^ kTable[6][low >> 8 & 0xFF] ^ kTable[5][low >> 16 & 0xFF] ^
+          kTable[4][low >> 24] ^ kTable[3][high & 0xFF] ^ kTable[2][high >> 8 & 0xFF] ^
+          kTable[1][high >> 16 & 0xFF] ^ kTable[0][high >> 24];
+  }
+  for (; left > 0; --left, ++next) crc = crc >> 8 ^ kTable[0][(crc ^ *next) & 0xFF];
+  return crc;
 }
+
+std::uint32_t crc32(std::string_view bytes) { return ~crc32From(~0U, bytes); }
 
 struct ObjectEntry {
   OdDbHandle handle = 0;
@@ -117,6 +141,33 @@ void checkStartOfFile(std::string_view start, std::uint64_t fileSize) {
     file.requireRoom(*objects, sizeof(OdDbHandle) + sizeof(std::int32_t));
   }
 }
+
+// Checks the checksum of a file piece by piece, as it passes by; an empty piece ends it.
+class ChecksumScan {
+ public:
+  void setFileSize(std::uint64_t size) { size_ = size; }
+
+  void operator()(std::string_view piece) {
+    const std::uint64_t checked = size_ - std::min<std::uint64_t>(size_, sizeof stored_);
+    if (piece.empty()) return require(seen_ == size_ && ~crc_ == stored_);
+    if (seen_ < checked) {
+      const auto part = static_cast<std::size_t>(std::min<std::uint64_t>(piece.size(), checked - seen_));
+      crc_ = crc32From(crc_, piece.substr(0, part));
+      seen_ += part;
+      piece.remove_prefix(part);
+    }
+    for (const char byte : piece) {
+      if (seen_ - checked < sizeof stored_) reinterpret_cast<char*>(&stored_)[seen_ - checked] = byte;
+      ++seen_;
+    }
+  }
+
+ private:
+  std::uint64_t size_ = 0;
+  std::uint64_t seen_ = 0;
+  std::uint32_t crc_ = ~0U;
+  std::uint32_t stored_ = 0;
+};
 
 // The tables and all that they own, each owner before what it owns. `claim(id, owner)` must refuse an object
 // that it has seen, by throwing.
@@ -366,9 +417,17 @@ std::unique_ptr<OdDbDatabase> OdDbDatabase::readFile(const OdString& path) {
   };
   // More than the classes of a drawing take, so that the count of objects is seen too.
   constexpr std::size_t kStartSize = 1 << 16;
-  std::string bytes = readWholeFile(path, {kStartSize, [&](std::string_view start, std::uint64_t size) {
-                                             namingTheFile([&] { checkStartOfFile(start, size); });
-                                           }});
+  // The checksum is read twice: the file may change between the scan and the reading, which would otherwise
+  // hold all of a damaged file before finding it so.
+  ChecksumScan checksum;
+  std::string bytes =
+      readWholeFile(path, {.size = kStartSize,
+                           .check =
+                               [&](std::string_view start, std::uint64_t size) {
+                                 namingTheFile([&] { checkStartOfFile(start, size); });
+                                 checksum.setFileSize(size);
+                               },
+                           .scan = [&](std::string_view piece) { namingTheFile([&] { checksum(piece); }); }});
   return namingTheFile([&] { return fromDrawingFile(std::move(bytes)); });
 }
 

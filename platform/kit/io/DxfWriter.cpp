@@ -3,7 +3,11 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <map>
+#include <mutex>
+#include <new>
 
 #include "base/Format.h"
 #include "base/UserBreak.h"
@@ -18,8 +22,6 @@
 #include "kit/db/entities/OdDbPoint.h"
 #include "kit/db/entities/OdDbPolyline.h"
 #include "kit/gi/OdGiCollector.h"
-
-const char* dxfCodePageConverter = "GBK";
 
 namespace {
 
@@ -57,10 +59,62 @@ constexpr std::wstring_view kSolidLinetype = L"CONTINUOUS";
 // The code page of the text: GBK, which holds Chinese as well as ASCII.
 constexpr std::wstring_view kCodePage = L"ANSI_936";
 
+const iconv_t kNoConverter = reinterpret_cast<iconv_t>(std::intptr_t{-1});
+
+// One converter of each name that was ever opened, held open so that its library stays loaded.
+class LoadedConverters {
+ public:
+  static LoadedConverters& instance() {
+    static LoadedConverters loaded;
+    return loaded;
+  }
+
+  // kNoConverter where the system has no such converter; throws where it has one that cannot be opened.
+  iconv_t open(const char* name) {
+    const iconv_t converter = iconv_open(name, "WCHAR_T");
+    if (converter != kNoConverter) {
+      keep(name);
+      return converter;
+    }
+    const int error = errno;
+    if (error == ENOMEM || (error == EINVAL && isLoaded(name))) throw std::bad_alloc();
+    if (error == EINVAL) return kNoConverter;
+    throw OdError(eFileAccessError, formatText(L"cannot convert the text to its code page: %s",
+                                               fromUtf8(std::generic_category().message(error))));
+  }
+
+ private:
+  LoadedConverters() = default;
+  ~LoadedConverters() {
+    for (const auto& [name, converter] : held_) iconv_close(converter);
+  }
+
+  bool isLoaded(const char* name) {
+    const std::scoped_lock lock(mutex_);
+    return held_.contains(name);
+  }
+
+  // Lacking memory for it, the converter just opened serves alone.
+  void keep(const char* name) {
+    const std::scoped_lock lock(mutex_);
+    if (held_.contains(name)) return;
+    const iconv_t held = iconv_open(name, "WCHAR_T");
+    if (held == kNoConverter) return;
+    try {
+      held_.emplace(name, held);
+    } catch (const std::bad_alloc&) {
+      iconv_close(held);
+    }
+  }
+
+  std::mutex mutex_;
+  std::map<std::string, iconv_t, std::less<>> held_;
+};
+
 // Turns one character at a time into the bytes of the code page, where the system can.
 class CodePageEncoder {
  public:
-  CodePageEncoder() : converter_(iconv_open(dxfCodePageConverter, "WCHAR_T")) {}
+  explicit CodePageEncoder(const char* name) : converter_(LoadedConverters::instance().open(name)) {}
   CodePageEncoder(const CodePageEncoder&) = delete;
   CodePageEncoder& operator=(const CodePageEncoder&) = delete;
   ~CodePageEncoder() {
@@ -84,7 +138,6 @@ class CodePageEncoder {
   }
 
  private:
-  static inline const iconv_t kNoConverter = reinterpret_cast<iconv_t>(std::intptr_t{-1});
   static constexpr std::size_t kConversionFailed = static_cast<std::size_t>(-1);
 
   iconv_t converter_;
@@ -94,6 +147,8 @@ class CodePageEncoder {
 // line break among its bytes in the code page, so no text can break out of its line.
 class Groups {
  public:
+  explicit Groups(const char* codePageConverter) : codePage_(codePageConverter) {}
+
   void put(int code, std::wstring_view text) {
     std::string value;
     for (const wchar_t c : text) value += encoded(c);
@@ -343,13 +398,13 @@ void writeModelSpace(Groups& out, const OdDbDatabase& database) {
 
 }  // namespace
 
-std::string toDxf(const OdDbDatabase& database) {
+std::string toDxf(const OdDbDatabase& database, const char* codePageConverter) {
   static constexpr std::pair<std::wstring_view, void (*)(Groups&, const OdDbDatabase&)> kSections[] = {
       {L"HEADER", writeHeader},
       {L"TABLES", writeTables},
       {L"BLOCKS", writeBlocks},
       {L"ENTITIES", writeModelSpace}};
-  Groups out;
+  Groups out(codePageConverter);
   for (const auto& [name, writeContent] : kSections) {
     out.put(kType, L"SECTION");
     out.put(kName, name);
@@ -358,4 +413,11 @@ std::string toDxf(const OdDbDatabase& database) {
   }
   out.put(kType, L"EOF");
   return out.take();
+}
+
+void keepCodePageConverterLoaded(const char* codePageConverter) {
+  if (const iconv_t converter = LoadedConverters::instance().open(codePageConverter);
+      converter != kNoConverter) {
+    iconv_close(converter);
+  }
 }

@@ -151,23 +151,34 @@ std::string readWholeFile(const OdString& path, const FileStartCheck& startCheck
   task.check(fstat(file, &status));
   task.requireRegular(status);
 
-  std::string bytes;
-  const auto readUpTo = [&](std::size_t size) {
-    char chunk[1 << 16];
-    while (bytes.size() < size) {
+  const auto size = static_cast<std::size_t>(status.st_size);
+  char chunk[1 << 16];
+  // Gives each piece from that place up to the size, or to the end of a file that has become shorter.
+  const auto readPieces = [&](std::size_t from, std::size_t upTo, const auto& take) {
+    while (from < upTo) {
       odCheckUserBreak();
-      const ssize_t count = task.check(read(file, chunk, std::min(sizeof chunk, size - bytes.size())));
+      const ssize_t count = task.perform(FileOperation::kRead, [&] {
+        return pread(file, chunk, std::min(sizeof chunk, upTo - from), static_cast<off_t>(from));
+      });
       if (count == 0) return;
-      bytes.append(chunk, count);
+      take(std::string_view(chunk, count));
+      from += count;
     }
   };
+  std::string bytes;
+  const auto keep = [&](std::string_view piece) { bytes += piece; };
   if (startCheck.check) {
-    readUpTo(startCheck.size);
-    startCheck.check(bytes, status.st_size);
+    readPieces(0, std::min(startCheck.size, size), keep);
+    startCheck.check(bytes, size);
+  }
+  if (startCheck.scan) {
+    startCheck.scan(bytes);
+    readPieces(bytes.size(), size, startCheck.scan);
+    startCheck.scan({});
   }
   try {
-    bytes.reserve(status.st_size);
-    readUpTo(SIZE_MAX);
+    bytes.reserve(size);
+    readPieces(bytes.size(), size, keep);
   } catch (const std::bad_alloc&) {
     task.fail(L"there is not enough memory to read it");
   }

@@ -742,17 +742,19 @@ TEST_F(Database, OnlyTheAngleUnitsThatThePlatformShowsAreTakenAndAFileIsReadAsIt
   EXPECT_EQ(fromDrawingFile(radians)->sysVar<std::int16_t>(L"AUNITS"), 3);
 }
 
-// Opens each file, of a few gigabytes that cost no disk, with little memory to spare, and prints the
-// refusals. Reading any of them whole would be refused for want of memory.
-[[noreturn]] void openHugeFiles(const OdArray<std::string>& starts, const std::string& file) {
+constexpr rlim_t kSpareMemory = rlim_t{256} << 20;
+
+// Opens each file, of gigabytes or of twice the memory to spare, that cost no disk, with little memory to
+// spare, and prints the refusals. Reading any of them whole would be refused for want of memory.
+[[noreturn]] void openHugeFiles(const OdArray<std::pair<std::string, std::uintmax_t>>& starts,
+                                const std::string& file) {
   std::size_t pages = 0;
   std::ifstream("/proc/self/statm") >> pages;
-  const rlim_t spare = rlim_t{256} << 20;
-  const rlimit limit{pages * sysconf(_SC_PAGESIZE) + spare, RLIM_INFINITY};
+  const rlimit limit{pages * sysconf(_SC_PAGESIZE) + kSpareMemory, RLIM_INFINITY};
   setrlimit(RLIMIT_AS, &limit);
-  for (const std::string& start : starts) {
+  for (const auto& [start, size] : starts) {
     setFileContents(file, start);
-    std::filesystem::resize_file(file, std::uintmax_t{4} << 30);
+    std::filesystem::resize_file(file, size);
     try {
       OdDbDatabase::readFile(fromUtf8(file));
     } catch (const OdError& error) {
@@ -762,26 +764,26 @@ TEST_F(Database, OnlyTheAngleUnitsThatThePlatformShowsAreTakenAndAFileIsReadAsIt
   std::exit(EXIT_SUCCESS);
 }
 
-TEST_F(Database, AHugeFileIsRefusedByItsStartOrInWordsForWantOfMemory) {
+// A file whose start is sound is proven whole, or not, before it is held: so a damaged one is refused as
+// such, whatever its size and the memory.
+TEST_F(Database, AHugeFileIsRefusedByItsStartOrByItsChecksumBeforeItIsHeld) {
   const std::string start = toDrawingFile(db).substr(0, 12);  // signature and version
   const auto numbers = [](std::initializer_list<std::int32_t> counts) {
     return std::string(reinterpret_cast<const char*>(counts.begin()), counts.size() * sizeof(std::int32_t));
   };
   TemporaryFolder folder;
   const std::string file = folder.path("huge.kyd");
-  OdArray<std::string> starts{
-      "GIF89a",                          // another kind of file
-      start + numbers({0x7FFFFFFF}),     // classes
-      start + numbers({0, 0x7FFFFFFF}),  // no classes, objects
+  constexpr std::uintmax_t kHuge = std::uintmax_t{4} << 30;
+  const OdArray<std::pair<std::string, std::uintmax_t>> starts{
+      {"GIF89a", kHuge},                                            // another kind of file
+      {start + numbers({0x7FFFFFFF}), kHuge},                       // classes
+      {start + numbers({0, 0x7FFFFFFF}), kHuge},                    // no classes, objects
+      {start + numbers({0, 0}), std::uintmax_t{2} * kSpareMemory},  // sound, but for the checksum
   };
   const std::string refusal = "cannot open \"" + file + "\": ";
-  std::string refusals = "^" + refusal + "not a drawing file\n" + refusal + "the drawing file is damaged\n" +
-                         refusal + "the drawing file is damaged\n";
-  // The address sanitizer ends the process where an allocation fails, instead of throwing.
-#if !defined(__SANITIZE_ADDRESS__)
-  starts.push_back(start + numbers({0, 0}));
-  refusals += "cannot read \"" + file + "\": there is not enough memory to read it\n";
-#endif
+  const std::string refusals = "^" + refusal + "not a drawing file\n" + refusal +
+                               "the drawing file is damaged\n" + refusal + "the drawing file is damaged\n" +
+                               refusal + "the drawing file is damaged\n";
   EXPECT_EXIT(openHugeFiles(starts, file), testing::ExitedWithCode(EXIT_SUCCESS), refusals + "$");
 }
 

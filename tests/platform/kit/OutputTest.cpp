@@ -249,8 +249,7 @@ TEST_F(ExportTest, DxfHoldsBlocksReferencesAndVisibleGeometry) {
 TEST_F(ExportTest, DxfWithoutTheCodePageEscapesAllButAscii) {
   addTo<OdDbBlockReference>(modelSpace)->setBlockTableRecord(drawing.addBlock(L"门"));
   addTo<OdDbText>(modelSpace)->setTextString(L"é 한 a");
-  const ScopedValue<const char*> missing(dxfCodePageConverter, "NO-SUCH-CODE-PAGE");
-  const std::string groups = groupsOf(toDxf(drawing));
+  const std::string groups = groupsOf(toDxf(drawing, "NO-SUCH-CODE-PAGE"));
   EXPECT_THAT(groups, AllOf(HasSubstr("2=\\U+95E8 "), HasSubstr("1=\\U+00E9 \\U+D55C a ")));
   EXPECT_TRUE(std::all_of(groups.begin(), groups.end(), [](unsigned char c) { return c < 0x80; }));
 }
@@ -260,8 +259,7 @@ TEST_F(ExportTest, DxfWithoutTheCodePageEscapesAllButAscii) {
 TEST_F(ExportTest, DxfWritesACharacterBeyondTheEscapesReachAsAQuestionMark) {
   addTo<OdDbText>(modelSpace)->setTextString(L"a\U0001F600门");
   EXPECT_THAT(groupsOf(toDxf(drawing)), HasSubstr("1=a?\xC3\xC5 "));
-  const ScopedValue<const char*> missing(dxfCodePageConverter, "NO-SUCH-CODE-PAGE");
-  EXPECT_THAT(groupsOf(toDxf(drawing)), HasSubstr("1=a?\\U+95E8 "));
+  EXPECT_THAT(groupsOf(toDxf(drawing, "NO-SUCH-CODE-PAGE")), HasSubstr("1=a?\\U+95E8 "));
 }
 
 // Like an authoring element, it follows the zoom and keeps its label out of its extents.
