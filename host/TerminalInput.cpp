@@ -17,10 +17,14 @@ TerminalInput::TerminalInput() {
   askForBreak.sa_handler = [](int) { odRequestUserBreak(); };
   // The calls that a command makes are not cut short by the key.
   askForBreak.sa_flags = SA_RESTART;
-  sigaction(SIGINT, &askForBreak, &former_);
+  sigaction(SIGINT, &askForBreak, &formerInterrupt_);
+  sigaction(SIGHUP, &askForBreak, &formerHangUp_);
 }
 
-TerminalInput::~TerminalInput() { sigaction(SIGINT, &former_, nullptr); }
+TerminalInput::~TerminalInput() {
+  sigaction(SIGHUP, &formerHangUp_, nullptr);
+  sigaction(SIGINT, &formerInterrupt_, nullptr);
+}
 
 TerminalInput::int_type TerminalInput::underflow() {
   // The key is let through only while the program waits, so that none is lost between the test for a break

@@ -1,6 +1,7 @@
 // Standard input at a terminal, where Ctrl-C never ends the program. While a command works it asks for the
 // user's break, which cancels that command at its next safe point, or else at its next question; while the
-// program waits, it is the answer ^C.
+// program waits, it is the answer ^C. A terminal that hangs up breaks the command likewise, and then its
+// input ends, so that the program ends as at the end of any input.
 #pragma once
 
 #include <signal.h>
@@ -21,7 +22,8 @@ class TerminalInput final : public std::streambuf {
   int_type underflow() override;
 
   std::array<char, 4096> buffer_{};
-  struct sigaction former_ = {};
+  struct sigaction formerInterrupt_ = {};
+  struct sigaction formerHangUp_ = {};
 };
 
 }  // namespace host

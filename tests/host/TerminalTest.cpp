@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <utility>
 
 #include "base/Library.h"
 #include "base/Text.h"
@@ -96,6 +97,9 @@ class TerminalProgram {
     while (readSome(std::chrono::steady_clock::now() + kPatience)) continue;
     return screen_.substr(seen_);
   }
+
+  // Closes the terminal's other side, as a terminal window does when the user closes it.
+  void hangUp() { close(std::exchange(master_, -1)); }
 
   // Waits for the end, and gives the exit status, or -1 when a signal ended it.
   int exitStatus() {
@@ -203,6 +207,14 @@ TEST_F(PseudoTerminal, TheEndOfTheInputWithUnsavedChangesSaysSoAndFails) {
   EXPECT_EQ(program_.exitStatus(), 1);
   EXPECT_EQ(program_.rest(),
             "\r\nerror: stdin:1: the input has ended, and the changes to this drawing were not saved\r\n");
+}
+
+TEST_F(PseudoTerminal, ATerminalThatHangsUpOnUnsavedChangesEndsTheProgramWithAFailure) {
+  ASSERT_TRUE(program_.waitFor("Command: "));
+  program_.type("CIRCLE 0,0 1\n");
+  ASSERT_TRUE(program_.waitFor("Command: "));
+  program_.hangUp();
+  EXPECT_EQ(program_.exitStatus(), 1);
 }
 
 TEST_F(PseudoTerminal, SaveAsksBeforeReplacingAnotherDrawingButNotItsOwnFile) {
