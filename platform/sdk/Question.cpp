@@ -24,12 +24,15 @@ int Question::ask(std::wstring_view expected, const std::function<bool()>& takeT
       continue;
     }
     keywordIndex_ = keywords_.find(typed_);
+    beyondBound_ = false;
     if (keywordIndex_ < 0 && takeTyped()) return RTNORM;
     if (keywordIndex_ >= 0 || (flags_ & RSG_OTHER)) {
       state.lastKeyword = keyword();
       return RTKWORD;
     }
-    refuseAnswer(formatText(L"expected %s, not \"%s\"", describe(expected), typed_));
+    OdString described = describe(expected);
+    if (beyondBound_) described += flags_ & RSG_NONEG ? L" and at most 1e99" : L" between -1e99 and 1e99";
+    refuseAnswer(formatText(L"expected %s, not \"%s\"", described, typed_));
   }
   return RTCAN;
 }
@@ -45,7 +48,11 @@ OdString Question::describe(std::wstring_view expected) const {
   return text;
 }
 
-bool Question::allows(double number) const {
+bool Question::allows(double number) {
+  if (std::abs(number) > kLargestCoordinate) {
+    beyondBound_ = true;
+    return false;
+  }
   return !(number == 0 && (flags_ & RSG_NOZERO)) && !(number < 0 && (flags_ & RSG_NONEG));
 }
 
@@ -61,7 +68,7 @@ int Question::askPoint(OdGePoint3d& point) {
 int Question::askReal(double& number) {
   return ask(L"a number", [&] {
     const std::optional<double> given = parseDouble(typed_);
-    if (!given || !allows(*given) || std::abs(*given) > kLargestCoordinate) return false;
+    if (!given || !allows(*given)) return false;
     number = *given;
     return true;
   });
@@ -86,7 +93,7 @@ int Question::askMeasure(std::wstring_view expected, BasePoint base, const Readi
       return true;
     }
     const std::optional<double> given = point ? measure(*point - *base) : read(typed_);
-    if (!given || !allows(*given) || std::abs(*given) > kLargestCoordinate) return false;
+    if (!given || !allows(*given)) return false;
     value = *given;
     return true;
   });

@@ -44,7 +44,8 @@ class Question {
   int ask(std::wstring_view expected, const std::function<bool()>& takeTyped);
   int askMeasure(std::wstring_view expected, BasePoint base, const Reading& read, const Measure& measure,
                  double& value);
-  bool allows(double number) const;
+  // False for a number beyond the bound of a typed one, which is noted for the refusal.
+  bool allows(double number);
   OdString describe(std::wstring_view expected) const;
 
   std::wstring_view prompt_;
@@ -52,4 +53,5 @@ class Question {
   KeywordList keywords_;
   OdString typed_;
   int keywordIndex_ = -1;
+  bool beyondBound_ = false;
 };

@@ -159,10 +159,17 @@ using TypedBound = ConsoleTest;
 
 TEST_F(TypedBound, SetAndTypedSizesTakeTheBoundOfATypedPoint) {
   run("-BEDIT D\nLINE 0,0 10,0 \"\"\nBPARAMETER _Linear _Name Span _Label Width 0,0 10,0 5,3 1");
-  for (const char* line :
-       {"SET @Span EndPoint 1e308,0,0", "SET @Span Distance 1e100", "SET @Span BasePoint 0,-2e99",
-        "CIRCLE 0,0 1e308", "TEXT 0,0 1e100 hi", "SETVAR DIMASZ 1e308", "SCALE LINE#1 \"\" 0,0 1e100"}) {
-    EXPECT_THAT(runFailing(line), HasSubstr("1e")) << line;
+  const std::pair<const char*, const char*> refused[] = {
+      {"SET @Span EndPoint 1e308,0,0", "EndPoint takes no number beyond 1e99, not \"1e308,0,0\""},
+      {"SET @Span Distance 1e100", "Distance takes no number beyond 1e99, not \"1e100\""},
+      {"SET @Span BasePoint 0,-2e99", "BasePoint takes no number beyond 1e99, not \"0,-2e99\""},
+      {"CIRCLE 0,0 1e308", "expected a distance above zero and at most 1e99, not \"1e308\""},
+      {"TEXT 0,0 1e100 hi", "expected a distance above zero and at most 1e99, not \"1e100\""},
+      {"SETVAR DIMASZ 1e308", "DIMASZ cannot be set to \"1e308\": it takes a number from 0 to 1e+99"},
+      {"SCALE LINE#1 \"\" 0,0 1e100", "expected a number above zero and at most 1e99, not \"1e100\""},
+  };
+  for (const auto& [line, refusal] : refused) {
+    EXPECT_THAT(runFailing(line), HasSubstr(std::string(refusal) + "\n")) << line;
   }
   EXPECT_THAT(run("GET @Span EndPoint"), HasSubstr("EndPoint = 10,0,0\n"));
   EXPECT_THAT(run("SETVAR DIMASZ 1e99\nGETVAR DIMASZ"), HasSubstr("DIMASZ = 1e+99"));
