@@ -44,22 +44,26 @@ class ObjectIdIndex {
   std::unordered_map<OdDbObjectId, std::size_t> hashed_;
 };
 
-// Which ids a list holds, as a bit for each id over the span of its ids, unless the span is far more than the
-// ids: then `isDense` is false and it holds none.
+// Which ids a list holds: a bit for each id over the span of its ids where they lie close together, as ids
+// of objects made one after another do, and else the ids in ascending order.
 class ObjectIdMarks {
  public:
   explicit ObjectIdMarks(const OdDbObjectIdArray& ids) {
     const auto [lowest, highest] = std::minmax_element(ids.begin(), ids.end());
     if (lowest == ids.end()) return;
     const auto span = static_cast<std::uint64_t>(highest->asOldId() - lowest->asOldId()) + 1;
-    if (span / 64 > ids.size()) return;
+    if (span / 64 > ids.size()) {
+      sorted_ = ids;
+      if (!std::is_sorted(sorted_.begin(), sorted_.end())) std::sort(sorted_.begin(), sorted_.end());
+      return;
+    }
     first_ = lowest->asOldId();
     marked_.resize(span);
     for (const OdDbObjectId id : ids) marked_[id.asOldId() - first_] = true;
   }
 
-  bool isDense() const { return !marked_.empty(); }
   bool holds(OdDbObjectId id) const {
+    if (!sorted_.empty()) return std::binary_search(sorted_.begin(), sorted_.end(), id);
     const auto place = static_cast<std::uint64_t>(id.asOldId() - first_);
     return place < marked_.size() && marked_[place];
   }
@@ -67,4 +71,5 @@ class ObjectIdMarks {
  private:
   std::int64_t first_ = 0;
   std::vector<bool> marked_;
+  OdDbObjectIdArray sorted_;
 };

@@ -106,14 +106,9 @@ void OdDbBlockTableRecord::assumeOwnershipOf(const OdDbObjectIdArray& ids) {
 void OdDbBlockTableRecord::setEntities(const OdDbObjectIdArray& ids) {
   if (readField(entityIds_) == ids) return;
   const ObjectIdMarks wanted(ids);
-  OdDbObjectIdArray sorted;
-  if (!wanted.isDense()) {
-    sorted = ids;
-    std::sort(sorted.begin(), sorted.end());
-  }
   const OdDbLayerLockOverride unlocked(*database());
   for (const OdDbObjectId id : entityIds()) {
-    if (wanted.isDense() ? wanted.holds(id) : std::binary_search(sorted.begin(), sorted.end(), id)) continue;
+    if (wanted.holds(id)) continue;
     // An earlier one may have taken it along.
     if (const auto entity = id.openObject(OdDb::kForWrite)) entity->erase();
   }

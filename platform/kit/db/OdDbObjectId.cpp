@@ -60,28 +60,9 @@ OdDbObjectId copyOf(const OdDbIdMapping& copies, OdDbObjectId id) {
   return copy == copies.end() ? id : copy->second;
 }
 
-// Sorted unwanted ids are looked up in order: lists of ids mostly come in the order of creation, and then
-// each search starts where the last one ended, with no set to build. Others, such as a list in which a few
-// were made later, are marked a bit an id over their span, or where that is far more than they are, sorted.
 OdDbObjectIdArray withoutIds(OdDbObjectIdArray ids, const OdDbObjectIdArray& unwanted) {
   if (ids.empty() || unwanted.empty()) return ids;
-  if (!std::is_sorted(unwanted.begin(), unwanted.end())) {
-    const ObjectIdMarks marks(unwanted);
-    if (marks.isDense()) {
-      std::erase_if(ids, [&](OdDbObjectId id) { return marks.holds(id); });
-      return ids;
-    }
-    OdDbObjectIdArray sorted = unwanted;
-    std::sort(sorted.begin(), sorted.end());
-    return withoutIds(std::move(ids), sorted);
-  }
-  auto from = unwanted.begin();
-  OdDbObjectId previous;
-  std::erase_if(ids, [&](OdDbObjectId id) {
-    if (id < previous) from = unwanted.begin();
-    previous = id;
-    from = std::lower_bound(from, unwanted.end(), id);
-    return from != unwanted.end() && *from == id;
-  });
+  const ObjectIdMarks marks(unwanted);
+  std::erase_if(ids, [&](OdDbObjectId id) { return marks.holds(id); });
   return ids;
 }

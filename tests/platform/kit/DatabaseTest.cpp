@@ -570,7 +570,7 @@ TEST_F(Database, ClonesReferToEachOtherAndOwnCopiesOfWhatTheOriginalsOwn) {
   EXPECT_FALSE(copy->isFaded());
 }
 
-TEST_F(Database, AnIndexFindsIdsThatLieCloseTogetherOrFarApartAndMarksThoseCloseTogether) {
+TEST_F(Database, AnIndexFindsIdsAndMarksTellWhichItHoldsWhetherTheyLieCloseTogetherOrFarApart) {
   OdDbObjectIdArray lines;
   for (int i = 0; i < 40; ++i) lines.push_back(addLine());
   for (const int spacing : {1, 7}) {
@@ -584,14 +584,15 @@ TEST_F(Database, AnIndexFindsIdsThatLieCloseTogetherOrFarApartAndMarksThoseClose
     EXPECT_EQ(index.find(OdDbObjectId()), std::nullopt);
     EXPECT_EQ(index.find(db.getModelSpaceId()), std::nullopt);
   }
-  const ObjectIdMarks marks({lines[5], lines[2], lines[30]});
-  EXPECT_TRUE(marks.isDense());
-  EXPECT_TRUE(marks.holds(lines[2]) && marks.holds(lines[5]) && marks.holds(lines[30]));
-  for (const OdDbObjectId other : {lines[0], lines[3], lines[31], OdDbObjectId()})
-    EXPECT_FALSE(marks.holds(other));
-  const ObjectIdMarks sparse({lines[0], OdDbObjectId()});
-  EXPECT_FALSE(sparse.isDense());
-  EXPECT_FALSE(sparse.holds(lines[0]));
+  // Close together, and spread far beyond their number, in and out of order.
+  const OdDbObjectIdArray close{lines[5], lines[2], lines[30]}, spread{lines[3], OdDbObjectId(), lines[1]};
+  for (const OdDbObjectIdArray& held :
+       {close, spread, OdDbObjectIdArray{OdDbObjectId(), lines[3], lines[1]}}) {
+    const ObjectIdMarks marks(held);
+    for (const OdDbObjectId id : lines) EXPECT_EQ(marks.holds(id), contains(held, id));
+    EXPECT_EQ(marks.holds(OdDbObjectId()), contains(held, OdDbObjectId()));
+    EXPECT_FALSE(marks.holds(db.getModelSpaceId()));
+  }
 }
 
 TEST_F(Database, ExtendedDataIsReplacedOneApplicationAtATime) {
