@@ -1,8 +1,8 @@
 // Drives the console host through large drawings and prints what each step costs, then the goals for large
 // blocks as ratios of figures of the same run. Run it with bench/run; BENCH_RUNS sets how many times each
-// scenario runs (3 by default), and the least time of those counts. With the argument "block", it runs only
-// the block of the goals' size once, in this process, and gives each step's span on the monotonic clock, for
-// a profiler (perf record -k CLOCK_MONOTONIC).
+// scenario runs (3 by default), and the least time of those counts. With the argument "block" or "authoring",
+// it runs only the block of the goals' size, or the authoring of parameters, once, in this process, and gives
+// each step's span on the monotonic clock, for a profiler (perf record -k CLOCK_MONOTONIC).
 //
 // Times are processor time, which other work on the machine disturbs less than it does the clock. A block's
 // steps are given in units of SAVE plus OPEN of a plain drawing of as many lines, which the same load slows
@@ -77,9 +77,9 @@ double heapMegabytesInUse() {
 // What a scenario leaves for the goals: the least time of each step, and the most memory, over the runs. It
 // lies in memory that the processes which run the scenarios share.
 struct Figures {
-  static constexpr int kMaxSteps = 16;
+  static constexpr int kMaxSteps = 32;
   struct Step {
-    wchar_t name[16];
+    wchar_t name[48];
     double value;
   };
 
@@ -102,7 +102,8 @@ struct Figures {
   static void keep(Step* all, int& count, std::wstring_view step, double value, bool least) {
     Step* found = std::find_if(all, all + count, [&](const Step& s) { return s.name == step; });
     if (found == all + count) {
-      if (count == kMaxSteps || step.size() >= std::size(found->name)) return;
+      if (count == kMaxSteps) throw std::runtime_error("the benchmark has too many steps");
+      if (step.size() >= std::size(found->name)) throw std::runtime_error("a step's name is too long");
       ++count;
       *std::copy(step.begin(), step.end(), found->name) = 0;
       found->value = value;
@@ -137,7 +138,7 @@ class Session {
     const double time = millisecondsOf([&] { run(script); });
     total_ += time;
     figures_.record(step, time);
-    std::cout << format(L"  %-14s%9.1f ms", step, time);
+    std::cout << format(L"  %-34s%9.1f ms", step, time);
     if (showsClock_) std::cout << format(L"   from %.6f to %.6f s", start, monotonicSeconds());
     std::cout << '\n';
   }
@@ -151,12 +152,12 @@ class Session {
     measure(step, script);
     const double kept = heapMegabytesInUse() - before;
     figures_.recordKept(step, kept);
-    std::cout << format(L"  %-14s%9.1f MB kept\n", L"", kept);
+    std::cout << format(L"  %-34s%9.1f MB kept\n", L"", kept);
   }
 
   void notePeak() {
     figures_.peakKilobytes = std::max(figures_.peakKilobytes, peakKilobytes());
-    std::cout << format(L"  %-14s%9d MB\n", L"peak so far", peakKilobytes() / 1024);
+    std::cout << format(L"  %-34s%9d MB\n", L"peak so far", peakKilobytes() / 1024);
   }
 
   double total() const { return total_; }
@@ -215,31 +216,78 @@ void dynamicBlock(Session& session, int lines) {
   session.measure(L"BCLOSE", "BCLOSE");
   session.measure(L"PROPERTY", "PROPERTY INSERT#1 L0 15");
   session.notePeak();
-  // After the peak of the session is taken: saves of small changes and of a change to every line, and what
-  // undo keeps of a further save, which changes nothing.
+  // After the peak of the session is taken: saves of small changes, each followed by one that changes
+  // nothing, and of a change to every line.
   session.run("-BEDIT Large\nBSAVE\n");
-  session.measureKept(L"BSAVE again", "BSAVE");
-  const std::string middleLine = format(L"LINE#%d \"\" ", lines / 2);
-  session.run("MOVE " + middleLine + "0,0 0.5,0\n");
-  session.measureKept(L"BSAVE 1 moved", "BSAVE");
-  session.measureKept(L"again, 1 moved", "BSAVE");
-  session.run("ERASE " + middleLine + "\n");
-  session.measureKept(L"BSAVE 1 erased", "BSAVE");
-  session.measureKept(L"again, 1 erased", "BSAVE");
+  session.measureKept(L"idle BSAVE", "BSAVE");
+  const auto line = [](int number) { return format(L"LINE#%d \"\" ", number); };
+  const struct {
+    const wchar_t* step;
+    std::string change;
+  } changes[] = {
+      {L"BSAVE, first line moved", "MOVE " + line(1) + "0,0 0.5,0"},
+      {L"BSAVE, middle line moved", "MOVE " + line(lines / 2) + "0,0 0.5,0"},
+      {L"BSAVE, last line moved", "MOVE " + line(lines) + "0,0 0.5,0"},
+      {L"BSAVE, first line's colour changed", "PROPERTY LINE#1 Color 3"},
+      {L"BSAVE, line added", "LINE 0,-2 1,-2 \"\""},
+      {L"BSAVE, first line erased", "ERASE " + line(1)},
+      {L"BSAVE, middle line erased", "ERASE " + line(lines / 2)},
+      {L"BSAVE, last line erased", "ERASE " + line(lines - 3)},
+  };
+  for (const auto& [step, change] : changes) {
+    session.run(change + "\n");
+    session.measureKept(step, "BSAVE");
+    session.measureKept(L"idle BSAVE after it", "BSAVE");
+  }
   session.run("MOVE " + band(0, rows) + "0,0 0.5,0\n");
-  session.measureKept(L"BSAVE all moved", "BSAVE");
+  session.measureKept(L"BSAVE, every line moved", "BSAVE");
 }
 
 // Each parameter has an action that holds one line.
-void manyParameters(Session& session, int parameters) {
-  std::string script = "-BEDIT Many\n" + drawLines(parameters);
-  for (int i = 0; i < parameters; ++i) {
+std::string parametersAndActions(int from, int to) {
+  std::string script;
+  for (int i = from; i < to; ++i) {
+    script += format(L"LINE 0,%d 10,%d \"\"\n", i, i);
     script += format(L"BPARAMETER _Linear _Name P%d 0,%d 10,%d 5,%d.5 2\n", i, i, i, i);
     script += format(L"BACTION @P%d _Move _Second LINE#%d \"\" 20,%d\n", i, i + 1, i);
   }
-  session.measure(L"author", script + "BCLOSE _Save");
+  return script;
+}
+
+constexpr int kAuthoredPairs = 2'000;
+constexpr int kMeasuredPairs = 50;
+constexpr int kParameterCounts[] = {1'000, 2'000, 5'000, 10'000};
+
+// Authoring goes on in steps of the same size, and the last should cost what the first does.
+void authoring(Session& session, int pairs) {
+  session.run("-BEDIT Authored");
+  session.measure(L"first 50 parameters and actions", parametersAndActions(0, kMeasuredPairs));
+  session.run(parametersAndActions(kMeasuredPairs, pairs - kMeasuredPairs));
+  session.measure(L"last 50 parameters and actions", parametersAndActions(pairs - kMeasuredPairs, pairs));
+}
+
+void manyParameters(Session& session, int parameters) {
+  session.run("-BEDIT Many\n" + parametersAndActions(0, parameters) + "BCLOSE _Save");
   session.measure(L"-BEDIT", "-BEDIT Many");
   session.measure(L"BSAVE", "BSAVE");
+  session.measureKept(L"idle BSAVE", "BSAVE");
+}
+
+constexpr int kStates = 1'000;
+constexpr int kMeasuredStates = 20;
+
+std::string newStates(int from, int to) {
+  std::string script;
+  for (int state = from; state < to; ++state) script += format(L"-BVSTATE _New S%d _Show\n", state);
+  return script;
+}
+
+// A visibility parameter of a block of 1,000 lines gains states.
+void visibilityStates(Session& session, int states) {
+  session.run("-BEDIT States\n" + drawLines(1'000) + "BPARAMETER _Visibility 1000,-10 1\n");
+  session.measure(L"first 20 states", newStates(1, 1 + kMeasuredStates));
+  session.run(newStates(1 + kMeasuredStates, states - kMeasuredStates));
+  session.measure(L"last 20 states", newStates(states - kMeasuredStates, states));
 }
 
 int runCount() {
@@ -255,7 +303,7 @@ bool report(std::wstring_view title, void (*scenario)(Session&, int), int size, 
     if (fork() == 0) {
       Session session(figures);
       scenario(session, size);
-      std::cout << format(L"  %-14s%9.1f ms, peak memory %d MB\n", L"together", session.total(),
+      std::cout << format(L"  %-34s%9.1f ms, peak memory %d MB\n", L"together", session.total(),
                           peakKilobytes() / 1024)
                 << std::endl;
       _exit(0);
@@ -288,69 +336,123 @@ struct SizeFigures {
   double unit() const { return plain->of(L"SAVE") + plain->of(L"OPEN"); }
   double edit() const { return block->of(L"-BEDIT"); }
   double save() const { return block->of(L"BSAVE"); }
-  double saveMovedOne() const { return block->of(L"BSAVE 1 moved"); }
-  double saveErasedOne() const { return block->of(L"BSAVE 1 erased"); }
-  double saveMovedAll() const { return block->of(L"BSAVE all moved"); }
   double close() const { return block->of(L"BCLOSE") + block->of(L"PROPERTY"); }
 };
 
 void printGoal(std::wstring_view name, double value, double goal, std::wstring_view unit = L"") {
   const OdString figure = formatText(L"%.2f%s", value, unit), target = formatText(L"<= %g%s", goal, unit);
-  std::cout << format(L"  %-26s%14s   goal %-14s %s\n", name, figure, target,
+  std::cout << format(L"  %-42s%14s   goal %-14s %s\n", name, figure, target,
                       value <= goal ? L"met" : L"MISSED");
 }
 
-void printGoals(const std::map<int, SizeFigures>& sizes) {
-  struct Goal {
-    const wchar_t* name;
-    double (SizeFigures::*step)() const;
-    double most;
-  };
-  const Goal goals[] = {{L"-BEDIT", &SizeFigures::edit, 0.75},
-                        {L"BSAVE", &SizeFigures::save, 0.75},
-                        {L"BSAVE, one line moved", &SizeFigures::saveMovedOne, 0.75},
-                        {L"BSAVE, one line erased", &SizeFigures::saveErasedOne, 0.75},
-                        {L"BSAVE, every line moved", &SizeFigures::saveMovedAll, 1.25},
-                        {L"BCLOSE + PROPERTY", &SizeFigures::close, 0.75}};
-  std::cout << format(L"\nGoals for a block of lines, least of %d runs\n", runCount());
+void printFigure(std::wstring_view name, double value, std::wstring_view unit = L"") {
+  std::cout << format(L"  %-42s%14s\n", name, formatText(L"%.2f%s", value, unit));
+}
+
+// The steps of the block of lines that are given as a ratio to SAVE plus OPEN, with their most.
+struct SaveGoal {
+  const wchar_t* name;
+  const wchar_t* step;
+  double most;
+};
+
+constexpr double kSmallSave = 0.6;
+constexpr SaveGoal kSaveGoals[] = {
+    {L"-BEDIT", L"-BEDIT", 0.75},
+    {L"BSAVE after -BEDIT", L"BSAVE", kSmallSave},
+    {L"idle BSAVE", L"idle BSAVE", kSmallSave},
+    {L"BSAVE, first line moved", L"BSAVE, first line moved", kSmallSave},
+    {L"BSAVE, middle line moved", L"BSAVE, middle line moved", kSmallSave},
+    {L"BSAVE, last line moved", L"BSAVE, last line moved", kSmallSave},
+    {L"BSAVE, first line's colour changed", L"BSAVE, first line's colour changed", kSmallSave},
+    {L"BSAVE, line added", L"BSAVE, line added", kSmallSave},
+    {L"BSAVE, first line erased", L"BSAVE, first line erased", kSmallSave},
+    {L"BSAVE, middle line erased", L"BSAVE, middle line erased", kSmallSave},
+    {L"BSAVE, last line erased", L"BSAVE, last line erased", kSmallSave},
+    {L"BSAVE, every line moved", L"BSAVE, every line moved", 1.25},
+};
+
+// What undo keeps of a save, with its most.
+struct KeptGoal {
+  const wchar_t* name;
+  const wchar_t* step;
+  double most;
+};
+
+constexpr KeptGoal kKeptGoals[] = {
+    {L"kept by an idle BSAVE", L"idle BSAVE", 1},
+    {L"  by an idle BSAVE after a small change", L"idle BSAVE after it", 1},
+    {L"kept by the save of one line moved", L"BSAVE, first line moved", 2},
+    {L"  of the middle line moved", L"BSAVE, middle line moved", 2},
+    {L"  of the last line moved", L"BSAVE, last line moved", 2},
+    {L"  of one line's colour changed", L"BSAVE, first line's colour changed", 2},
+    {L"  of one line added", L"BSAVE, line added", 2},
+    {L"  of one line erased", L"BSAVE, first line erased", 2},
+    {L"  of the middle line erased", L"BSAVE, middle line erased", 2},
+    {L"  of the last line erased", L"BSAVE, last line erased", 2},
+};
+
+void printGoals(const std::map<int, SizeFigures>& sizes, const Figures& authored,
+                const std::map<int, Figures*>& parameters, const Figures& states) {
+  std::cout << format(L"\nGoals, least time and most memory of %d runs\n", runCount());
   for (const auto& [lines, figures] : sizes) {
-    std::cout << format(L" %d lines, in units of SAVE + OPEN of as many plain lines (%.1f ms):\n", lines,
-                        figures.unit());
-    for (const Goal& goal : goals) {
-      const double ratio = (figures.*goal.step)() / figures.unit();
+    std::cout << format(L" A block of %d lines, in units of SAVE + OPEN of as many plain lines (%.1f ms):\n",
+                        lines, figures.unit());
+    for (const SaveGoal& goal : kSaveGoals) {
+      const double ratio = figures.block->of(goal.step) / figures.unit();
       if (lines == kSizes[1]) {
         printGoal(goal.name, ratio, goal.most);
       } else {
-        std::cout << format(L"  %-26s%14.2f\n", goal.name, ratio);
+        printFigure(goal.name, ratio);
       }
     }
+    const double close = figures.close() / figures.unit();
+    lines == kSizes[1] ? printGoal(L"BCLOSE + PROPERTY", close, 0.75)
+                       : printFigure(L"BCLOSE + PROPERTY", close);
   }
   const SizeFigures &small = sizes.at(kSizes[0]), &large = sizes.at(kSizes[1]);
-  std::cout << format(L" Growth from %d to %d lines:\n", kSizes[0], kSizes[1]);
-  for (const Goal& goal : {goals[0], goals[1], goals[5]}) {
-    printGoal(goal.name, (large.*goal.step)() / (small.*goal.step)(), 11);
-  }
-  std::cout << format(L" Memory at %d lines:\n", kSizes[1]);
-  const std::pair<const wchar_t*, const wchar_t*> furtherSaves[] = {
-      {L"kept by a further BSAVE", L"BSAVE again"},
-      {L"  after one line moved", L"again, 1 moved"},
-      {L"  after one line erased", L"again, 1 erased"}};
-  for (const auto& [name, step] : furtherSaves) printGoal(name, large.block->keptBy(step), 2, L" MB");
+  std::cout << format(L" Growth of a block of lines from %d to %d lines:\n", kSizes[0], kSizes[1]);
+  printGoal(L"-BEDIT", large.edit() / small.edit(), 11);
+  printGoal(L"BSAVE after -BEDIT", large.save() / small.save(), 11);
+  printGoal(L"BCLOSE + PROPERTY", large.close() / small.close(), 11);
+  std::cout << format(L" Memory of the block of %d lines:\n", kSizes[1]);
+  for (const KeptGoal& goal : kKeptGoals)
+    printGoal(goal.name, large.block->keptBy(goal.step), goal.most, L" MB");
+  printFigure(L"kept by the save of every line moved", large.block->keptBy(L"BSAVE, every line moved"),
+              L" MB");
   printGoal(L"peak of the session", static_cast<double>(large.block->peakKilobytes) / kSizes[1], 1.5,
             L" KB/line");
+
+  std::cout << format(L" Authoring %d parameters with an action each:\n", kAuthoredPairs);
+  printGoal(L"last 50 to first 50",
+            authored.of(L"last 50 parameters and actions") / authored.of(L"first 50 parameters and actions"),
+            2);
+  std::cout << format(L" A new visibility state, of %d:\n", kStates);
+  printGoal(L"last 20 to first 20", states.of(L"last 20 states") / states.of(L"first 20 states"), 1.5);
+  const Figures &fewest = *parameters.begin()->second, &most = *parameters.rbegin()->second;
+  std::cout << format(L" Blocks of %d to %d parameters with an action each:\n", parameters.begin()->first,
+                      parameters.rbegin()->first);
+  printGoal(L"growth of -BEDIT", most.of(L"-BEDIT") / fewest.of(L"-BEDIT"), 11);
+  printGoal(L"growth of BSAVE after -BEDIT", most.of(L"BSAVE") / fewest.of(L"BSAVE"), 11);
+  for (const auto& [count, figures] : parameters) {
+    const double kept = figures->keptBy(L"idle BSAVE");
+    const OdString name = formatText(L"kept by an idle BSAVE at %d", count);
+    count == 2'000 || count == 5'000 ? printGoal(name, kept, 1, L" MB") : printFigure(name, kept, L" MB");
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::string_view(argv[1]) == "block") {
+  if (argc == 2 && (std::string_view(argv[1]) == "block" || std::string_view(argv[1]) == "authoring")) {
     Session session(*sharedFigures());
     session.showClock();
-    dynamicBlock(session, kSizes[1]);
+    std::string_view(argv[1]) == "block" ? dynamicBlock(session, kSizes[1])
+                                         : authoring(session, kAuthoredPairs);
     return 0;
   }
   if (argc != 1) {
-    std::cerr << "usage: varipart-bench [block]\n";
+    std::cerr << "usage: varipart-bench [block | authoring]\n";
     return 2;
   }
   bool succeeded = true;
@@ -364,8 +466,16 @@ int main(int argc, char** argv) {
     succeeded &= report(L"A block of %d lines, 20 parameters and actions, 5 states", dynamicBlock, lines,
                         *sizes[lines].block);
   }
-  succeeded &= report(L"A block of %d parameters and actions", manyParameters, 1000, *sharedFigures());
+  Figures& authored = *sharedFigures();
+  succeeded &= report(L"Authoring %d parameters and actions", authoring, kAuthoredPairs, authored);
+  Figures& states = *sharedFigures();
+  succeeded &= report(L"A visibility parameter gaining %d states", visibilityStates, kStates, states);
+  std::map<int, Figures*> parameters;
+  for (const int count : kParameterCounts) {
+    parameters[count] = sharedFigures();
+    succeeded &= report(L"A block of %d parameters and actions", manyParameters, count, *parameters[count]);
+  }
   succeeded &= reportStartUp();
-  if (succeeded) printGoals(sizes);
+  if (succeeded) printGoals(sizes, authored, parameters, states);
   return succeeded ? 0 : 1;
 }
