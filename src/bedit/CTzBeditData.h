@@ -7,6 +7,7 @@
 #include "bedit/CTzBeditActionMaps.h"
 #include "bedit/PaletteToolPreset.h"
 #include "bedit/SelectionDrawables.h"
+#include "entities/ElementTexts.h"
 #include "kit/db/OdDbDatabase.h"
 #include "kit/db/SymbolTables.h"
 
@@ -77,6 +78,7 @@ class CTzBeditData : public BeditSession, private OdDbDatabaseReactor {
   CTzGiStretchFrameDrawable stretchFrameDrawable;
   PaletteToolPreset toolPreset;
   CTzBeditActionMaps actionMaps;
+  ElementTexts elementTexts;
 
  private:
   void objectAppended(OdDbDatabase& database, OdDbObject& object) override;

@@ -5,66 +5,45 @@
 #include "bedit/CTzBeditData.h"
 #include "common/ElementClasses.h"
 #include "common/OpenHelpers.h"
+#include "entities/ElementTexts.h"
 #include "kit/db/OdDbHostAppServices.h"
 #include "kit/db/OdDbUndoLog.h"
 #include "sdk/SystemVariables.h"
 
+namespace {
+
+void forgetTexts(const OdDbObject& object) {
+  if (CTzBeditData* editor = getBeditData(object.database())) editor->elementTexts.forget(object.objectId());
+}
+
+}  // namespace
+
 // Hands the database's notifications to the element itself. It is attached to nothing else.
 class KyDbBlockElementReactor final : public OdDbEntityReactor {
   void erased(OdDbObject& object, bool erasing) override {
+    forgetTexts(object);
     static_cast<KyDbBlockElementEntity&>(object).erased(erasing);
   }
-  void modified(OdDbObject& object) override { static_cast<KyDbBlockElementEntity&>(object).modified(); }
+  void modified(OdDbObject& object) override {
+    forgetTexts(object);
+    static_cast<KyDbBlockElementEntity&>(object).modified();
+  }
 };
 
 namespace {
 
 constinit KyDbBlockElementReactor elementReactor;
 
-// Of the names or labels in use that begin with some text, what follows that text.
-using Endings = OdArray<OdString>;
-
-// `visit(element, note)` gives `note` the element's texts. Nothing when there is no working model space.
-template <class Visit>
-std::optional<Endings> takenEndings(const OdString& beginning, Visit visit) {
-  const auto modelSpace = openModelSpace(workingDatabase());
+// `ask(texts, modelSpace)` answers from the texts of the working model space's elements: the editor's, or
+// else ones read for this question alone. Nothing when there is no working model space.
+template <class Answer, class Ask>
+std::optional<Answer> askTexts(Ask ask) {
+  const OdDbDatabase* const database = workingDatabase();
+  const auto modelSpace = openModelSpace(database);
   if (!modelSpace) return std::nullopt;
-  Endings endings;
-  const auto note = [&](const OdString& text) {
-    if (startsWithIgnoreCase(text, beginning)) endings.push_back(text.substr(beginning.size()));
-  };
-  for (const OdDbObjectId id : modelSpace->entityList()) {
-    // Most of a large block is geometry, which need not be opened.
-    if (!isElementClass(id.objectClass())) continue;
-    if (const OdDbObjectPtr element = id.openObject()) {
-      visit(static_cast<KyDbBlockElementEntity&>(*element), note);
-    }
-  }
-  return endings;
-}
-
-std::optional<Endings> nameEndings(const OdString& beginning) {
-  return takenEndings(beginning, [](const KyDbBlockElementEntity& element, const auto& note) {
-    if (element.isNamedElement()) note(element.getName());
-  });
-}
-
-std::optional<Endings> labelEndings(const OdString& beginning) {
-  return takenEndings(beginning, [](const KyDbBlockElementEntity& element, const auto& note) {
-    for (int i = 0; i < element.getLabelNumber(); ++i) note(element.getLabelName(i));
-  });
-}
-
-OdString firstFreeNumbered(const OdString& base, const Endings& endings) {
-  // There are too few endings to take all of these numbers.
-  OdArray<bool> taken(endings.size() + 1);
-  for (const OdString& ending : endings) {
-    if (ending.starts_with(L'0') || !std::all_of(ending.begin(), ending.end(), isDigit)) continue;
-    if (const std::int64_t index = parseInteger(ending).value_or(0) - 1; isIndexOf(taken, index)) {
-      taken[index] = true;
-    }
-  }
-  return formatText(L"%s%d", base, indexOf(taken, false) + 1);
+  if (CTzBeditData* editor = getBeditData(database)) return ask(editor->elementTexts, *modelSpace);
+  ElementTexts texts;
+  return ask(texts, *modelSpace);
 }
 
 }  // namespace
@@ -78,24 +57,33 @@ void KyDbBlockElementEntity::setName(const OdString& name) {
 }
 
 bool KyDbBlockElementEntity::IsNameExist(const OdString& name) {
-  const auto endings = nameEndings(name);
-  return !endings || contains(*endings, OdString());
+  return askTexts<bool>([&](ElementTexts& texts, const OdDbBlockTableRecord& modelSpace) {
+           return texts.holds(modelSpace, ElementTexts::kNames, name);
+         })
+      .value_or(true);
 }
 
 bool KyDbBlockElementEntity::IsLabelExist(const OdString& label) {
-  const auto endings = labelEndings(label);
-  return !endings || contains(*endings, OdString());
+  return askTexts<bool>([&](ElementTexts& texts, const OdDbBlockTableRecord& modelSpace) {
+           return texts.holds(modelSpace, ElementTexts::kLabels, label);
+         })
+      .value_or(true);
 }
 
 OdString KyDbBlockElementEntity::getSequenceName(const OdString& base) {
-  const auto endings = nameEndings(base);
-  if (!endings) return {};
-  return contains(*endings, OdString()) ? firstFreeNumbered(base, *endings) : base;
+  return askTexts<OdString>([&](ElementTexts& texts, const OdDbBlockTableRecord& modelSpace) {
+           return texts.holds(modelSpace, ElementTexts::kNames, base)
+                      ? texts.firstFreeNumbered(modelSpace, ElementTexts::kNames, base)
+                      : base;
+         })
+      .value_or(OdString());
 }
 
 OdString KyDbBlockElementEntity::getSequenceLabel(const OdString& base) {
-  const auto endings = labelEndings(base);
-  return endings ? firstFreeNumbered(base, *endings) : OdString();
+  return askTexts<OdString>([&](ElementTexts& texts, const OdDbBlockTableRecord& modelSpace) {
+           return texts.firstFreeNumbered(modelSpace, ElementTexts::kLabels, base);
+         })
+      .value_or(OdString());
 }
 
 void KyDbBlockElementEntity::addValAsce(OdArray<double>& values, double value) {

@@ -184,6 +184,30 @@ TEST_F(ParameterTest, ANewLabelTakesTheFirstNumberThatIsFree) {
   EXPECT_EQ(read<Linear>(add<Linear>())->getLabelName(0), L"距离4");
 }
 
+// The editor keeps the texts in use from one look-up to the next, so it must follow each change of them.
+TEST_F(ParameterTest, ATextGoesFreeWhenItsElementChangesItOrGoesAndIsTakenAgainWhenItComesBack) {
+  const OdDbObjectId first = add<Linear>(), second = add<Linear>();
+  const OdString firstName = read<Linear>(first)->getName();
+  EXPECT_EQ(read<Linear>(second)->getLabelName(0), L"距离2");
+  change<Linear>(first, [](Linear& linear) {
+    linear.setLabel(L"Width");
+    linear.setName(L"Span");
+  });
+  EXPECT_TRUE(Element::IsLabelExist(L"WIDTH") && Element::IsNameExist(L"span"));
+  EXPECT_FALSE(Element::IsNameExist(firstName));
+  const OdDbObjectId third = add<Linear>();
+  EXPECT_EQ(read<Linear>(third)->getLabelName(0), L"距离1");
+  EXPECT_EQ(read<Linear>(third)->getName(), firstName);
+  setErased(second, true);
+  EXPECT_FALSE(Element::IsLabelExist(L"距离2"));
+  run("U");
+  EXPECT_TRUE(Element::IsLabelExist(L"距离2"));
+  // Undo takes back the new names too.
+  run("U\nU");
+  EXPECT_TRUE(Element::IsNameExist(firstName) && Element::IsLabelExist(L"距离1"));
+  EXPECT_FALSE(Element::IsLabelExist(L"Width") || Element::IsNameExist(L"Span"));
+}
+
 TEST(ElementBase, ListsStayAscendingAndAnglesMoveTheNearerEndOfTheirArc) {
   OdArray<double> values{1, 3};
   for (const double value : {2.0, 3.0, 4.0, 0.5}) KyDbBlockElementEntity::addValAsce(values, value);
