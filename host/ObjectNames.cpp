@@ -44,19 +44,54 @@ OdDbObjectId ObjectNames::findByNumber(std::wstring_view type, std::int64_t numb
 }
 
 OdDbObjectId ObjectNames::findByName(std::wstring_view name) {
-  const OdDbBlockTableRecordPtr modelSpace = catchUp();
-  for (const auto& [type, places] : byType_) {
-    for (const int place : places) {
-      const OdDbObjectId id = modelSpace->entityList()[place];
-      const auto [known, isNew] = automationNames_.try_emplace(id);
-      if (isNew) known->second = automationNameOf(id);
-      const std::optional<OdString>& ownName = known->second;
-      // Then none of its type has a name, which spares a walk over the geometry.
-      if (!ownName) break;
-      if (equalsIgnoreCase(*ownName, name)) return id;
+  catchUp();
+  nameNewObjects();
+  const auto found = named_.find(name);
+  if (found == named_.end()) return {};
+  // The first of its type in the order of types, and of its place in the list.
+  std::optional<std::pair<const OdString*, int>> first;
+  OdDbObjectId firstId;
+  for (const OdDbObjectId id : found->second) {
+    if (!isListed(id)) continue;
+    const std::pair<const OdString*, int> rank{&typeOf(id), places_.at(id)};
+    const auto before = [](const auto& a, const auto& b) {
+      const int types = compareIgnoreCase(*a.first, *b.first);
+      return types != 0 ? types < 0 : a.second < b.second;
+    };
+    if (!first || before(rank, *first)) {
+      first = rank;
+      firstId = id;
     }
   }
-  return {};
+  return firstId;
+}
+
+void ObjectNames::nameNewObjects() {
+  for (const OdDbObjectId id : std::exchange(unnamed_, {})) {
+    const auto [known, isNew] = automationNames_.try_emplace(id);
+    if (!isNew && known->second) {
+      const auto former = named_.find(*known->second);
+      former->second.erase(id);
+      if (former->second.empty()) named_.erase(former);
+    }
+    known->second = std::nullopt;
+    if (!isListed(id)) {
+      automationNames_.erase(known);
+      continue;
+    }
+    const auto [hasNames, isFirst] = typeHasNames_.try_emplace(typeOf(id), true);
+    if (!hasNames->second) continue;
+    known->second = automationNameOf(id);
+    if (isFirst) hasNames->second = known->second.has_value();
+    if (known->second) named_[*known->second].insert(id);
+  }
+}
+
+bool ObjectNames::isListed(OdDbObjectId id) const {
+  const auto place = places_.find(id);
+  if (place == places_.end()) return false;
+  const auto ofType = byType_.find(typeOf(id));
+  return ofType != byType_.end() && std::ranges::binary_search(ofType->second, place->second);
 }
 
 OdString ObjectNames::nameOf(OdDbObjectId id) {
@@ -76,19 +111,21 @@ OdDbBlockTableRecordPtr ObjectNames::catchUp() {
     indexedCount_ = 0;
     places_.clear();
     byType_.clear();
+    automationNames_.clear();
+    named_.clear();
+    unnamed_.clear();
   }
   for (const OdDbObjectIdArray& ids = modelSpace->entityList(); indexedCount_ < countOf(ids);
        ++indexedCount_) {
     const OdDbObjectId id = ids[indexedCount_];
     places_.emplace(id, indexedCount_);
     if (id.isLive()) byType_[typeOf(id)].push_back(indexedCount_);
+    unnamed_.insert(id);
   }
   return modelSpace;
 }
 
-void ObjectNames::objectModified(OdDbDatabase&, OdDbObject& object) {
-  automationNames_.erase(object.objectId());
-}
+void ObjectNames::objectModified(OdDbDatabase&, OdDbObject& object) { unnamed_.insert(object.objectId()); }
 
 void ObjectNames::objectErased(OdDbDatabase& database, OdDbObject& object, bool) {
   // One that has left model space keeps its place in the index only until the next catchUp.
@@ -100,6 +137,7 @@ void ObjectNames::objectErased(OdDbDatabase& database, OdDbObject& object, bool)
   const bool listed = at != ofType.end() && *at == place->second;
   if (listed && object.isErased()) ofType.erase(at);
   if (!listed && !object.isErased()) ofType.insert(at, place->second);
+  unnamed_.insert(object.objectId());
 }
 
 }  // namespace host

@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <unordered_set>
 
 #include "kit/db/OdDbBlockTableRecord.h"
 #include "kit/db/OdDbDatabase.h"
@@ -31,6 +32,9 @@ class ObjectNames : private OdDbDatabaseReactor {
   OdDbObjectId findByNumber(std::wstring_view type, std::int64_t number);
   OdDbObjectId findByName(std::wstring_view name);
   OdDbBlockTableRecordPtr catchUp();
+  // Reads the names of the objects that are new or changed since the last look-up.
+  void nameNewObjects();
+  bool isListed(OdDbObjectId id) const;
 
   OdDbDatabase& database_;
   // An index of the start of that list, so that a script need not walk it for every name.
@@ -38,8 +42,13 @@ class ObjectNames : private OdDbDatabaseReactor {
   int indexedCount_ = 0;
   std::unordered_map<OdDbObjectId, int> places_;
   std::map<OdString, Places, LessIgnoreCase> byType_;
-  // What automation answered for each object since its last change; nothing for one without a Name.
+  // What automation answered for each object; nothing for one without a Name.
   std::unordered_map<OdDbObjectId, std::optional<OdString>> automationNames_;
+  // The objects of each name, and those whose name is to be read again. Whether a type has names is told by
+  // its first object, which spares reading each object of the geometry.
+  std::map<OdString, std::unordered_set<OdDbObjectId>, LessIgnoreCase> named_;
+  std::unordered_set<OdDbObjectId> unnamed_;
+  std::map<OdString, bool, LessIgnoreCase> typeHasNames_;
 };
 
 }  // namespace host

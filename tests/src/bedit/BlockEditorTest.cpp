@@ -413,6 +413,24 @@ TEST_F(BlockEditor, RefusesArrayCopiesThatHoldTooMuch) {
   EXPECT_EQ(count("LWPOLYLINE"), 1);
 }
 
+// Names of elements are unique, and a script finds each by the name that it has now.
+TEST_F(BlockEditor, AScriptFindsAnElementByTheNameThatItHasNow) {
+  run("-BEDIT Part\nBPARAMETER _Point _Name Spot 0,5 5,8 1\nBPARAMETER _Linear _Name Span 0,0 10,0 5,3 1");
+  const OdDbObjectId spot = id("@spot"), span = id("@SPAN");
+  ASSERT_FALSE(spot.isNull() || span.isNull());
+  run("SET @Span Name Other");
+  EXPECT_EQ(id("@other"), span);
+  EXPECT_TRUE(id("@Span").isNull());
+  run("SET @Spot Name Span\nERASE @Other \"\"");
+  EXPECT_EQ(id("@Span"), spot);
+  EXPECT_TRUE(id("@Other").isNull());
+  run("U");
+  EXPECT_EQ(id("@Other"), span);
+  run("U\nU");
+  EXPECT_EQ(id("@Span"), span);
+  EXPECT_EQ(id("@Spot"), spot);
+}
+
 TEST_F(BlockEditor, StaysOpenWhenTheParkedDrawingIsGone) {
   run("-BEDIT Part\nLINE 0,0 1,1 \"\"");
   change([&] { database().getBEDITANONYBLOCK().safeOpenObject(OdDb::kForWrite)->erase(); });
