@@ -1,8 +1,9 @@
 // Drives the console host through large drawings and prints what each step costs, then the goals for large
 // blocks as ratios of figures of the same run. Run it with bench/run; BENCH_RUNS sets how many times each
-// scenario runs (3 by default), and the least time of those counts. With the argument "block" or "authoring",
-// it runs only the block of the goals' size, or the authoring of parameters, once, in this process, and gives
-// each step's span on the monotonic clock, for a profiler (perf record -k CLOCK_MONOTONIC).
+// scenario runs (3 by default), and the least time of those counts. With the argument "block", "authoring",
+// "parameters" or "states", it runs only the block of 100,000 lines, the authoring of 2,000 parameters, the
+// block of 10,000 parameters or the visibility states, once, in this process, and gives each step's span on
+// the monotonic clock, for a profiler (perf record -k CLOCK_MONOTONIC).
 //
 // Times are processor time, which other work on the machine disturbs less than it does the clock. A block's
 // steps are given in units of SAVE plus OPEN of a plain drawing of as many lines, which the same load slows
@@ -16,9 +17,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -256,7 +259,7 @@ std::string parametersAndActions(int from, int to) {
 
 constexpr int kAuthoredPairs = 2'000;
 constexpr int kMeasuredPairs = 50;
-constexpr int kParameterCounts[] = {1'000, 2'000, 5'000, 10'000};
+constexpr std::array kParameterCounts = {1'000, 2'000, 5'000, 10'000};
 
 // Authoring goes on in steps of the same size, and the last should cost what the first does.
 void authoring(Session& session, int pairs) {
@@ -444,15 +447,20 @@ void printGoals(const std::map<int, SizeFigures>& sizes, const Figures& authored
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && (std::string_view(argv[1]) == "block" || std::string_view(argv[1]) == "authoring")) {
+  const std::map<std::string_view, std::function<void(Session&)>> alone = {
+      {"block", [](Session& session) { dynamicBlock(session, kSizes[1]); }},
+      {"authoring", [](Session& session) { authoring(session, kAuthoredPairs); }},
+      {"parameters", [](Session& session) { manyParameters(session, kParameterCounts.back()); }},
+      {"states", [](Session& session) { visibilityStates(session, kStates); }},
+  };
+  if (argc == 2 && alone.contains(argv[1])) {
     Session session(*sharedFigures());
     session.showClock();
-    std::string_view(argv[1]) == "block" ? dynamicBlock(session, kSizes[1])
-                                         : authoring(session, kAuthoredPairs);
+    alone.at(argv[1])(session);
     return 0;
   }
   if (argc != 1) {
-    std::cerr << "usage: varipart-bench [block | authoring]\n";
+    std::cerr << "usage: varipart-bench [block | authoring | parameters | states]\n";
     return 2;
   }
   bool succeeded = true;

@@ -18,11 +18,9 @@ void CTzBeditActionMaps::objectErased(OdDbObjectId objectId) const {
 
 void CTzBeditActionMaps::addAction(Table table, OdDbObjectId actionId, OdDbSharedIdArray objectIds) {
   OdArray<Entry>& entries = tables_[table];
-  auto entry = std::ranges::find(entries, actionId, &Entry::actionId);
-  if (entry == entries.end()) {
-    const std::size_t rank = ranks_.try_emplace(actionId, ranks_.size()).first->second;
-    entry = entries.insert(std::ranges::upper_bound(entries, rank, {}, &Entry::rank), {actionId, rank});
-  }
+  const std::size_t rank = ranks_.try_emplace(actionId, ranks_.size()).first->second;
+  auto entry = std::ranges::lower_bound(entries, rank, {}, &Entry::rank);
+  if (entry == entries.end() || entry->rank != rank) entry = entries.insert(entry, {actionId, rank});
   entry->objectIds = objectIds.sorted();
 }
 
@@ -58,5 +56,9 @@ OdDbObjectIdArray CTzBeditActionMaps::find(Table table, OdDbObjectId objectId) c
 }
 
 void CTzBeditActionMaps::remove(Table table, OdDbObjectId actionId) {
-  std::erase_if(tables_[table], [&](const Entry& entry) { return entry.actionId == actionId; });
+  const auto rank = ranks_.find(actionId);
+  if (rank == ranks_.end()) return;
+  OdArray<Entry>& entries = tables_[table];
+  const auto entry = std::ranges::lower_bound(entries, rank->second, {}, &Entry::rank);
+  if (entry != entries.end() && entry->rank == rank->second) entries.erase(entry);
 }

@@ -43,9 +43,9 @@ class CTzBeditActionMaps {
   OdDbObjectId arrayActionOf(OdDbObjectId objectId) const;
   void remove(Table table, OdDbObjectId actionId);
 
-  // The entries of a table go by the rank of their action. An action keeps its rank when it leaves a table
-  // and comes back, as every commit of its objects and every erase and unerase makes it do, so that an
-  // object's first array action stays its array action.
+  // The entries of a table go by the rank of their action, which is found by it. An action keeps its rank
+  // when it leaves a table and comes back, as every commit of its objects and every erase and unerase makes
+  // it do, so that an object's first array action stays its array action.
   std::array<OdArray<Entry>, 2> tables_;
   std::map<OdDbObjectId, std::size_t> ranks_;
 };
