@@ -254,6 +254,10 @@ SavedBlock saveBlockDefinition(CTzBeditData& data) {
   return saved;
 }
 
+bool isSavedAsItIs(const CTzBeditData& data) {
+  return data.saved && !data.modified && data.loadedBlockId == data.database().getBEDITBLOCK();
+}
+
 OdDbObjectIdArray representationsOf(OdDbObjectId blockId) {
   OdDbObjectIdArray ids = blockId.database()->getBlockTableId().safeOpenObject<OdDbBlockTable>()->recordIds();
   std::erase_if(ids, [&](OdDbObjectId id) { return OdDbVariPartReference::representedBlock(id) != blockId; });

@@ -17,6 +17,9 @@ struct SavedBlock {
 // keeps that geometry where it is. Throws OdError, with the reason for the user, when the block cannot be
 // saved; the caller's transaction then takes back what was done.
 SavedBlock saveBlockDefinition(CTzBeditData& data);
+// Whether the block holds what the editor holds: nothing has changed since the editor saved it and loaded it
+// back, so that a save would write it as it is.
+bool isSavedAsItIs(const CTzBeditData& data);
 
 // The anonymous blocks that show a dynamic block with the values of its references.
 OdDbObjectIdArray representationsOf(OdDbObjectId blockId);

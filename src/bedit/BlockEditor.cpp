@@ -94,7 +94,7 @@ void leaveEditedBlock(CTzBeditData& data) {
 
 // What closing does to the drawing; BLOCKEDITOR and the user interface are the caller's.
 void leaveEditor(CTzBeditData& data, Changes changes) {
-  if (changes == Changes::kSave) saveBlockDefinition(data);
+  if (changes == Changes::kSave && !isSavedAsItIs(data)) saveBlockDefinition(data);
   restoreModelSpace(data);
   restoreEditorLayers(data);
   restoreEditorView(data);
@@ -106,6 +106,7 @@ void leaveEditor(CTzBeditData& data, Changes changes) {
 }
 
 void saveAndReload(CTzBeditData& data) {
+  if (isSavedAsItIs(data)) return;
   const SavedBlock saved = saveBlockDefinition(data);
   loadEditedBlockGraph(data, copyEditedBlockGeometry(data, saved.copiesLeftInPlace), saved.currentState);
   showCurrentVisibilityState();

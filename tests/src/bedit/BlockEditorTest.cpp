@@ -202,6 +202,31 @@ TEST_F(BlockEditor, ASaveReplacesOnlyTheGeometryThatChanged) {
   EXPECT_THAT(starts(modelSpace()), ElementsAre(IsPoint(5, 1), IsPoint(0, 2), IsPoint(0, 3)));
 }
 
+// A save after which nothing changed finds the block as the editor holds it, and leaves both as they are,
+// graph and elements too; BSAVEAS still writes the other block.
+TEST_F(BlockEditor, ASaveThatFollowsASaveWithNothingChangedLeavesTheBlockAndTheEditorAlone) {
+  run("-BEDIT Part\nLINE 0,0 10,0 \"\"\nBPARAMETER _Linear _Name Span 0,0 10,0 5,3 1\n"
+      "BACTION @Span _Move _Second LINE#1 \"\" 20,0\nBSAVE");
+  const OdDbObjectIdArray block = entitiesOf(L"Part"), content = modelSpace();
+  const auto graphOf = [&](std::wstring_view name) {
+    return OdDbEvalGraph::ofBlock(database().findBlock(name))->objectId();
+  };
+  const OdDbObjectId graph = graphOf(L"Part");
+  EXPECT_TRUE(editor().saved && !editor().modified);
+  EXPECT_EQ(editor().loadedBlockId, database().findBlock(L"Part"));
+  for (const char* save : {"BSAVE", "BSAVE", "U"}) {
+    run(save);
+    EXPECT_EQ(entitiesOf(L"Part"), block) << save;
+    EXPECT_EQ(modelSpace(), content) << save;
+    EXPECT_EQ(graphOf(L"Part"), graph) << save;
+  }
+  run("BSAVEAS Other");
+  EXPECT_THAT(entitiesOf(L"Other"), SizeIs(1));
+  EXPECT_NE(graphOf(L"Other"), graph);
+  run("MOVE LINE#1 \"\" 0,0 0,5\nBSAVE\nBCLOSE\n-BEDIT Other");
+  EXPECT_THAT(starts(modelSpace()), ElementsAre(IsPoint(0, 5)));
+}
+
 // Erasing one entity of a dynamic block leaves the others in place; each keeps a tag with its new place.
 TEST_F(BlockEditor, ErasingOneEntityLeavesTheOthersInPlace) {
   run("-BEDIT Part\nLINE 0,0 1,0 \"\"\nLINE 0,1 1,1 \"\"\nLINE 0,2 1,2 \"\"\nBPARAMETER _Point 5,5 6,5 1\nBSAVE");
