@@ -27,8 +27,8 @@ struct BeditSession {
   // one.
   OdDbObjectId loadedBlockId;
   // The block's geometry that each of the editor's copies was made from. A save leaves in place those
-  // copies that still hold what copying gave them.
-  std::shared_ptr<const OdDbIdMapping> geometrySources;
+  // copies that still hold what copying gave them, and changes the record in place, which undo changes back.
+  std::shared_ptr<OdDbIdMapping> geometrySources;
 
   bool modified = false;        // since it was opened or last saved
   bool saved = false;           // at least once

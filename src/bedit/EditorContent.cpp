@@ -10,6 +10,7 @@
 #include "common/OpenHelpers.h"
 #include "entities/actions/KyDbBlockActionEntity.h"
 #include "entities/parameters/KyDbBlockVisibilityParameterEntity.h"
+#include "kit/db/OdDbUndoLog.h"
 #include "kit/dynblock/DynamicBlockNames.h"
 #include "sdk/Cloning.h"
 
@@ -24,17 +25,47 @@ void takeOverDictionary(OdDbBlockTableRecord& receiver, const OdDbBlockTableReco
   if (!dictionaryId.isNull()) oddbAssumeOwnershipOfExtDict(receiver, dictionaryId);
 }
 
-// A save that changed no geometry keeps the record that undo holds already.
+// Each sets the source of a copy, or forgets the copy when the source is null.
+using SourceChanges = OdArray<std::pair<OdDbObjectId, OdDbObjectId>>;
+
+// Changes the sources in place, and lets undo change them back, so that undo keeps what changed alone.
+void changeSources(OdDbDatabase& database, const std::shared_ptr<OdDbIdMapping>& sources,
+                   const SourceChanges& changes) {
+  SourceChanges reverse;
+  reverse.reserve(changes.size());
+  for (const auto& [copy, source] : changes) {
+    const auto found = sources->find(copy);
+    reverse.emplace_back(copy, found == sources->end() ? OdDbObjectId() : found->second);
+    if (!source.isNull()) {
+      (*sources)[copy] = source;
+    } else if (found != sources->end()) {
+      sources->erase(found);
+    }
+  }
+  std::reverse(reverse.begin(), reverse.end());
+  database.undoLog().recordChange(
+      [&database, sources, reverse = std::move(reverse)] { changeSources(database, sources, reverse); });
+}
+
+// The copies are each source's; the record keeps each copy's.
 void rememberSources(CTzBeditData& data, const OdDbIdMapping& copies) {
-  const auto& former = data.geometrySources;
-  const auto same = [&] {
-    return std::all_of(copies.begin(), copies.end(),
-                       [&](const auto& entry) { return copyOf(*former, entry.second) == entry.first; });
-  };
-  if (former && former->size() == copies.size() && same()) return;
-  auto sources = std::make_shared<OdDbIdMapping>(copies.size());
-  for (const auto& [source, copy] : copies) sources->emplace(copy, source);
-  data.geometrySources = std::move(sources);
+  if (!data.geometrySources) {
+    auto sources = std::make_shared<OdDbIdMapping>(copies.size());
+    for (const auto& [source, copy] : copies) sources->emplace(copy, source);
+    data.geometrySources = std::move(sources);
+    return;
+  }
+  const OdDbIdMapping& former = *data.geometrySources;
+  SourceChanges changes;
+  for (const auto& [copy, source] : former) {
+    const auto found = copies.find(source);
+    if (found == copies.end() || found->second != copy) changes.emplace_back(copy, OdDbObjectId());
+  }
+  for (const auto& [source, copy] : copies) {
+    const auto found = former.find(copy);
+    if (found == former.end() || found->second != source) changes.emplace_back(copy, source);
+  }
+  if (!changes.empty()) changeSources(data.database(), data.geometrySources, changes);
 }
 
 void setMappedDrawOrder(OdDbBlockTableRecord& block, const OdDbIdMapping& idMap, OdDbObjectIdArray order) {

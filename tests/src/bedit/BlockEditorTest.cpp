@@ -227,6 +227,16 @@ TEST_F(BlockEditor, ASaveThatFollowsASaveWithNothingChangedLeavesTheBlockAndTheE
   EXPECT_THAT(starts(modelSpace()), ElementsAre(IsPoint(0, 5)));
 }
 
+// Undo takes back what the editor knows of its copies with the save: one that is made as it was again
+// counts as unchanged.
+TEST_F(BlockEditor, AfterASaveIsUndoneTheBlockStillKeepsWhatIsUnchanged) {
+  run("-BEDIT Part\nLINE 0,0 1,0 \"\"\nLINE 0,1 1,1 \"\"\nBSAVE");
+  const OdDbObjectIdArray before = entitiesOf(L"Part");
+  run("MOVE LINE#2 \"\" 0,0 5,0\nBSAVE\nU\nMOVE LINE#2 \"\" 5,0 0,0\nBSAVE");
+  EXPECT_EQ(entitiesOf(L"Part"), before);
+  EXPECT_THAT(starts(before), ElementsAre(IsPoint(0, 0), IsPoint(0, 1)));
+}
+
 // Erasing one entity of a dynamic block leaves the others in place; each keeps a tag with its new place.
 TEST_F(BlockEditor, ErasingOneEntityLeavesTheOthersInPlace) {
   run("-BEDIT Part\nLINE 0,0 1,0 \"\"\nLINE 0,1 1,1 \"\"\nLINE 0,2 1,2 \"\"\nBPARAMETER _Point 5,5 6,5 1\nBSAVE");
