@@ -81,13 +81,28 @@ OdDbObjectIdArray OdDbBlockTableRecord::entityIdsInDrawOrder() const {
   return ids;
 }
 
-// The block comes to own what it lists, so undo needs no record for each entity that changes hands.
+// The block comes to own what it lists, so undo needs no record for each entity that changes hands. Undo
+// keeps the part of the former list that differs from the new one: the ids before and after it are still
+// at the start of the list when undo comes, since what is appended meanwhile goes after them.
 void OdDbBlockTableRecord::replaceEntityIds(OdDbObjectIdArray ids) {
   assertWriteEnabledWithoutSnapshot();
   // Recorded first, so that a lack of memory leaves the list as it was.
-  database()->undoLog().recordChange([this, former = entityIds_]() mutable {
+  const OdDbObjectIdArray& former = entityIds_;
+  const std::size_t common = std::min(former.size(), ids.size());
+  const std::size_t front =
+      std::mismatch(former.begin(), former.begin() + common, ids.begin()).first - former.begin();
+  const std::size_t back =
+      std::mismatch(former.rbegin(), former.rbegin() + (common - front), ids.rbegin()).first -
+      former.rbegin();
+  OdDbObjectIdArray middle(former.begin() + front, former.end() - back);
+  const std::size_t size = ids.size();
+  database()->undoLog().recordChange([this, front, back, size, middle = std::move(middle)] {
     const OdDbObjectPtr open = forceOpen();
-    replaceEntityIds(std::move(former));
+    const auto listed = entityIds_.begin();
+    OdDbObjectIdArray restored(listed, listed + front);
+    restored.insert(restored.end(), middle.begin(), middle.end());
+    restored.insert(restored.end(), listed + (size - back), listed + size);
+    replaceEntityIds(std::move(restored));
   });
   for (const OdDbObjectId id : ids) OdDbDatabase::slotOf(id)->object->ownerId_ = objectId();
   ++listRevision_;

@@ -458,6 +458,35 @@ TEST_F(Database, SettingTheEntitiesListsThemInOrderAndErasesTheRest) {
   EXPECT_EQ(other->entityIds(), (OdDbObjectIdArray{taken}));
 }
 
+// Undo keeps only the part of a list that changed, and finds the rest in place, also after appends.
+TEST_F(Database, UndoAndRedoGiveBackEachListWhereverItChanged) {
+  OdDbObjectIdArray lines;
+  for (int i = 0; i < 6; ++i) lines.push_back(addLine());
+  const auto listed = [&] { return modelSpace()->entityIds(OdDb::kWithErased); };
+  const OdDbObjectIdArray lists[] = {{lines[0], lines[1], lines[5], lines[4]},
+                                     {lines[3], lines[4]},
+                                     {lines[0], lines[1], lines[2]},
+                                     {lines[5], lines[0], lines[1], lines[2], lines[3], lines[4]},
+                                     {}};
+  for (const OdDbObjectIdArray& list : lists) {
+    SCOPED_TRACE(list.size());
+    const OdDbObjectIdArray before = listed();
+    OdDbObjectId appended;
+    step([&] {
+      modelSpace()->setEntities(list);
+      appended = addLine();
+    });
+    OdDbObjectIdArray after = list;
+    after.push_back(appended);
+    EXPECT_EQ(listed(), after);
+    ASSERT_TRUE(db.undoLog().undo());
+    EXPECT_EQ(listed(), before);
+    ASSERT_TRUE(db.undoLog().redo());
+    EXPECT_EQ(listed(), after);
+    ASSERT_TRUE(db.undoLog().undo());
+  }
+}
+
 // A copy holds the original's fields, with the ids of what was copied along changed to the copies' ids.
 TEST_F(Database, ACopyIsToldByItsFieldsAndTheIdsOfWhatWasCopiedAlong) {
   const OdDbObjectId original = addLine(), partner = addLine(), outsider = addLine(2);
