@@ -465,6 +465,8 @@ TEST_F(Database, UndoAndRedoGiveBackEachListWhereverItChanged) {
   const auto listed = [&] { return modelSpace()->entityIds(OdDb::kWithErased); };
   const OdDbObjectIdArray lists[] = {{lines[0], lines[1], lines[5], lines[4]},
                                      {lines[3], lines[4]},
+                                     {lines[0], lines[2], lines[3], lines[4], lines[5]},
+                                     {lines[1], lines[0], lines[4], lines[5]},
                                      {lines[0], lines[1], lines[2]},
                                      {lines[5], lines[0], lines[1], lines[2], lines[3], lines[4]},
                                      {}};
