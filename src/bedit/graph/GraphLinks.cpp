@@ -74,23 +74,22 @@ class FrameTest {
     }
     if (indices_.empty()) return;
     // Objects in a row mostly have the same points held, and then the group is the last one's.
-    if (lastGroup_ < list.size() && list[lastGroup_].indices == indices_) {
-      list[lastGroup_].ids.push_back(id);
-      return;
-    }
-    auto group =
-        std::partition_point(list.begin(), list.end(), [&](const auto& g) { return g.indices < indices_; });
-    if (group == list.end() || group->indices != indices_) group = list.insert(group, {.indices = indices_});
-    group->ids.push_back(id);
-    lastGroup_ = group - list.begin();
+    const std::size_t group = lastGroup_.of(indices_, [&] {
+      auto place =
+          std::partition_point(list.begin(), list.end(), [&](const auto& g) { return g.indices < indices_; });
+      if (place == list.end() || place->indices != indices_)
+        place = list.insert(place, {.indices = indices_});
+      return static_cast<std::size_t>(place - list.begin());
+    });
+    list[group].ids.push_back(id);
   }
 
  private:
   PolygonTest polygon_;
   // Of the object in hand; kept from one to the next for its room.
   mutable OdArray<int> indices_;
-  // Where the last object's group stands in the list.
-  mutable std::size_t lastGroup_ = SIZE_MAX;
+  // Where the group of the last points held stands in the list, which only this inserts into.
+  mutable LastResult<OdArray<int>, std::size_t> lastGroup_;
 };
 
 }  // namespace
@@ -214,20 +213,18 @@ void GraphWriter::linkLookupNode(const KyDbBlockLookupActionEntity& action, OdDb
 }
 
 void GraphWriter::collectGeometryStretchPoints(const HeldObjects& objects, OdDbBlockFramedAction& node) {
-  auto& [lastFrame, lastGeometryIds, points] = lastStretched_;
-  if (node.frame != lastFrame || objects.geometryIds != lastGeometryIds) {
+  const auto& points = lastStretched_.of({node.frame, objects.storedIds}, [&] {
     const FrameTest frame(node.frame);
     Groups<OdDbObjectId> groups;
     for (int index = 0; index < countOf(objects.geometryIds); ++index) {
       frame.addHeldPoints(groups, objects.storedGeometryIds[index],
                           framePoints_.stretchPointsOf(objects.geometryIds[index]));
     }
-    points.clear();
+    OdArray<OdDbBlockFramedAction::StretchPoints<OdDbSharedIdArray>> held;
     for (auto& [ids, indices] : groups)
-      points.push_back({OdDbSharedIdArray(std::move(ids)), std::move(indices)});
-    lastFrame = node.frame;
-    lastGeometryIds = objects.geometryIds;
-  }
+      held.push_back({OdDbSharedIdArray(std::move(ids)), std::move(indices)});
+    return held;
+  });
   node.geometryPoints.insert(node.geometryPoints.end(), points.begin(), points.end());
 }
 

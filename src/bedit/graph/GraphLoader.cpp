@@ -2,6 +2,7 @@
 #include "bedit/graph/ActionNodes.h"
 #include "bedit/graph/BlockGraph.h"
 #include "bedit/graph/GripNodes.h"
+#include "bedit/graph/LastResult.h"
 #include "bedit/graph/ParameterNodes.h"
 #include "common/OpenHelpers.h"
 #include "common/Tolerance.h"
@@ -91,8 +92,7 @@ class GraphLoader {
   }
   // Actions often hold the same objects, and then the map is read for the first of them only.
   OdDbObjectIdArray mappedLive(const OdDbSharedIdArray& ids) const {
-    if (!lastMapped_ || lastMapped_->first != ids) lastMapped_.emplace(ids, mapped(ids));
-    return liveIds(lastMapped_->second);
+    return liveIds(lastMapped_.of(ids, [&] { return mapped(ids); }));
   }
 
   void loadNode(const OdSmartPtr<OdDbEvalExpr>& node) {
@@ -139,7 +139,7 @@ class GraphLoader {
     table.emplace(node.nodeId(), NodeRecord{id, std::move(links)});
     convertedNodes_.push_back(node.objectId());
     idMap_[node.objectId()] = id;
-    lastMapped_.reset();
+    lastMapped_.forget();
     return id;
   }
 
@@ -222,7 +222,7 @@ class GraphLoader {
   CTzBeditData& data_;
   OdDbIdMapping& idMap_;
   // A list of ids and what the map made of it.
-  mutable std::optional<std::pair<OdDbSharedIdArray, OdDbObjectIdArray>> lastMapped_;
+  mutable LastResult<OdDbSharedIdArray, OdDbObjectIdArray> lastMapped_;
   OdGeVector3d basePoint_;
   NodeTable parameters_;
   NodeTable grips_;  // until a parameter claims them

@@ -118,16 +118,17 @@ OdDbObjectIdArray GraphWriter::storedIds(OdDbObjectIdArray ids) const {
 }
 
 const GraphWriter::HeldObjects& GraphWriter::heldObjects(const OdDbSharedIdArray& committedIds) {
-  if (lastHeld_ && lastHeld_->first == committedIds) return lastHeld_->second;
-  const OdDbObjectIdArray objectIds = liveIds(committedIds);
-  HeldObjects held{.storedIds = OdDbSharedIdArray(storedIds(objectIds))};
-  for (int index = 0; index < countOf(objectIds); ++index) {
-    if (const auto node = nodeOf(objectIds[index])) {
-      held.elementNodes.push_back(node);
-    } else {
-      held.geometryIds.push_back(objectIds[index]);
-      held.storedGeometryIds.push_back(held.storedIds[index]);
+  return lastHeld_.of(committedIds, [&] {
+    const OdDbObjectIdArray objectIds = liveIds(committedIds);
+    HeldObjects held{.storedIds = OdDbSharedIdArray(storedIds(objectIds))};
+    for (int index = 0; index < countOf(objectIds); ++index) {
+      if (const auto node = nodeOf(objectIds[index])) {
+        held.elementNodes.push_back(node);
+      } else {
+        held.geometryIds.push_back(objectIds[index]);
+        held.storedGeometryIds.push_back(held.storedIds[index]);
+      }
     }
-  }
-  return lastHeld_.emplace(committedIds, std::move(held)).second;
+    return held;
+  });
 }

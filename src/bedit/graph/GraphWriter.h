@@ -4,6 +4,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "bedit/graph/LastResult.h"
 #include "bedit/graph/StretchFrame.h"
 #include "kit/dynblock/OdDbBlockGrip.h"
 #include "kit/dynblock/OdDbBlockLookupAction.h"
@@ -78,13 +79,9 @@ class GraphWriter {
   OdDbObjectIdArray savedIds_;
   std::unordered_map<OdDbObjectId, OdSmartPtr<OdDbBlockElement>> nodes_;
   FramePoints framePoints_;
-  std::optional<std::pair<OdDbSharedIdArray, HeldObjects>> lastHeld_;
-  // Actions often stretch the same geometry with the same frame: the last frame, the geometry that it was
-  // tried on, and the points of it that the frame holds.
-  struct Stretched {
-    OdArray<OdGePoint2d> frame;
-    OdDbObjectIdArray geometryIds;
-    OdArray<OdDbBlockFramedAction::StretchPoints<OdDbSharedIdArray>> points;
-  };
-  Stretched lastStretched_;
+  LastResult<OdDbSharedIdArray, HeldObjects> lastHeld_;
+  // Actions often stretch the same geometry with the same frame. The geometry is known by the stored ids of
+  // the objects that hold it, which tell the objects.
+  using StretchKey = std::pair<OdArray<OdGePoint2d>, OdDbSharedIdArray>;
+  LastResult<StretchKey, OdArray<OdDbBlockFramedAction::StretchPoints<OdDbSharedIdArray>>> lastStretched_;
 };
