@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 
 #include "kit/db/ObjectIdIndex.h"
 #include "kit/db/OdDbDatabase.h"
@@ -60,6 +61,22 @@ void OdDbSortentsTable::dwgOutFields(OdDbDwgFiler& filer) const {
   filer.write(order_);
 }
 
+namespace {
+
+// How many ids the lists have in common at their start, and then at their end.
+std::pair<std::size_t, std::size_t> commonEnds(const OdDbObjectIdArray& first,
+                                               const OdDbObjectIdArray& second) {
+  const std::size_t common = std::min(first.size(), second.size());
+  const std::size_t front =
+      std::mismatch(first.begin(), first.begin() + common, second.begin()).first - first.begin();
+  const std::size_t back =
+      std::mismatch(first.rbegin(), first.rbegin() + (common - front), second.rbegin()).first -
+      first.rbegin();
+  return {front, back};
+}
+
+}  // namespace
+
 OdDbObjectId OdDbBlockTableRecord::appendOdDbEntity(OdDbEntity& entity) {
   if (!database()) throw OdError(eNoDatabase);
   // Undo erases the entity and leaves it listed, so a long list is not saved for each append.
@@ -88,12 +105,7 @@ void OdDbBlockTableRecord::replaceEntityIds(OdDbObjectIdArray ids) {
   assertWriteEnabledWithoutSnapshot();
   // Recorded first, so that a lack of memory leaves the list as it was.
   const OdDbObjectIdArray& former = entityIds_;
-  const std::size_t common = std::min(former.size(), ids.size());
-  const std::size_t front =
-      std::mismatch(former.begin(), former.begin() + common, ids.begin()).first - former.begin();
-  const std::size_t back =
-      std::mismatch(former.rbegin(), former.rbegin() + (common - front), ids.rbegin()).first -
-      former.rbegin();
+  const auto [front, back] = commonEnds(former, ids);
   OdDbObjectIdArray middle(former.begin() + front, former.end() - back);
   const std::size_t size = ids.size();
   database()->undoLog().recordChange([this, front, back, size, middle = std::move(middle)] {
@@ -118,11 +130,14 @@ void OdDbBlockTableRecord::assumeOwnershipOf(const OdDbObjectIdArray& ids) {
   listEntities(listed);
 }
 
+// Only the part of the list between the ends that it keeps can lose entities.
 void OdDbBlockTableRecord::setEntities(const OdDbObjectIdArray& ids) {
-  if (readField(entityIds_) == ids) return;
+  const OdDbObjectIdArray& listed = readField(entityIds_);
+  if (listed == ids) return;
+  const auto [front, back] = commonEnds(listed, ids);
   const ObjectIdMarks wanted(ids);
   const OdDbLayerLockOverride unlocked(*database());
-  for (const OdDbObjectId id : entityIds()) {
+  for (const OdDbObjectId id : liveIds({listed.begin() + front, listed.end() - back})) {
     if (wanted.holds(id)) continue;
     // An earlier one may have taken it along.
     if (const auto entity = id.openObject(OdDb::kForWrite)) entity->erase();
@@ -133,8 +148,10 @@ void OdDbBlockTableRecord::setEntities(const OdDbObjectIdArray& ids) {
 void OdDbBlockTableRecord::listEntities(const OdDbObjectIdArray& ids) {
   assertWriteEnabledWithoutSnapshot();
   if (ids == entityIds_) return;
+  // What stays at either end is listed already, and so known to be an entity of this database.
+  const auto [front, back] = commonEnds(entityIds_, ids);
   const OdDbDatabase* const own = database();
-  for (const OdDbObjectId id : ids) {
+  for (const OdDbObjectId id : std::span(ids.begin() + front, ids.end() - back)) {
     if (id.database() != own) throw OdError(eWrongDatabase);
     if (!id.isKindOf<OdDbEntity>()) throw OdError(eNotThatKindOfClass);
   }
