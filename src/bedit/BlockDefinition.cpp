@@ -165,16 +165,17 @@ void visitOwnedIds(const OdDbObject& owner, const OdDbObject::IdVisitor& visit) 
   }
 }
 
-// The editor's copies that still hold what copying the block's geometry gave them, each by the geometry that
-// it stands for. The tags that give each its place are left out, since a place changes as others come and go,
-// and a save writes them anew.
+// The editor's copies that hold what the block's geometry that they stand for holds, each by that geometry.
+// The tags that give each its place are left out, since a place changes as others come and go, and a save
+// writes them anew. A copy that was changed gives the geometry its fields when both are of one class, so that
+// the block's geometry keeps its id and whatever names it by that id stays as it is.
 // One that owns objects never counts as unchanged. When geometry, or what it owns, names other geometry, all
 // of it moves, so that the names hold in the block.
 OdDbIdMapping unchangedCopies(const CTzBeditData& data, const OdDbObjectIdArray& geometry) {
   if (!data.geometrySources || !computeBaseMatrix(data, BaseSource::kEditor).isIdentity()) return {};
   const OdDbIdMapping& sources = *data.geometrySources;
   const OdDbObjectId blockId = geometryBlockId(data), modelSpaceId = data.database().getModelSpaceId();
-  OdDbIdMapping unchanged;
+  OdDbIdMapping unchanged, changed;
   unchanged.reserve(geometry.size());
   OdDbObjectId id;
   bool namesGeometry = false;
@@ -193,8 +194,14 @@ OdDbIdMapping unchangedCopies(const CTzBeditData& data, const OdDbObjectIdArray&
       copy->visitIds(noteNamed);
     } else if (original->isCopyOf(*copy, sources, noteNamed, kRepETagApp)) {
       unchanged.emplace(id, source->second);
+    } else if (original->isA() == copy->isA() && !copy->ownsObjects() && !original->ownsObjects()) {
+      changed.emplace(id, source->second);
     }
     if (namesGeometry) return {};
+  }
+  for (const auto& [copyId, originalId] : changed) {
+    originalId.safeOpenObject(OdDb::kForWrite)->copyFrom(*copyId.safeOpenObject());
+    unchanged.emplace(copyId, originalId);
   }
   return unchanged;
 }

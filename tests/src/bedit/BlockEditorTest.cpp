@@ -172,8 +172,8 @@ TEST_F(BlockEditor, KeepsOrderDrawOrderAndLockedGeometryOfTheBlock) {
   EXPECT_THAT(drawOrder(), ElementsAre(IsPoint(3, 3), IsPoint(1, 1)));
 }
 
-// The block keeps what the save found unchanged, ids and all; what changed or is new takes the place of what
-// was there before, in the editor's order.
+// The block keeps its geometry, ids and all, and takes the fields of what changed; what is new takes its
+// place in the editor's order, and what was erased goes.
 TEST_F(BlockEditor, ASaveReplacesOnlyTheGeometryThatChanged) {
   run("-BEDIT Part\nLINE 0,0 1,0 \"\"\nLINE 0,1 1,1 \"\"\nLINE 0,2 1,2 \"\"\nBSAVE");
   const OdDbObjectIdArray before = entitiesOf(L"Part");
@@ -186,10 +186,10 @@ TEST_F(BlockEditor, ASaveReplacesOnlyTheGeometryThatChanged) {
   EXPECT_THAT(starts(after), ElementsAre(IsPoint(5, 1), IsPoint(0, 2), IsPoint(0, 3)));
   EXPECT_THAT(drawOrder(L"Part"), ElementsAre(IsPoint(0, 3), IsPoint(0, 2), IsPoint(5, 1)));
   EXPECT_THAT(drawOrder(), ElementsAre(IsPoint(0, 3), IsPoint(0, 2), IsPoint(5, 1)));
-  EXPECT_THAT(after, ElementsAre(Not(AnyOf(before[0], before[1])), before[2], _));
-  EXPECT_TRUE(before[0].isErased() && before[1].isErased());
+  EXPECT_THAT(after, ElementsAre(before[1], before[2], Not(AnyOf(before[0], before[1], before[2]))));
+  EXPECT_TRUE(before[0].isErased() && !before[1].isErased());
   EXPECT_THAT(starts(modelSpace()), ElementsAre(IsPoint(5, 1), IsPoint(0, 2), IsPoint(0, 3)));
-  EXPECT_EQ(modelSpace()[1], copies[2]);
+  EXPECT_THAT(modelSpace(), ElementsAre(copies[1], copies[2], _));
 
   run("U");
   EXPECT_EQ(entitiesOf(L"Part"), before);
