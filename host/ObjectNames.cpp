@@ -125,7 +125,10 @@ OdDbBlockTableRecordPtr ObjectNames::catchUp() {
   return modelSpace;
 }
 
-void ObjectNames::objectModified(OdDbDatabase&, OdDbObject& object) { unnamed_.insert(object.objectId()); }
+// One that is not indexed yet is read when it is.
+void ObjectNames::objectModified(OdDbDatabase&, OdDbObject& object) {
+  if (places_.contains(object.objectId())) unnamed_.insert(object.objectId());
+}
 
 void ObjectNames::objectErased(OdDbDatabase& database, OdDbObject& object, bool) {
   // One that has left model space keeps its place in the index only until the next catchUp.

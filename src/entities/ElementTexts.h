@@ -20,8 +20,10 @@ class ElementTexts {
   // The first of base1, base2, ... that no element has.
   OdString firstFreeNumbered(const OdDbBlockTableRecord& modelSpace, Kind kind, const OdString& base);
 
-  // Its texts are read again at the next look-up.
-  void forget(OdDbObjectId id) { pending_.insert(id); }
+  // Its texts are read again at the next look-up. One that was never read is read then anyway.
+  void forget(OdDbObjectId id) {
+    if (known_.contains(id)) pending_.insert(id);
+  }
 
  private:
   struct Texts {
