@@ -2,8 +2,8 @@
 // blocks as ratios of figures of the same run. Run it with bench/run; BENCH_RUNS sets how many times each
 // scenario runs (3 by default), and the least time of those counts. With the argument "block", "authoring",
 // "parameters" or "states", it runs only the block of 100,000 lines, the authoring of 2,000 parameters, the
-// block of 10,000 parameters or the visibility states, once, in this process, and gives each step's span on
-// the monotonic clock, for a profiler (perf record -k CLOCK_MONOTONIC).
+// blocks of 1,000 and 10,000 parameters or the visibility states, once, in this process, and gives each
+// step's span on the monotonic clock, for a profiler (perf record -k CLOCK_MONOTONIC).
 //
 // Times are processor time, which other work on the machine disturbs less than it does the clock. A block's
 // steps are given in units of SAVE plus OPEN of a plain drawing of as many lines, which the same load slows
@@ -450,7 +450,13 @@ int main(int argc, char** argv) {
   const std::map<std::string_view, std::function<void(Session&)>> alone = {
       {"block", [](Session& session) { dynamicBlock(session, kSizes[1]); }},
       {"authoring", [](Session& session) { authoring(session, kAuthoredPairs); }},
-      {"parameters", [](Session& session) { manyParameters(session, kParameterCounts.back()); }},
+      {"parameters",
+       [](Session& session) {
+         for (const int count : {kParameterCounts.front(), kParameterCounts.back()}) {
+           session.run("NEW");
+           manyParameters(session, count);
+         }
+       }},
       {"states", [](Session& session) { visibilityStates(session, kStates); }},
   };
   if (argc == 2 && alone.contains(argv[1])) {

@@ -52,10 +52,11 @@ OdDbObjectId OdDbEvalGraph::objectIdOf(OdDbEvalNodeId nodeId) const {
 }
 
 OdGePoint3d OdDbEvalGraph::basePoint() const {
+  // The class of a node is known without opening it.
   for (const auto& [nodeId, id] : readField(nodes_)) {
-    if (const auto parameter = id.openObject<OdDbBlockBasepointParameter>()) {
+    if (!id.isKindOf<OdDbBlockBasepointParameter>()) continue;
+    if (const auto parameter = id.openObject<OdDbBlockBasepointParameter>())
       return parameter->definitionPoint;
-    }
   }
   return OdGePoint3d::kOrigin;
 }
