@@ -68,23 +68,25 @@ OdDbObjectId ObjectNames::findByName(std::wstring_view name) {
 
 void ObjectNames::nameNewObjects() {
   for (const OdDbObjectId id : std::exchange(unnamed_, {})) {
-    const auto [known, isNew] = automationNames_.try_emplace(id);
-    if (!isNew && known->second) {
-      const auto former = named_.find(*known->second);
-      former->second.erase(id);
-      if (former->second.empty()) named_.erase(former);
-    }
-    known->second = std::nullopt;
-    if (!isListed(id)) {
+    if (const auto known = automationNames_.find(id); known != automationNames_.end()) {
+      if (known->second) {
+        const auto former = named_.find(*known->second);
+        former->second.erase(id);
+        if (former->second.empty()) named_.erase(former);
+      }
       automationNames_.erase(known);
-      continue;
     }
-    const auto [hasNames, isFirst] = typeHasNames_.try_emplace(typeOf(id), true);
-    if (!hasNames->second) continue;
-    known->second = automationNameOf(id);
-    if (isFirst) hasNames->second = known->second.has_value();
-    if (known->second) named_[*known->second].insert(id);
+    if (!isListed(id) || !typeHasNames(id)) continue;
+    std::optional<OdString> name = automationNameOf(id);
+    if (name) named_[*name].insert(id);
+    automationNames_.emplace(id, std::move(name));
   }
+}
+
+bool ObjectNames::typeHasNames(OdDbObjectId id) {
+  const auto [known, isNew] = typeHasNames_.try_emplace(typeOf(id));
+  if (isNew) known->second = automationNameOf(id).has_value();
+  return known->second;
 }
 
 bool ObjectNames::isListed(OdDbObjectId id) const {
@@ -119,15 +121,16 @@ OdDbBlockTableRecordPtr ObjectNames::catchUp() {
        ++indexedCount_) {
     const OdDbObjectId id = ids[indexedCount_];
     places_.emplace(id, indexedCount_);
-    if (id.isLive()) byType_[typeOf(id)].push_back(indexedCount_);
-    unnamed_.insert(id);
+    if (!id.isLive()) continue;
+    byType_[typeOf(id)].push_back(indexedCount_);
+    if (typeHasNames(id)) unnamed_.insert(id);
   }
   return modelSpace;
 }
 
-// One that is not indexed yet is read when it is.
+// One that is not indexed yet, or of a type without names, is read when it is indexed.
 void ObjectNames::objectModified(OdDbDatabase&, OdDbObject& object) {
-  if (places_.contains(object.objectId())) unnamed_.insert(object.objectId());
+  if (automationNames_.contains(object.objectId())) unnamed_.insert(object.objectId());
 }
 
 void ObjectNames::objectErased(OdDbDatabase& database, OdDbObject& object, bool) {
@@ -140,7 +143,8 @@ void ObjectNames::objectErased(OdDbDatabase& database, OdDbObject& object, bool)
   const bool listed = at != ofType.end() && *at == place->second;
   if (listed && object.isErased()) ofType.erase(at);
   if (!listed && !object.isErased()) ofType.insert(at, place->second);
-  unnamed_.insert(object.objectId());
+  const auto hasNames = typeHasNames_.find(typeOf(object.objectId()));
+  if (hasNames == typeHasNames_.end() || hasNames->second) unnamed_.insert(object.objectId());
 }
 
 }  // namespace host

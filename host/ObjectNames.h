@@ -35,6 +35,7 @@ class ObjectNames : private OdDbDatabaseReactor {
   // Reads the names of the objects that are new or changed since the last look-up.
   void nameNewObjects();
   bool isListed(OdDbObjectId id) const;
+  bool typeHasNames(OdDbObjectId id);
 
   OdDbDatabase& database_;
   // An index of the start of that list, so that a script need not walk it for every name.
@@ -42,7 +43,7 @@ class ObjectNames : private OdDbDatabaseReactor {
   int indexedCount_ = 0;
   std::unordered_map<OdDbObjectId, int> places_;
   std::map<OdString, Places, LessIgnoreCase> byType_;
-  // What automation answered for each object; nothing for one without a Name.
+  // What automation answered for each listed object of a type with names; nothing for one without a Name.
   std::unordered_map<OdDbObjectId, std::optional<OdString>> automationNames_;
   // The objects of each name, and those whose name is to be read again. Whether a type has names is told by
   // its first object, which spares reading each object of the geometry.
