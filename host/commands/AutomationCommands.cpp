@@ -84,6 +84,18 @@ void requireTypedBound(const Call& call, VARTYPE type, const OdString& text) {
   }
 }
 
+// Why the arguments given do not fit the operation.
+OdString argumentsTaken(const MemberOperation& operation) {
+  const int count = countOf(operation.inputs);
+  if (count == 0) {
+    return operation.outputs.empty()
+               ? L"a member that takes no arguments"
+               : L"a member that takes no arguments and answers a value, which GET gives";
+  }
+  return formatText(count == 1 ? L"a member that takes 1 argument" : L"a member that takes %d arguments",
+                    count);
+}
+
 // Calls the member in the given way or, when it is a method that fits, as that.
 VARIANT invoke(Host& host, const Call& call, DispatchKind kind) {
   const MemberOperation* method = call.member->operation(DISPATCH_METHOD);
@@ -101,7 +113,9 @@ VARIANT invoke(Host& host, const Call& call, DispatchKind kind) {
   }
   VARIANT result;
   checkCall(call.object->Invoke(call.member->id, kind, arguments, &result), call.text,
-            operation ? OdString() : unusable(*call.member, kind));
+            !operation                                         ? unusable(*call.member, kind)
+            : countOf(operation->inputs) != countOf(arguments) ? argumentsTaken(*operation)
+                                                               : OdString());
   return result;
 }
 

@@ -50,7 +50,8 @@ TEST_F(StandardMembers, AFailedCallIsAnErrorLineWithItsCode) {
           {"GET LINE#1 Move",
            "Move failed with 0x80020003 (a method that takes 2 arguments and answers no value: SET gives them, the "
            "first in brackets)"},
-          {"GET LINE#1 Layer(1)", "0x8002000E (the wrong number of arguments)"},
+          {"GET LINE#1 Layer(1)",
+           "0x8002000E (a member that takes no arguments and answers a value, which GET gives)"},
           {"GET LINE#1 Material", "0x80004001 (not implemented)"},
           {"SET LINE#1 Handle 5", "Handle failed with 0x80020003 (read-only member)"},
           {"SET LINE#1 Color red", "0x80020005 (a value of the wrong type)"},

@@ -213,6 +213,12 @@ TEST_F(WrapperFramework, ArraysAreReadByTheirOwnBoundsAndType) {
   EXPECT_EQ(get("@Linear", "ValueSetList"), "5,10");
   EXPECT_EQ(get("@Linear", "EndPoint"), "20,0.5,0");
   EXPECT_EQ(get("MOVEACTIONENTITY#1", "SelectionSet"), "LINE#1");
+  // SetSelectionSet is the one that takes them.
+  EXPECT_THAT(
+      runFailing("SET MOVEACTIONENTITY#1 SelectionSet LINE#1"),
+      testing::HasSubstr(
+          "SelectionSet failed with 0x8002000E (a member that takes no arguments and answers a value, "
+          "which GET gives)"));
 }
 
 TEST_F(WrapperFramework, ASelectionSetTakesOnlyLiveEntitiesOfItsDrawing) {
