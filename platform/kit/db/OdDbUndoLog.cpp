@@ -1,7 +1,9 @@
 #include "kit/db/OdDbUndoLog.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
+#include <optional>
 
 #include "base/Scope.h"
 #include "kit/db/OdDbDatabase.h"
@@ -34,7 +36,55 @@ constexpr std::size_t kHandlerMemoryPerObject = 32;
 // The reserve is held in pieces of this size, large enough to go back to the system when they are let go.
 constexpr std::size_t kReservePiece = 256 << 10;
 
+// The bytes of a number that former extended data hold in place of the present ones.
+constexpr std::size_t kShiftedBytes = sizeof(std::uint32_t);
+
+std::uint32_t numberAt(const CompactBytes& bytes, std::size_t offset) {
+  std::uint32_t number = 0;
+  std::memcpy(&number, bytes.data() + offset, sizeof number);
+  return number;
+}
+
 }  // namespace
+
+// Former extended data that differ from the present ones of the same size in one number alone, which is
+// greater by some amount: so a save renumbers the entities after an erased one. A run of objects that follow
+// one another among the records, each shifted by the same amount at the same place, is one record, and undo
+// makes each object's former data from what it holds, which is what the record replaced.
+struct OdDbUndoLog::Shift {
+  std::uint32_t size = 0;
+  std::uint32_t offset = 0;
+  std::uint32_t amount = 0;
+  OdArray<OdDbObject*> objects;
+
+  // Of the former data against the present ones, if they differ so.
+  static std::optional<Shift> between(const CompactBytes& former, const CompactBytes& present) {
+    const std::size_t size = present.size();
+    if (former.size() != size || size < kShiftedBytes) return std::nullopt;
+    const std::string_view was = former.view(), is = present.view();
+    std::size_t first = 0;
+    while (first < size && was[first] == is[first]) ++first;
+    if (first == size) return std::nullopt;
+    std::size_t last = size - 1;
+    while (was[last] == is[last]) --last;
+    const std::size_t offset = std::min(first, size - kShiftedBytes);
+    if (last >= offset + kShiftedBytes) return std::nullopt;
+    return Shift{.size = static_cast<std::uint32_t>(size),
+                 .offset = static_cast<std::uint32_t>(offset),
+                 .amount = numberAt(former, offset) - numberAt(present, offset)};
+  }
+
+  bool continuedBy(const Shift& next) const {
+    return size == next.size && offset == next.offset && amount == next.amount;
+  }
+
+  CompactBytes formerOf(const CompactBytes& present) const {
+    CompactBytes former = present;
+    const std::uint32_t number = numberAt(present, offset) + amount;
+    std::memcpy(former.data() + offset, &number, sizeof number);
+    return former;
+  }
+};
 
 // The fields of objects as they were at their first change since a transaction began or ended. Objects last
 // as long as their database, so they can be named by address, which an exchange of ids does not disturb.
@@ -114,24 +164,27 @@ struct OdDbUndoLog::Step {
   };
   // An append or an erasure is told by the object alone. Former extended data, which a save changes on every
   // entity of a block and which the snapshots of the fields leave out, are the item of that index among the
-  // records. Any other change is told by the action that reverses it.
+  // records, or a run of objects among the shifts. Any other change is told by the action that reverses it.
   struct Change {
-    enum Kind : std::uint32_t { kAppend, kErase, kUnerase, kXData, kAction };
+    enum Kind : std::uint32_t { kAppend, kErase, kUnerase, kXData, kShift, kAction };
 
     OdDbObject* object;
     Kind kind;
     std::uint32_t action;
 
-    bool ofField() const { return kind == kXData; }
+    bool ofField() const { return kind == kXData || kind == kShift; }
   };
   // Most steps of a long session draw a single entity, and need none of these.
   struct Records {
     OdArray<Action> actions;
     OdArray<CompactBytes> xData;
+    OdArray<Shift> shifts;
     OdArray<SavedFields> fields;
     OdArray<State> states;
 
-    bool empty() const { return actions.empty() && xData.empty() && fields.empty() && states.empty(); }
+    bool empty() const {
+      return actions.empty() && xData.empty() && shifts.empty() && fields.empty() && states.empty();
+    }
   };
 
   std::uint32_t revision = 0;
@@ -160,6 +213,16 @@ struct OdDbUndoLog::Step {
         change.object->assertWriteEnabledWithoutSnapshot();
         change.object->changeXData(records->xData[change.action]);
         break;
+      case Change::kShift: {
+        const Shift& shift = records->shifts[change.action];
+        for (std::size_t index = shift.objects.size(); index-- > 0;) {
+          OdDbObject& object = *shift.objects[index];
+          opened.push_back(object.forceOpen());
+          object.assertWriteEnabledWithoutSnapshot();
+          object.changeXData(shift.formerOf(object.packedXData_));
+        }
+        break;
+      }
       case Change::kAction:
         records->actions[change.action]();
         break;
@@ -173,6 +236,7 @@ struct OdDbUndoLog::Step {
     Records& own = more();
     makeRoom(own.actions, inner.records->actions.size());
     makeRoom(own.xData, inner.records->xData.size());
+    makeRoom(own.shifts, inner.records->shifts.size());
     makeRoom(own.fields, inner.records->fields.size());
     makeRoom(own.states, inner.records->states.size());
   }
@@ -181,15 +245,18 @@ struct OdDbUndoLog::Step {
   void absorb(Step& inner) {
     const auto firstAction = static_cast<std::uint32_t>(records ? records->actions.size() : 0);
     const auto firstXData = static_cast<std::uint32_t>(records ? records->xData.size() : 0);
+    const auto firstShift = static_cast<std::uint32_t>(records ? records->shifts.size() : 0);
     for (Change& change : inner.changes) {
       if (change.kind == Change::kAction) change.action += firstAction;
       if (change.kind == Change::kXData) change.action += firstXData;
+      if (change.kind == Change::kShift) change.action += firstShift;
     }
     moveOnto(changes, inner.changes);
     if (!inner.records) return;
     Records& own = more();
     moveOnto(own.actions, inner.records->actions);
     moveOnto(own.xData, inner.records->xData);
+    moveOnto(own.shifts, inner.records->shifts);
     moveOnto(own.fields, inner.records->fields);
     moveOnto(own.states, inner.records->states);
   }
@@ -201,6 +268,8 @@ struct OdDbUndoLog::Step {
     if (records->empty()) return records.reset();
     records->actions.shrink_to_fit();
     records->xData.shrink_to_fit();
+    records->shifts.shrink_to_fit();
+    for (Shift& shift : records->shifts) shift.objects.shrink_to_fit();
     records->fields.shrink_to_fit();
     records->states.shrink_to_fit();
     for (SavedFields& saved : records->fields) saved.shrinkToFit();
@@ -260,6 +329,26 @@ void OdDbUndoLog::recordErase(OdDbObject& object, bool erasing) {
 void OdDbUndoLog::replaceXData(OdDbObject& object, CompactBytes& field, CompactBytes packed) {
   if (open_.empty() || isNewIn(open_.back(), object)) return void(field = std::move(packed));
   Step& step = open_.back();
+  if (std::optional<Shift> shift = Shift::between(field, packed)) {
+    OdArray<Shift>& shifts = step.more().shifts;
+    const bool continues = !step.changes.empty() && step.changes.back().kind == Step::Change::kShift &&
+                           step.changes.back().action + 1 == shifts.size() &&
+                           shifts.back().continuedBy(*shift);
+    if (continues) {
+      makeRoom(shifts.back().objects);
+    } else {
+      makeRoom(step.changes);
+      makeRoom(shifts);
+      shift->objects.reserve(1);
+    }
+    reserveToTakeBack(field.size() + kMemoryPerRecord);
+    if (!continues) {
+      step.changes.push_back({&object, Step::Change::kShift, static_cast<std::uint32_t>(shifts.size())});
+      shifts.push_back(std::move(*shift));
+    }
+    shifts.back().objects.push_back(&object);
+    return void(field = std::move(packed));
+  }
   OdArray<CompactBytes>& xData = step.more().xData;
   makeRoom(step.changes);
   makeRoom(xData);
@@ -308,6 +397,7 @@ std::size_t OdDbUndoLog::memoryToTakeBack(const Step& step) {
   if (!step.records) return bytes;
   const Step::Records& records = *step.records;
   for (const CompactBytes& xData : records.xData) bytes += xData.size();
+  for (const Shift& shift : records.shifts) bytes += shift.objects.size() * (shift.size + kMemoryPerRecord);
   for (const SavedFields& saved : records.fields) {
     bytes += 2 * saved.filer.bytes().size() + saved.entries.size() * kMemoryPerRecord;
   }

@@ -45,6 +45,7 @@ class OdDbUndoLog {
   friend class OdDbObject;
   friend class OdDbTransaction;
   struct SavedFields;
+  struct Shift;
   struct Step;
 
   void begin();

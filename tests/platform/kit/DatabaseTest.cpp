@@ -394,6 +394,46 @@ TEST_F(Database, UndoRestoresFieldsThatARecordAndASnapshotBothCover) {
   }
 }
 
+// A save numbers the entities of a block in order, and renumbers all those after an erased one in a step.
+// Undo and redo give back each number exactly: where the change carries into a higher byte or wraps, where
+// an object is renumbered twice, where another change or other data break the run, and each object that
+// changed is told once.
+TEST_F(Database, RenumberedObjectsGetTheirNumbersBackThroughUndoAndRedo) {
+  const OdResBuf app{kDxfRegAppName, L"Tag"};
+  const auto tag = [&](OdDbObjectId id, std::int32_t number) {
+    line(id)->setXData(
+        {app, {kDxfXdInteger16, std::int16_t{1}}, {kDxfXdInteger32, number}, {kDxfXdHandle, id}});
+  };
+  const std::int32_t numbers[] = {0, 1, 255, 256, 65'536, 7, 8, 9};
+  OdDbObjectIdArray lines;
+  for (const std::int32_t number : numbers) {
+    lines.push_back(addLine());
+    tag(lines.back(), number);
+  }
+  const std::string before = toDrawingFile(db);
+  step([&] {
+    for (std::size_t index = 0; index < 5; ++index) tag(lines[index], numbers[index] - 1);
+    tag(lines[4], numbers[4] - 2);
+    addLine();
+    tag(lines[5], numbers[5] - 1);
+    line(lines[6])->setXData({app, {kDxfXdString, L"other"}});
+    tag(lines[7], numbers[7] + 1000);
+  });
+  const std::string after = toDrawingFile(db);
+  ASSERT_NE(after, before);
+  listener.take();
+
+  for (const std::string* drawing : {&before, &after, &before}) {
+    ASSERT_TRUE(drawing == &after ? db.undoLog().redo() : db.undoLog().undo());
+    EXPECT_EQ(toDrawingFile(db), *drawing);
+    const OdArray<std::string> events = listener.take();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "modified"), std::ssize(numbers));
+  }
+  EXPECT_EQ(line(lines[0])->xData(),
+            (OdResBufList{
+                app, {kDxfXdInteger16, std::int16_t{1}}, {kDxfXdInteger32, 0}, {kDxfXdHandle, lines[0]}}));
+}
+
 std::size_t heapInUse() {
   const struct mallinfo2 heap = mallinfo2();
   return heap.uordblks + heap.hblkhd;
@@ -419,6 +459,20 @@ TEST_F(Database, UndoKeepsLittleForEachEntityOfALongSession) {
   });
   const double tagged = static_cast<double>(heapInUse() - start) / kLines;
   EXPECT_LT(tagged, 100) << tagged << " bytes a line";
+
+  // Erasing the first renumbers all the others.
+  const auto number = [](std::int32_t place, OdDbObjectId id) {
+    return OdResBufList{{kDxfRegAppName, L"Place"}, {kDxfXdInteger32, place}, {kDxfXdHandle, id}};
+  };
+  step([&] {
+    for (int i = 0; i < kLines; ++i) line(lines[i])->setXData(number(i + 1, lines[i]));
+  });
+  start = heapInUse();
+  step([&] {
+    for (int i = 0; i < kLines; ++i) line(lines[i])->setXData(number(i, lines[i]));
+  });
+  const double renumbered = static_cast<double>(heapInUse() - start) / kLines;
+  EXPECT_LT(renumbered, 16) << renumbered << " bytes a line";
 }
 
 TEST_F(Database, AnExceptionInAReactorRollsTheTransactionBack) {
