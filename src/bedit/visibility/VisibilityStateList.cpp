@@ -9,8 +9,12 @@
 
 VisibilityStateList::VisibilityStateList(const KyDbBlockVisibilityParameterEntity& parameter)
     : parameterId_(parameter.objectId()),
-      states_(parameter.getVisStates()),
-      current_(parameter.currentVisState() ? parameter.getCurrentState() : 0) {}
+      current_(parameter.currentVisState() ? parameter.getCurrentState() : 0) {
+  // Room for the state that a new one adds, so that adding it moves none of the others.
+  const OdArray<KyVisState>& states = parameter.getVisStates();
+  states_.reserve(states.size() + 1);
+  states_.assign(states.begin(), states.end());
+}
 
 std::optional<int> VisibilityStateList::find(std::wstring_view name) const {
   for (int index = 0; index < countOf(states_); ++index) {
@@ -49,13 +53,14 @@ void VisibilityStateList::exchange(int first, int second) {
   if (current_ == first || current_ == second) current_ = first + second - current_;
 }
 
-void VisibilityStateList::apply() const {
+void VisibilityStateList::apply() {
   if (states_.empty()) return;
   const OdDbLayerLockOverride unlocked(*parameterId_.database());
   const auto parameter = parameterId_.safeOpenObject<KyDbBlockVisibilityParameterEntity>(OdDb::kForWrite);
   // The old index means something only in the old list.
   liftVisibilityState(*parameter, parameter->getCurrentState());
-  parameter->setVisStates(states_);
+  parameter->setVisStates(std::move(states_));
+  states_.clear();
   parameter->setCurrentState(current_);
   applyVisibilityState(*parameter, current_, current_, OdDb::kWithErased);
   showAuthoringPalettes(true, PaletteScope::kAll);

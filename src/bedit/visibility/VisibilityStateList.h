@@ -31,8 +31,8 @@ class VisibilityStateList {
   void remove(int index);
   void exchange(int first, int second);
 
-  // Gives the states to the parameter and shows the current one.
-  void apply() const;
+  // Gives the states to the parameter and shows the current one. The list is spent: it holds no state after.
+  void apply();
 
  private:
   OdDbObjectIdArray hiddenIdsFor(NewStateChoice choice) const;
