@@ -1,9 +1,12 @@
 // The text and list types that every layer shares.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 using OdString = std::wstring;
@@ -31,6 +34,19 @@ int indexOf(const Container& container, const Value& value) {
     ++index;
   }
   return -1;
+}
+
+// How many elements the two have in common at their start, and then at their end; none counts twice.
+template <class First, class Second>
+std::pair<std::size_t, std::size_t> commonEnds(const First& first, const Second& second) {
+  const std::size_t common = std::min(std::size(first), std::size(second));
+  const std::size_t front =
+      std::mismatch(std::begin(first), std::begin(first) + common, std::begin(second)).first -
+      std::begin(first);
+  const std::size_t back =
+      std::mismatch(std::rbegin(first), std::rbegin(first) + (common - front), std::rbegin(second)).first -
+      std::rbegin(first);
+  return {front, back};
 }
 
 template <class Container, class Value>

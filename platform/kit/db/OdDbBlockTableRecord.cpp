@@ -61,22 +61,6 @@ void OdDbSortentsTable::dwgOutFields(OdDbDwgFiler& filer) const {
   filer.write(order_);
 }
 
-namespace {
-
-// How many ids the lists have in common at their start, and then at their end.
-std::pair<std::size_t, std::size_t> commonEnds(const OdDbObjectIdArray& first,
-                                               const OdDbObjectIdArray& second) {
-  const std::size_t common = std::min(first.size(), second.size());
-  const std::size_t front =
-      std::mismatch(first.begin(), first.begin() + common, second.begin()).first - first.begin();
-  const std::size_t back =
-      std::mismatch(first.rbegin(), first.rbegin() + (common - front), second.rbegin()).first -
-      first.rbegin();
-  return {front, back};
-}
-
-}  // namespace
-
 OdDbObjectId OdDbBlockTableRecord::appendOdDbEntity(OdDbEntity& entity) {
   if (!database()) throw OdError(eNoDatabase);
   // Undo erases the entity and leaves it listed, so a long list is not saved for each append.

@@ -98,13 +98,13 @@ bool CTzBvstateDialog::PreTranslateMessage(Key key) {
 
 void CTzBvstateDialog::fillList(int selected) {
   OdArray<CKyUiList::Item> items;
-  for (const KyVisState& state : states_.states()) {
-    const bool isCurrent = countOf(items) == states_.current();
+  for (int index = 0; index < states_.count(); ++index) {
+    const bool isCurrent = index == states_.current();
     items.push_back(
-        {.texts = {state.name}, .icon = loadIcon(isCurrent ? IDI_CURRENT_STATE : IDI_OTHER_STATE)});
+        {.texts = {states_[index].name}, .icon = loadIcon(isCurrent ? IDI_CURRENT_STATE : IDI_OTHER_STATE)});
   }
   list_.setItems(std::move(items));
-  list_.select(isIndexOf(states_.states(), selected) ? selected : 0);
+  list_.select(selected >= 0 && selected < states_.count() ? selected : 0);
   updateButtons();
 }
 

@@ -35,7 +35,7 @@ class CTzCmdBvstate {
 
  private:
   bool askOption() {
-    kyutPrintf(kCurrentState.load(), list_.states().empty() ? L"" : list_.states()[list_.current()].name);
+    kyutPrintf(kCurrentState.load(), list_.count() == 0 ? L"" : list_[list_.current()].name);
     const auto option = askKeyword(kOptionPrompt.load(), kOptionKeywords);
     if (!option) return false;
     if (equalsIgnoreCase(*option, L"Set")) return askSetState();
@@ -48,7 +48,7 @@ class CTzCmdBvstate {
       if (name->empty()) {
         kyedPrompt(L"\n" + VisibilityStateList::kNameIsEmpty.load());
       } else if (const auto used = list_.find(*name)) {
-        kyutPrintf(L"\n" + VisibilityStateList::kNameIsUsed.load(), list_.states()[*used].name);
+        kyutPrintf(L"\n" + VisibilityStateList::kNameIsUsed.load(), list_[*used].name);
       } else {
         return askNewVisibility(*name);
       }
@@ -69,9 +69,9 @@ class CTzCmdBvstate {
     while (const auto name = askName(kSetPrompt)) {
       if (name->empty() || name == L"?") {
         kyedTextScr();
-        for (const KyVisState& state : list_.states()) kyutPrintf(L"\n%s", state.name);
+        for (int index = 0; index < list_.count(); ++index) kyutPrintf(L"\n%s", list_[index].name);
         kyedPrompt(L"\n");
-        if (list_.states().empty()) return false;
+        if (list_.count() == 0) return false;
       } else if (const auto index = list_.find(*name)) {
         list_.setCurrent(*index);
         return true;

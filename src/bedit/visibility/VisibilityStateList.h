@@ -9,6 +9,8 @@
 // What a new state shows of the objects that exist.
 enum class NewStateChoice { kHideAll, kShowAll, kKeepCurrent };
 
+// The states before the first that is changed are read from the parameter, which stays open meanwhile, and
+// only the rest are copied: so adding a state costs the same however many there are.
 class VisibilityStateList {
  public:
   static constexpr CTzResString kNameIsUsed{4351, L"可见性状态 %s 已经存在。"};
@@ -17,7 +19,8 @@ class VisibilityStateList {
   explicit VisibilityStateList(const KyDbBlockVisibilityParameterEntity& parameter);
 
   // A parameter that was loaded from a graph may have none.
-  const OdArray<KyVisState>& states() const { return states_; }
+  int count() const { return kept_ + countOf(changed_); }
+  const KyVisState& operator[](int index) const;
   int current() const { return current_; }
   // Names ignore case.
   std::optional<int> find(std::wstring_view name) const;
@@ -26,7 +29,7 @@ class VisibilityStateList {
   void setCurrent(int index) { current_ = index; }
   // The new state comes last and is current.
   void add(OdString name, NewStateChoice choice);
-  void rename(int index, OdString name) { states_.at(index).name = std::move(name); }
+  void rename(int index, OdString name) { changeable(index).name = std::move(name); }
   // Any but the current one. Here and in `exchange`, the state that is current stays so.
   void remove(int index);
   void exchange(int first, int second);
@@ -36,8 +39,12 @@ class VisibilityStateList {
 
  private:
   OdDbObjectIdArray hiddenIdsFor(NewStateChoice choice) const;
+  // Copies the parameter's states from the index on, if they are not copied yet.
+  KyVisState& changeable(int index);
 
-  OdDbObjectId parameterId_;
-  OdArray<KyVisState> states_;
+  OdSmartPtr<KyDbBlockVisibilityParameterEntity> parameter_;
+  // How many of the parameter's states lead the list unchanged, and the states after them.
+  int kept_;
+  OdArray<KyVisState> changed_;
   int current_;
 };

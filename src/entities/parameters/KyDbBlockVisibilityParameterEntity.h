@@ -1,6 +1,11 @@
-// The visibility states of a block. They are filed for undo alone: the block's graph is what keeps them.
+// The visibility states of a block. The block's graph is what keeps them; undo takes their changes back by
+// records of what each change replaced, so that a change of one state costs the same however many there are.
 #pragma once
 
+#include <map>
+#include <optional>
+
+#include "base/Text.h"
 #include "entities/parameters/KyDbBlockLookupParameterEntity.h"
 
 struct KyVisState {
@@ -26,6 +31,11 @@ class KyDbBlockVisibilityParameterEntity : public KyDbBlockLookupParameterEntity
   const OdArray<KyVisState>& getVisStates() const { return readField(states_); }
   // The index of the current state stays, even beyond the new list.
   void setVisStates(OdArray<KyVisState> states);
+  // Puts the states in place of the `count` from `first` on, which must lie within the list; the same about
+  // the current state. Undo keeps only the states that differ.
+  void replaceVisStates(int first, int count, OdArray<KyVisState> states);
+  // The first state of the name, ignoring case.
+  std::optional<int> findVisState(std::wstring_view name) const;
   // One state's list, to be changed in place. Throws eInvalidInput when there is no such state.
   OdDbObjectIdArray& editHiddenIds(int state);
   // Adds a new object to the list of every state but the current one.
@@ -49,8 +59,17 @@ class KyDbBlockVisibilityParameterEntity : public KyDbBlockLookupParameterEntity
 
  private:
   bool hasState(int state) const { return isIndexOf(states_, state); }
+  // The change alone, which records what it replaced.
+  void spliceStates(int first, int count, OdArray<KyVisState> states);
+  // That the `count` states from `first` on were `former`, for undo to put back.
+  void recordFormerStates(int first, int count, OdArray<KyVisState> former);
+  void listName(const KyVisState& state, int index) const;
+  void unlistName(const KyVisState& state, int index) const;
 
   OdArray<KyVisState> states_;
+  // The index of every state by its name, made when first asked and kept while no state changes its place.
+  mutable std::multimap<OdString, int, LessIgnoreCase> names_;
+  mutable bool namesListed_ = false;
   std::int32_t currentState_ = 0;
   // Whether the editor listed it when it was last erased; it lists no copy.
   bool wasListed_ = true;
