@@ -126,6 +126,59 @@ TEST_F(Bvstate, AParameterWithoutStatesCanBeGivenOne) {
   EXPECT_EQ(states(), "可见性状态0*");
 }
 
+TEST_F(Bvstate, UndoAndRedoBringBackEveryStateAsItWas) {
+  struct Look {
+    OdArray<KyVisState> states;
+    int current;
+    std::string shown;
+    bool operator==(const Look&) const = default;
+  };
+  const auto look = [&] {
+    return Look{visibility()->getVisStates(), visibility()->getCurrentState(), shown()};
+  };
+  const char* const steps[] = {
+      "-BVSTATE _New Round _Hide", "BVSHOW CIRCLE#1 \"\" _Current", "-BVSTATE _New Flat _Current",
+      "-BVSTATE _Set 可见性状态0", "-BVSTATE _New Last _Show",      "-BVSTATE _Delete Round",
+      "BVHIDE LINE#1 \"\" _All",
+  };
+  std::vector<Look> looks{look()};
+  for (const char* step : steps) {
+    run(step);
+    looks.push_back(look());
+    EXPECT_NE(looks.back(), looks[looks.size() - 2]) << step;
+  }
+  inDialog("label 4020 Flat Bent\nchoose 4020 Last\npress 4025\npress OK");
+  looks.push_back(look());
+  EXPECT_NE(looks.back(), looks[looks.size() - 2]);
+
+  for (std::size_t index = looks.size() - 1; index-- > 0;) {
+    run("U");
+    EXPECT_EQ(look(), looks[index]) << "undone to " << index;
+  }
+  for (std::size_t index = 1; index < looks.size(); ++index) {
+    run("REDO");
+    EXPECT_EQ(look(), looks[index]) << "redone to " << index;
+  }
+}
+
+TEST_F(Bvstate, NamesAreFoundWhereverTheStatesHaveMoved) {
+  run("-BVSTATE _New A _Show\n-BVSTATE _New B _Show\n-BVSTATE _New C _Show\n-BVSTATE _Delete a");
+  run("-BVSTATE _Set b");
+  EXPECT_EQ(states(), "可见性状态0 B* C");
+  run("U\nU\n-BVSTATE _Set b");
+  EXPECT_EQ(states(), "可见性状态0 A B* C");
+  EXPECT_THAT(run("-BVSTATE _New c ^C"), HasSubstr("可见性状态 C 已经存在。"));
+
+  inDialog("label 4020 B Bee\npress OK");
+  run("-BVSTATE _New b _Show\n-BVSTATE _Set bee");
+  EXPECT_EQ(states(), "可见性状态0 A Bee* C b");
+  run("U\nU\nU\nU");
+  EXPECT_EQ(states(), "可见性状态0 A B C*");
+  EXPECT_THAT(run("-BVSTATE _Set Bee ^C"), HasSubstr("无效的可见性状态。"));
+  run("-BVSTATE _Set b");
+  EXPECT_EQ(states(), "可见性状态0 A B* C");
+}
+
 TEST_F(Bvstate, TheDialogNeedsTheParameterSelected) {
   EXPECT_THAT(run("DIALOGS _On\nBVSTATE"), HasSubstr("** 不存在可见性参数。**"));
 }
