@@ -30,9 +30,10 @@ void KyDbBlockVisibilityParameterEntity::replaceVisStates(int first, int count, 
 
 std::optional<int> KyDbBlockVisibilityParameterEntity::findVisState(std::wstring_view name) const {
   const OdArray<KyVisState>& states = readField(states_);
-  if (!std::exchange(namesListed_, true)) {
+  if (!namesListed_) {
     names_.clear();
     for (int index = 0; index < countOf(states); ++index) listName(states[index], index);
+    namesListed_ = true;
   }
   const auto [begin, end] = names_.equal_range(name);
   if (begin == end) return std::nullopt;
@@ -48,23 +49,26 @@ void KyDbBlockVisibilityParameterEntity::spliceStates(int first, int count, OdAr
   const int inserted = countOf(states) - static_cast<int>(front + back);
   if (changed == 0 && inserted == 0) return;
   first += static_cast<int>(front);
-  const auto from = states_.begin() + first;
-  // Recorded first, so that a lack of memory leaves the states as they were.
-  recordFormerStates(first, inserted, {from, from + changed});
+  // Room and the record first, so that a lack of memory leaves the states as they were; moving them in then
+  // takes none. The room grows as push_back's does, so that adding states one by one copies none of them.
+  const std::size_t size = states_.size() - changed + inserted;
+  if (size > states_.capacity()) states_.reserve(std::max(size, 2 * states_.capacity()));
+  recordFormerStates(first, inserted, {states_.begin() + first, states_.begin() + first + changed});
 
   // The others keep their places, and so their entries, when as many come as go or none follow.
   const bool keepsPlaces = changed == inserted || first + changed == countOf(states_);
-  if (namesListed_ && keepsPlaces) {
+  const bool relist = std::exchange(namesListed_, false) && keepsPlaces;
+  if (relist) {
     for (int index = first; index < first + changed; ++index) unlistName(states_[index], index);
-  } else {
-    namesListed_ = false;
   }
+  const auto from = states_.begin() + first;
   const auto incoming = states.begin() + static_cast<std::ptrdiff_t>(front);
   states_.erase(from, from + changed);
   states_.insert(states_.begin() + first, std::move_iterator(incoming),
                  std::move_iterator(incoming + inserted));
-  if (namesListed_) {
+  if (relist) {
     for (int index = first; index < first + inserted; ++index) listName(states_[index], index);
+    namesListed_ = true;
   }
 }
 
