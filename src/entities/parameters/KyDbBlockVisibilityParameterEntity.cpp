@@ -1,6 +1,8 @@
 #include "entities/parameters/KyDbBlockVisibilityParameterEntity.h"
 
 #include <algorithm>
+#include <memory>
+#include <new>
 #include <span>
 
 #include "bedit/CTzBeditData.h"
@@ -42,43 +44,60 @@ std::optional<int> KyDbBlockVisibilityParameterEntity::findVisState(std::wstring
 }
 
 void KyDbBlockVisibilityParameterEntity::spliceStates(int first, int count, OdArray<KyVisState> states) {
-  assertWriteEnabledWithoutSnapshot();
   const auto replaced = states_.begin() + first;
   const auto [front, back] = commonEnds(std::span(replaced, replaced + count), states);
   const int changed = count - static_cast<int>(front + back);
   const int inserted = countOf(states) - static_cast<int>(front + back);
   if (changed == 0 && inserted == 0) return;
-  first += static_cast<int>(front);
-  // Room and the record first, so that a lack of memory leaves the states as they were; moving them in then
-  // takes none. The room grows as push_back's does, so that adding states one by one copies none of them.
-  const std::size_t size = states_.size() - changed + inserted;
+  auto incoming = std::make_shared<OdArray<KyVisState>>();
+  incoming->reserve(std::max(changed, inserted));
+  const auto from = states.begin() + static_cast<std::ptrdiff_t>(front);
+  incoming->insert(incoming->end(), std::move_iterator(from), std::move_iterator(from + inserted));
+  exchangeStates(first + static_cast<int>(front), changed, incoming);
+}
+
+void KyDbBlockVisibilityParameterEntity::exchangeStates(int first, int count, const SharedStates& other) {
+  assertWriteEnabledWithoutSnapshot();
+  const int incoming = countOf(*other);
+  // Room and the record first, so that a lack of memory leaves the states as they were; the exchange then
+  // takes none, nor does taking it back. The room grows as push_back's does, so that adding states one by one
+  // copies none of them.
+  const std::size_t size = states_.size() - count + incoming;
   if (size > states_.capacity()) states_.reserve(std::max(size, 2 * states_.capacity()));
-  recordFormerStates(first, inserted, {states_.begin() + first, states_.begin() + first + changed});
+  other->reserve(std::max(count, incoming));
+  recordExchange(first, incoming, other);
 
   // The others keep their places, and so their entries, when as many come as go or none follow.
-  const bool keepsPlaces = changed == inserted || first + changed == countOf(states_);
+  const bool keepsPlaces = count == incoming || first + count == countOf(states_);
   const bool relist = std::exchange(namesListed_, false) && keepsPlaces;
   if (relist) {
-    for (int index = first; index < first + changed; ++index) unlistName(states_[index], index);
+    for (int index = first; index < first + count; ++index) unlistName(states_[index], index);
   }
   const auto from = states_.begin() + first;
-  const auto incoming = states.begin() + static_cast<std::ptrdiff_t>(front);
-  states_.erase(from, from + changed);
-  states_.insert(states_.begin() + first, std::move_iterator(incoming),
-                 std::move_iterator(incoming + inserted));
-  if (relist) {
-    for (int index = first; index < first + inserted; ++index) listName(states_[index], index);
+  if (count == incoming) {
+    std::swap_ranges(from, from + count, other->begin());
+  } else {
+    states_.insert(from + count, std::move_iterator(other->begin()), std::move_iterator(other->end()));
+    other->clear();
+    const auto leaving = states_.begin() + first;
+    other->insert(other->end(), std::move_iterator(leaving), std::move_iterator(leaving + count));
+    states_.erase(leaving, leaving + count);
+  }
+  if (!relist) return;
+  // The index is only a help: lacking the memory for it, the next search makes it anew.
+  try {
+    for (int index = first; index < first + incoming; ++index) listName(states_[index], index);
     namesListed_ = true;
+  } catch (const std::bad_alloc&) {
   }
 }
 
-void KyDbBlockVisibilityParameterEntity::recordFormerStates(int first, int count,
-                                                            OdArray<KyVisState> former) {
+void KyDbBlockVisibilityParameterEntity::recordExchange(int first, int count, const SharedStates& other) {
   if (!isDBResident()) return;
-  database()->undoLog().recordChange([this, first, count, former = std::move(former)] {
+  database()->undoLog().recordChange([this, first, count, other] {
     const auto parameter =
         objectId().safeOpenObject<KyDbBlockVisibilityParameterEntity>(OdDb::kForWrite, OdDb::kWithErased);
-    parameter->spliceStates(first, count, former);
+    parameter->exchangeStates(first, count, other);
   });
 }
 
@@ -95,7 +114,7 @@ void KyDbBlockVisibilityParameterEntity::unlistName(const KyVisState& state, int
 OdDbObjectIdArray& KyDbBlockVisibilityParameterEntity::editHiddenIds(int state) {
   if (!hasState(state)) throw OdError(eInvalidInput);
   assertWriteEnabledWithoutSnapshot();
-  recordFormerStates(state, 1, {states_[state]});
+  recordExchange(state, 1, std::make_shared<OdArray<KyVisState>>(1, states_[state]));
   return states_[state].hiddenIds;
 }
 

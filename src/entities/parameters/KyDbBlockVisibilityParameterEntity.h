@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "base/Text.h"
@@ -61,8 +62,11 @@ class KyDbBlockVisibilityParameterEntity : public KyDbBlockLookupParameterEntity
   bool hasState(int state) const { return isIndexOf(states_, state); }
   // The change alone, which records what it replaced.
   void spliceStates(int first, int count, OdArray<KyVisState> states);
-  // That the `count` states from `first` on were `former`, for undo to put back.
-  void recordFormerStates(int first, int count, OdArray<KyVisState> former);
+  // Puts the states that the other list holds in place of the `count` from `first` on, and those in the other
+  // list. Undo makes the same exchange back, with the same list.
+  using SharedStates = std::shared_ptr<OdArray<KyVisState>>;
+  void exchangeStates(int first, int count, const SharedStates& other);
+  void recordExchange(int first, int count, const SharedStates& other);
   void listName(const KyVisState& state, int index) const;
   void unlistName(const KyVisState& state, int index) const;
 
