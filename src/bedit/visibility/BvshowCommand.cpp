@@ -82,7 +82,9 @@ class BvshowState {
     const int current = parameter.getCurrentState();
     for (int state = 0; state < countOf(parameter.getVisStates()); ++state) {
       if (!allStates_ && state != current) continue;
-      variant_.show ? unlist(parameter.editHiddenIds(state)) : list(parameter.editHiddenIds(state));
+      OdDbObjectIdArray hiddenIds = parameter.getVisStates()[state].hiddenIds;
+      variant_.show ? unlist(hiddenIds) : list(hiddenIds);
+      parameter.setHiddenIds(state, std::move(hiddenIds));
     }
     if (variant_.show) {
       for (const OdDbObjectId id : objects_) setEntityVisibleInState(id, Appearance::kShown);

@@ -111,11 +111,10 @@ void KyDbBlockVisibilityParameterEntity::unlistName(const KyVisState& state, int
   if (found != end) names_.erase(found);
 }
 
-OdDbObjectIdArray& KyDbBlockVisibilityParameterEntity::editHiddenIds(int state) {
+void KyDbBlockVisibilityParameterEntity::setHiddenIds(int state, OdDbObjectIdArray ids) {
   if (!hasState(state)) throw OdError(eInvalidInput);
   assertWriteEnabledWithoutSnapshot();
-  recordExchange(state, 1, std::make_shared<OdArray<KyVisState>>(1, states_[state]));
-  return states_[state].hiddenIds;
+  spliceStates(state, 1, {{states_[state].name, std::move(ids)}});
 }
 
 void KyDbBlockVisibilityParameterEntity::hideInOtherStates(OdDbObjectId id) {

@@ -37,8 +37,8 @@ class KyDbBlockVisibilityParameterEntity : public KyDbBlockLookupParameterEntity
   void replaceVisStates(int first, int count, OdArray<KyVisState> states);
   // The first state of the name, ignoring case.
   std::optional<int> findVisState(std::wstring_view name) const;
-  // One state's list, to be changed in place. Throws eInvalidInput when there is no such state.
-  OdDbObjectIdArray& editHiddenIds(int state);
+  // One state's list. Throws eInvalidInput when there is no such state.
+  void setHiddenIds(int state, OdDbObjectIdArray ids);
   // Adds a new object to the list of every state but the current one.
   void hideInOtherStates(OdDbObjectId id);
 

@@ -2,6 +2,7 @@
 #include "entities/actions/KyDbBlockActionEntity.h"
 #include "entities/parameters/KyDbBlockVisibilityParameterEntity.h"
 #include "kit/db/OdDbBlockTableRecord.h"
+#include "kit/db/OdDbUndoLog.h"
 #include "kit/db/entities/OdDbAttribute.h"
 #include "kit/db/entities/OdDbBlockReference.h"
 #include "src/bedit/EditorTest.h"
@@ -159,6 +160,14 @@ TEST_F(Bvstate, UndoAndRedoBringBackEveryStateAsItWas) {
     run("REDO");
     EXPECT_EQ(look(), looks[index]) << "redone to " << index;
   }
+}
+
+TEST_F(Bvstate, HidingWhatIsHiddenLeavesTheDrawingWhereItStood) {
+  run("-BVSTATE _New Plain _Show\nBVHIDE LINE#1 \"\" _Current");
+  const std::uint32_t revision = database().undoLog().revision();
+  run("BVHIDE LINE#1 \"\" _Current\nBVSHOW CIRCLE#1 \"\" _All\n-BVSTATE _Set plain");
+  EXPECT_EQ(database().undoLog().revision(), revision);
+  EXPECT_EQ(shown(), "CIRCLE");
 }
 
 TEST_F(Bvstate, NamesAreFoundWhereverTheStatesHaveMoved) {

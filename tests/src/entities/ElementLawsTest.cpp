@@ -451,7 +451,7 @@ TEST_F(ElementTest, VisibilityStatesAreUndoneButNotCopied) {
     parameter.setCurrentState(1);
     parameter.setCurrentState(2);
   });
-  change<Visibility>(visibility, [&](Visibility& parameter) { parameter.editHiddenIds(0).clear(); });
+  change<Visibility>(visibility, [&](Visibility& parameter) { parameter.setHiddenIds(0, {}); });
   change<Visibility>(visibility, [&](Visibility& parameter) {
     parameter.setVisStates({{L"c"}});
     EXPECT_EQ(parameter.currentVisState(), nullptr);
