@@ -60,10 +60,10 @@ class KyDbBlockVisibilityParameterEntity : public KyDbBlockLookupParameterEntity
 
  private:
   bool hasState(int state) const { return isIndexOf(states_, state); }
-  // The change alone, which records what it replaced.
+  // The change alone, of the states that differ.
   void spliceStates(int first, int count, OdArray<KyVisState> states);
-  // Puts the states that the other list holds in place of the `count` from `first` on, and those in the other
-  // list. Undo makes the same exchange back, with the same list.
+  // Puts the states that the other list holds in place of the `count` from `first` on, and those into the
+  // other list. Undo makes the same exchange back, with the same list.
   using SharedStates = std::shared_ptr<OdArray<KyVisState>>;
   void exchangeStates(int first, int count, const SharedStates& other);
   void recordExchange(int first, int count, const SharedStates& other);
