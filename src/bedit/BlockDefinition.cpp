@@ -1,5 +1,6 @@
 #include "bedit/BlockDefinition.h"
 
+#include <algorithm>
 #include <set>
 
 #include "base/UserBreak.h"
@@ -225,13 +226,37 @@ void replaceGeometry(OdDbBlockTableRecord& target, const Content& content, const
   moveAssociativeNetwork(*modelSpace, target);
 }
 
+// Whether loading the new graph would make the elements again as they are, and leave the copies as they are,
+// provided that each element keeps its node id: no element has changed since they were loaded from a graph
+// of the block, and then each copy stood for the geometry that it stands for now, which all stays in place;
+// the elements follow the copies in model space, which has no draw order of its own that clearing them
+// would drop; and there is no base point that the elements' points would be moved by and back.
+bool keepsEditorContent(const CTzBeditData& data, const Content& content, const OdDbIdMapping& unchanged) {
+  if (!content.isDynamic() || !data.elementsAsLoaded || !data.geometrySources ||
+      data.loadedBlockId != data.database().getBEDITBLOCK() ||
+      !computeBaseMatrix(data, BaseSource::kEditor).isIdentity()) {
+    return false;
+  }
+  if (unchanged.size() != content.geometry.size() || unchanged.size() != data.geometrySources->size()) {
+    return false;
+  }
+  const auto modelSpace = openModelSpace(&data.database());
+  if (!modelSpace->sortentsTableId().isNull()) return false;
+  const OdDbObjectIdArray listed = modelSpace->entityIds();
+  return std::equal(content.geometry.begin(), content.geometry.end(), listed.begin());
+}
+
 // The graph, and the tags that give each entity its place, name the geometry that ends up in the block.
 SavedBlock writeBlockDefinition(CTzBeditData& data, OdDbBlockTableRecord& block, OdDbEvalGraph* graph,
                                 const Content& content) {
   showFirstVisibilityState();
   const OdDbIdMapping unchanged = unchangedCopies(data, content.geometry);
-  SavedBlock saved;
-  if (graph) saved.currentState = saveBlockGraph(content.geometry, content.elements, unchanged, *graph);
+  SavedBlock saved{.contentKept = graph && keepsEditorContent(data, content, unchanged)};
+  if (graph) {
+    const SavedGraph savedGraph = saveBlockGraph(content.geometry, content.elements, unchanged, *graph);
+    saved.currentState = savedGraph.currentState;
+    saved.contentKept = saved.contentKept && savedGraph.keepsEveryNodeId;
+  }
   if (graph) {
     OdDbObjectIdArray stored = content.geometry;
     for (OdDbObjectId& id : stored) id = copyOf(unchanged, id);
@@ -239,7 +264,7 @@ SavedBlock writeBlockDefinition(CTzBeditData& data, OdDbBlockTableRecord& block,
   }
   replaceGeometry(*geometryBlockId(data).safeOpenObject<OdDbBlockTableRecord>(OdDb::kForWrite), content,
                   unchanged);
-  clearEditorElements(data);
+  if (!saved.contentKept) clearEditorElements(data);
   for (const auto& [copy, original] : unchanged) saved.copiesLeftInPlace.emplace(original, copy);
   return saved;
 }

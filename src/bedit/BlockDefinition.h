@@ -10,11 +10,14 @@ struct SavedBlock {
   int currentState = 0;
   // The block's geometry that the editor's copies of it still stand for, by those copies' ids there.
   OdDbIdMapping copiesLeftInPlace;
+  // The editor holds what loading the new graph and copying the block's geometry would give it: the elements
+  // stayed, and every copy did.
+  bool contentKept = false;
 };
 
 // Moves the geometry into the block and writes the elements into its new graph, which leaves model space
-// with the copies that still hold what copying the block's geometry gave them, and nothing else. The block
-// keeps that geometry where it is. Throws OdError, with the reason for the user, when the block cannot be
+// with the copies that still hold what copying the block's geometry gave them, and nothing else but for
+// kept content. The block keeps that geometry where it is. Throws OdError, with the reason for the user, when the block cannot be
 // saved; the caller's transaction then takes back what was done.
 SavedBlock saveBlockDefinition(CTzBeditData& data);
 // Whether the block holds what the editor holds: nothing has changed since the editor saved it and loaded it

@@ -108,7 +108,9 @@ void leaveEditor(CTzBeditData& data, Changes changes) {
 void saveAndReload(CTzBeditData& data) {
   if (isSavedAsItIs(data)) return;
   const SavedBlock saved = saveBlockDefinition(data);
-  loadEditedBlockGraph(data, copyEditedBlockGeometry(data, saved.copiesLeftInPlace), saved.currentState);
+  if (!saved.contentKept) {
+    loadEditedBlockGraph(data, copyEditedBlockGeometry(data, saved.copiesLeftInPlace), saved.currentState);
+  }
   showCurrentVisibilityState();
 }
 

@@ -2,6 +2,7 @@
 
 #include "bedit/CTzBeditStatusData.h"
 #include "bedit/visibility/VisibilityDisplay.h"
+#include "common/ElementClasses.h"
 #include "common/OpenHelpers.h"
 #include "entities/actions/KyDbBlockActionEntity.h"
 #include "entities/parameters/KyDbBlockVisibilityParameterEntity.h"
@@ -18,6 +19,8 @@ bool isEdit(const OdDbDatabase& database) {
 }
 
 bool isEntity(const OdDbObject& object) { return object.isKindOf(OdDbEntity::desc()); }
+
+bool isElement(const OdDbObject& object) { return isElementClass(object.isA()); }
 
 void noteVisibilityListChange(const OdDbObject& object) {
   if (KyDbBlockVisibilityParameterEntity::cast(&object)) beditStatus().visibilityListChanged = true;
@@ -84,6 +87,12 @@ void CTzBeditData::restoreSession(const BeditSession& session) {
   syncBlockEditorUi();
 }
 
+// Also during undo and redo, which put back the session, and with it this flag, only when they take back or
+// bring back a whole opening or save.
+void CTzBeditData::noteElementChange(const OdDbObject& object) {
+  if (elementsAsLoaded && isElement(object)) elementsAsLoaded = false;
+}
+
 void CTzBeditData::markModified() {
   if (modified) return;
   database().undoLog().recordState(
@@ -102,6 +111,7 @@ void CTzBeditData::restoreModified(bool former) {
 
 void CTzBeditData::objectAppended(OdDbDatabase& database, OdDbObject& object) {
   noteVisibilityListChange(object);
+  noteElementChange(object);
   if (!isEdit(database) || !isEntity(object)) return;
   markModified();
 
@@ -118,6 +128,7 @@ void CTzBeditData::objectAppended(OdDbDatabase& database, OdDbObject& object) {
 
 void CTzBeditData::objectModified(OdDbDatabase& database, OdDbObject& object) {
   noteVisibilityListChange(object);
+  noteElementChange(object);
   if (modified || !isEdit(database)) return;
   if (isEntity(object) || OdDbSortentsTable::cast(&object) || object.objectId() == database.getBEDITBLOCK()) {
     markModified();
@@ -126,6 +137,7 @@ void CTzBeditData::objectModified(OdDbDatabase& database, OdDbObject& object) {
 
 void CTzBeditData::objectErased(OdDbDatabase& database, OdDbObject& object, bool /*erasing*/) {
   noteVisibilityListChange(object);
+  noteElementChange(object);
   if (!isEdit(database) || !isEntity(object)) return;
   markModified();
 

@@ -31,6 +31,9 @@ struct BeditSession {
   std::shared_ptr<OdDbIdMapping> geometrySources;
 
   bool modified = false;        // since it was opened or last saved
+  // No element has been added, changed or erased since loading the graph made them, or a save kept them as
+  // they were. Undo and redo count as changes.
+  bool elementsAsLoaded = false;
   bool saved = false;           // at least once
   bool createdByBedit = false;  // and never saved
 
@@ -86,6 +89,7 @@ class CTzBeditData : public BeditSession, private OdDbDatabaseReactor {
   void objectErased(OdDbDatabase& database, OdDbObject& object, bool erasing) override;
   void stepTakenBack(OdDbDatabase& database) override;
 
+  void noteElementChange(const OdDbObject& object);
   void markModified();
   void restoreModified(bool former);
   void restoreSession(const BeditSession& session);

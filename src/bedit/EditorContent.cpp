@@ -174,6 +174,7 @@ void loadEditedBlockGraph(CTzBeditData& data, OdDbIdMapping idMap, int currentSt
   if (const auto graph = OdDbEvalGraph::ofBlock(data.loadedBlockId)) {
     loadBlockGraph(*graph, idMap, currentState, computeBaseMatrix(data, BaseSource::kGraph));
   }
+  data.elementsAsLoaded = true;
 }
 
 void showCurrentVisibilityState() {

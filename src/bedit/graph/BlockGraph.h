@@ -12,8 +12,15 @@
 void loadBlockGraph(const OdDbEvalGraph& graph, OdDbIdMapping& idMap, int currentState,
                     const OdGeMatrix3d& baseTransform);
 
-// Fills a new graph, which is in the database and open for write, and answers the index of the current
-// visibility state. The geometry must already lie relative to the base point; the elements must not. The
-// graph names geometry by the ids that it has in the block: `storedGeometry` leads to those that differ.
-int saveBlockGraph(const OdDbObjectIdArray& geometryIds, const OdDbObjectIdArray& elementIds,
+struct SavedGraph {
+  // The index of the visibility state that was current.
+  int currentState = 0;
+  // Whether each element has a node, under the node id that the element holds.
+  bool keepsEveryNodeId = true;
+};
+
+// Fills a new graph, which is in the database and open for write. The geometry must already lie relative to
+// the base point; the elements must not. The graph names geometry by the ids that it has in the block:
+// `storedGeometry` leads to those that differ.
+SavedGraph saveBlockGraph(const OdDbObjectIdArray& geometryIds, const OdDbObjectIdArray& elementIds,
                    const OdDbIdMapping& storedGeometry, OdDbEvalGraph& graph);

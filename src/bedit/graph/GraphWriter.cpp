@@ -35,15 +35,15 @@ OdArray<OdSmartPtr<KyDbBlockElementEntity>> openInNodeOrder(const OdDbObjectIdAr
 
 }  // namespace
 
-int saveBlockGraph(const OdDbObjectIdArray& geometryIds, const OdDbObjectIdArray& elementIds,
-                   const OdDbIdMapping& storedGeometry, OdDbEvalGraph& graph) {
+SavedGraph saveBlockGraph(const OdDbObjectIdArray& geometryIds, const OdDbObjectIdArray& elementIds,
+                          const OdDbIdMapping& storedGeometry, OdDbEvalGraph& graph) {
   const CTzBeditData* const data = getBeditData(graph.database());
   if (!data) throw OdError(eNoDocument);
   GraphWriter writer(graph, *data, geometryIds, storedGeometry);
   writer.saveNodes(elementIds);
   writer.linkParameterNodes();
   writer.linkActionNodes();
-  return writer.saveVisibilityStates();
+  return {.currentState = writer.saveVisibilityStates(), .keepsEveryNodeId = writer.keepsEveryNodeId()};
 }
 
 GraphWriter::GraphWriter(OdDbEvalGraph& graph, const CTzBeditData& data, const OdDbObjectIdArray& geometryIds,
@@ -59,11 +59,13 @@ GraphWriter::GraphWriter(OdDbEvalGraph& graph, const CTzBeditData& data, const O
 }
 
 void GraphWriter::saveNodes(const OdDbObjectIdArray& elementIds) {
-  for (const auto& element : openInNodeOrder(elementIds)) {
+  const auto elements = openInNodeOrder(elementIds);
+  for (const auto& element : elements) {
     if (const auto parameter = element.as<KyDbBlockParameterEntity>()) saveParameterNode(*parameter);
     if (const auto grip = element.as<KyDbBlockGripEntity>()) saveGripNode(*grip);
     if (const auto action = element.as<KyDbBlockActionEntity>()) saveActionNode(*action);
   }
+  keepsEveryNodeId_ = keepsEveryNodeId_ && savedIds_.size() == elements.size();
 }
 
 void GraphWriter::saveParameterNode(const KyDbBlockParameterEntity& parameter) {
@@ -97,7 +99,8 @@ void GraphWriter::addNodeToGraph(const OdSmartPtr<OdDbBlockElement>& node,
                                  const KyDbBlockElementEntity& element) {
   if (!node) return;
   node->name = element.getName();
-  graph_.addNode(*node, keepsNodeId(element) ? element.getNodeId() : 0);
+  const OdDbEvalNodeId nodeId = graph_.addNode(*node, keepsNodeId(element) ? element.getNodeId() : 0);
+  keepsEveryNodeId_ = keepsEveryNodeId_ && nodeId == element.getNodeId();
   savedIds_.push_back(element.objectId());
   nodes_.emplace(element.objectId(), node);
 }

@@ -25,6 +25,7 @@ class GraphWriter {
               const OdDbIdMapping& storedGeometry);
 
   void saveNodes(const OdDbObjectIdArray& elementIds);
+  bool keepsEveryNodeId() const { return keepsEveryNodeId_; }
   // Answers the index of the current visibility state.
   int saveVisibilityStates() const;
   void linkParameterNodes();
@@ -77,6 +78,7 @@ class GraphWriter {
   OdGeVector3d basePoint_;
   // The elements that have a node, in the order of the nodes, and those nodes, still open for write.
   OdDbObjectIdArray savedIds_;
+  bool keepsEveryNodeId_ = true;
   std::unordered_map<OdDbObjectId, OdSmartPtr<OdDbBlockElement>> nodes_;
   FramePoints framePoints_;
   LastResult<OdDbSharedIdArray, HeldObjects> lastHeld_;
