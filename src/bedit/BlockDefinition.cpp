@@ -230,17 +230,22 @@ void replaceGeometry(OdDbBlockTableRecord& target, const Content& content, const
 // provided that each element keeps its node id: no element has changed since they were loaded from a graph
 // of the block, and then each copy stood for the geometry that it stands for now, which all stays in place;
 // the elements follow the copies in model space, which has no draw order of its own that clearing them
-// would drop; and there is no base point that the elements' points would be moved by and back.
+// would drop; they lie on the current layer, where loading puts them; and there is no base point that the
+// elements' points would be moved by and back.
 bool keepsEditorContent(const CTzBeditData& data, const Content& content, const OdDbIdMapping& unchanged) {
+  const OdDbDatabase& database = data.database();
   if (!content.isDynamic() || !data.elementsAsLoaded || !data.geometrySources ||
-      data.loadedBlockId != data.database().getBEDITBLOCK() ||
+      data.loadedBlockId != database.getBEDITBLOCK() ||
       !computeBaseMatrix(data, BaseSource::kEditor).isIdentity()) {
     return false;
+  }
+  for (const OdDbObjectId id : content.elements) {
+    if (id.safeOpenObject<OdDbEntity>()->layerId() != database.getCLAYER()) return false;
   }
   if (unchanged.size() != content.geometry.size() || unchanged.size() != data.geometrySources->size()) {
     return false;
   }
-  const auto modelSpace = openModelSpace(&data.database());
+  const auto modelSpace = openModelSpace(&database);
   if (!modelSpace->sortentsTableId().isNull()) return false;
   const OdDbObjectIdArray listed = modelSpace->entityIds();
   return std::equal(content.geometry.begin(), content.geometry.end(), listed.begin());
