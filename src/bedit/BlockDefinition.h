@@ -17,8 +17,8 @@ struct SavedBlock {
 
 // Moves the geometry into the block and writes the elements into its new graph, which leaves model space
 // with the copies that still hold what copying the block's geometry gave them, and nothing else but for
-// kept content. The block keeps that geometry where it is. Throws OdError, with the reason for the user, when the block cannot be
-// saved; the caller's transaction then takes back what was done.
+// kept content. The block keeps that geometry where it is. Throws OdError, with the reason for the user, when
+// the block cannot be saved; the caller's transaction then takes back what was done.
 SavedBlock saveBlockDefinition(CTzBeditData& data);
 // Whether the block holds what the editor holds: nothing has changed since the editor saved it and loaded it
 // back, so that a save would write it as it is.

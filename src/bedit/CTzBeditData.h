@@ -30,7 +30,7 @@ struct BeditSession {
   // copies that still hold what copying gave them, and changes the record in place, which undo changes back.
   std::shared_ptr<OdDbIdMapping> geometrySources;
 
-  bool modified = false;        // since it was opened or last saved
+  bool modified = false;  // since it was opened or last saved
   // No element has been added, changed or erased since loading the graph made them, or a save kept them as
   // they were. Undo and redo count as changes.
   bool elementsAsLoaded = false;

@@ -23,4 +23,4 @@ struct SavedGraph {
 // the base point; the elements must not. The graph names geometry by the ids that it has in the block:
 // `storedGeometry` leads to those that differ.
 SavedGraph saveBlockGraph(const OdDbObjectIdArray& geometryIds, const OdDbObjectIdArray& elementIds,
-                   const OdDbIdMapping& storedGeometry, OdDbEvalGraph& graph);
+                          const OdDbIdMapping& storedGeometry, OdDbEvalGraph& graph);

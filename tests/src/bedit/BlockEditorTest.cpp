@@ -1,3 +1,4 @@
+#include "common/ElementClasses.h"
 #include "entities/actions/KyDbBlockArrayActionEntity.h"
 #include "kit/db/OdDbDictionary.h"
 #include "kit/db/entities/OdDbProxyEntity.h"
@@ -225,6 +226,47 @@ TEST_F(BlockEditor, ASaveThatFollowsASaveWithNothingChangedLeavesTheBlockAndTheE
   EXPECT_NE(graphOf(L"Other"), graph);
   run("MOVE LINE#1 \"\" 0,0 0,5\nBSAVE\nBCLOSE\n-BEDIT Other");
   EXPECT_THAT(starts(modelSpace()), ElementsAre(IsPoint(0, 5)));
+}
+
+// Loading the saved graph would make the elements again as they are, unless one of them changed, or the
+// geometry that they hold is copied anew, or the current layer, which loading puts them on, is another. Then
+// they stay, and so does what undo and the references see of the save.
+TEST_F(BlockEditor, ASaveKeepsTheElementsWhereLoadingTheGraphWouldMakeThemAgain) {
+  const struct {
+    const char* change;
+    bool kept;
+  } cases[] = {
+      {"", true},
+      {R"(MOVE LINE#2 "" 0,0 1,0)", true},
+      {"PROPERTY LINE#1 Color 3", true},
+      {R"(LAYER Other _Current
+          MOVE LINE#2 "" 0,0 1,0)",
+       false},
+      {R"(MOVE MOVEACTIONENTITY#1 "" 0,0 1,0)", false},
+      {R"(ERASE LINE#1 "")", false},
+      {R"(LINE 0,9 1,9 "")", false},
+  };
+  const auto elements = [&] {
+    OdDbObjectIdArray ids = modelSpace();
+    std::erase_if(ids, [](OdDbObjectId id) { return !isElementClass(id.objectClass()); });
+    return ids;
+  };
+  defineDoor();
+  run("INSERT Door 0,0 1 0");
+  for (const auto& [change, kept] : cases) {
+    run(std::string("-BEDIT Door\n") + change);
+    const OdDbObjectIdArray before = elements();
+    run("BSAVE");
+    EXPECT_EQ(elements() == before, kept) << change;
+    EXPECT_THAT(elements(), SizeIs(3)) << change;
+    EXPECT_EQ(open("MOVEACTIONENTITY#1")->layerId(), database().getCLAYER()) << change;
+    run("U");
+    EXPECT_EQ(elements(), before) << change;
+    run("REDO\nBCLOSE\nLAYER 0 _Current");
+  }
+  // The saved moves of the second line hold in the reference.
+  setFirstProperty("INSERT#1", 20);
+  EXPECT_THAT(shownBy(id("INSERT#1")), Contains(IsPoint(22, 0)));
 }
 
 // Undo takes back what the editor knows of its copies with the save: one that is made as it was again
