@@ -30,12 +30,12 @@ struct BeditSession {
   // copies that still hold what copying gave them, and changes the record in place, which undo changes back.
   std::shared_ptr<OdDbIdMapping> geometrySources;
 
-  bool modified = false;  // since it was opened or last saved
+  bool modified = false;        // since it was opened or last saved
+  bool saved = false;           // at least once
+  bool createdByBedit = false;  // and never saved
   // No element has been added, changed or erased since loading the graph made them, or a save kept them as
   // they were. Undo and redo count as changes.
   bool elementsAsLoaded = false;
-  bool saved = false;           // at least once
-  bool createdByBedit = false;  // and never saved
 
   // What closing puts back.
   VisualStyle savedVisualStyle = VisualStyle::k2dWireframe;
