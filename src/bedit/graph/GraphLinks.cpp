@@ -128,7 +128,7 @@ void GraphWriter::linkActionNodes() {
 // An element lists what each state hides, a node what it shows.
 void GraphWriter::saveStatesOf(const KyDbBlockVisibilityParameterEntity& parameter) const {
   const auto node = nodeOf<OdDbBlockVisibilityParameter>(parameter.objectId());
-  node->controlledObjects = OdDbSharedIdArray(storedIds(geometryIds_));
+  node->controlledObjects = OdDbSharedIdArray(storedGeometryIds_);
   const OdDbObjectIdArray controlledElements =
       withoutIds(savedIds_, {parameter.objectId(), parameter.getGripObjectId(0), data_.basePointParamId});
   for (const KyVisState& state : parameter.getVisStates()) {

@@ -53,6 +53,8 @@ GraphWriter::GraphWriter(OdDbEvalGraph& graph, const CTzBeditData& data, const O
       geometryIds_(geometryIds),
       storedGeometry_(storedGeometry),
       framePoints_(geometryIds) {
+  storedGeometryIds_.reserve(geometryIds.size());
+  for (const OdDbObjectId id : geometryIds) storedGeometryIds_.push_back(copyOf(storedGeometry, id));
   if (const auto parameter = data.basePointParamId.openObject<KyDbBlockParameterEntity>()) {
     basePoint_ = parameter->getPosition().asVector();
   }
@@ -111,6 +113,7 @@ OdDbEvalNodeId GraphWriter::nodeIdOf(OdDbObjectId elementId) const {
 }
 
 OdDbObjectId GraphWriter::storedId(OdDbObjectId id) const {
+  if (const std::optional<std::size_t> index = framePoints_.indexOf(id)) return storedGeometryIds_[*index];
   const auto node = nodeOf(id);
   return node ? node->objectId() : copyOf(storedGeometry_, id);
 }

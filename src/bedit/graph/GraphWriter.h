@@ -75,6 +75,8 @@ class GraphWriter {
   const CTzBeditData& data_;
   const OdDbObjectIdArray& geometryIds_;
   const OdDbIdMapping& storedGeometry_;
+  // By the place of each among the geometry.
+  OdDbObjectIdArray storedGeometryIds_;
   OdGeVector3d basePoint_;
   // The elements that have a node, in the order of the nodes, and those nodes, still open for write.
   OdDbObjectIdArray savedIds_;

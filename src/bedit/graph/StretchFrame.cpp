@@ -86,7 +86,7 @@ OdArray<OdGePoint2d> FramePoints::seen(const OdGePoint3dArray& points) const {
 }
 
 std::span<const OdGePoint2d> FramePoints::stretchPointsOf(OdDbObjectId entityId) {
-  const std::optional<std::size_t> index = indices_.find(entityId);
+  const std::optional<std::size_t> index = indexOf(entityId);
   if (!index) {
     otherPoints_.clear();
     appendStretchPoints(entityId, otherPoints_);
@@ -102,8 +102,11 @@ std::span<const OdGePoint2d> FramePoints::stretchPointsOf(OdDbObjectId entityId)
   return std::span(points_).subspan(range.begin, range.end - range.begin);
 }
 
+// The runtime class tells an entity at less cost than the language's cast, which the geometry of a large
+// block would spend much of the time in.
 void FramePoints::appendStretchPoints(OdDbObjectId entityId, OdArray<OdGePoint2d>& points) const {
-  OdGePoint3dArray stretchPoints;
-  if (const auto entity = entityId.openObject<OdDbEntity>()) entity->getStretchPoints(stretchPoints);
-  for (const OdGePoint3d& point : stretchPoints) points.push_back(seen(point));
+  entityPoints_.clear();
+  const auto object = entityId.openObject();
+  if (const auto* entity = OdDbEntity::cast(object.get())) entity->getStretchPoints(entityPoints_);
+  for (const OdGePoint3d& point : entityPoints_) points.push_back(seen(point));
 }

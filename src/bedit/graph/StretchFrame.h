@@ -42,6 +42,8 @@ class FramePoints {
  public:
   explicit FramePoints(const OdDbObjectIdArray& geometryIds);
 
+  // The place of an entity among the geometry.
+  std::optional<std::size_t> indexOf(OdDbObjectId entityId) const { return indices_.find(entityId); }
   OdArray<OdGePoint2d> seen(const OdGePoint3dArray& points) const;
   // None for an entity that cannot be opened. Valid until the next call.
   std::span<const OdGePoint2d> stretchPointsOf(OdDbObjectId entityId);
@@ -64,4 +66,6 @@ class FramePoints {
   OdArray<OdGePoint2d> points_;
   // Of the last entity that is no part of the geometry.
   OdArray<OdGePoint2d> otherPoints_;
+  // Of the entity in hand; kept from one to the next for its room.
+  mutable OdGePoint3dArray entityPoints_;
 };
