@@ -91,8 +91,8 @@ class GraphLoader {
     return copies;
   }
   // Actions often hold the same objects, and then the map is read for the first of them only.
-  OdDbObjectIdArray mappedLive(const OdDbSharedIdArray& ids) const {
-    return liveIds(lastMapped_.of(ids, [&] { return mapped(ids); }));
+  const OdDbObjectIdArray& mappedLive(const OdDbSharedIdArray& ids) const {
+    return lastMapped_.of(ids, [&] { return liveIds(mapped(ids)); });
   }
 
   void loadNode(const OdSmartPtr<OdDbEvalExpr>& node) {
@@ -221,7 +221,7 @@ class GraphLoader {
   const OdDbEvalGraph& graph_;
   CTzBeditData& data_;
   OdDbIdMapping& idMap_;
-  // A list of ids and what the map made of it.
+  // A list of ids and the live ones of what the map made of it. Nothing is erased while actions are linked.
   mutable LastResult<OdDbSharedIdArray, OdDbObjectIdArray> lastMapped_;
   OdGeVector3d basePoint_;
   NodeTable parameters_;
