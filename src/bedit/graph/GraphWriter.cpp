@@ -128,7 +128,9 @@ const GraphWriter::HeldObjects& GraphWriter::heldObjects(const OdDbSharedIdArray
     const OdDbObjectIdArray objectIds = liveIds(committedIds);
     HeldObjects held{.storedIds = OdDbSharedIdArray(storedIds(objectIds))};
     for (int index = 0; index < countOf(objectIds); ++index) {
-      if (const auto node = nodeOf(objectIds[index])) {
+      // Geometry is told by its place, which is found at less cost than a node.
+      const bool isGeometry = framePoints_.indexOf(objectIds[index]).has_value();
+      if (const auto node = isGeometry ? nullptr : nodeOf(objectIds[index])) {
         held.elementNodes.push_back(node);
       } else {
         held.geometryIds.push_back(objectIds[index]);
