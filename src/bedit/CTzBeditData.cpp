@@ -87,8 +87,7 @@ void CTzBeditData::restoreSession(const BeditSession& session) {
   syncBlockEditorUi();
 }
 
-// Also during undo and redo, which put back the session, and with it this flag, only when they take back or
-// bring back a whole opening or save.
+// Undo and redo count too. Only those of a whole opening or save put back the session, and this flag with it.
 void CTzBeditData::noteElementChange(const OdDbObject& object) {
   if (elementsAsLoaded && isElement(object)) elementsAsLoaded = false;
 }
