@@ -160,7 +160,7 @@ void GraphWriter::linkGripNode(const OdDbBlockGrip& grip, OdDbEvalNodeId paramet
     expressionIds.push_back(flipGrip->flipExpressionId);
   }
   for (const OdDbEvalNodeId expressionId : expressionIds) {
-    graph_.getNode<OdDbBlockGripExpr>(expressionId, OdDb::kForWrite)->connection.nodeId = parameterNodeId;
+    expressions_.at(expressionId)->connection.nodeId = parameterNodeId;
     graph_.addEdge(parameterNodeId, expressionId);
   }
   graph_.addEdge(grip.nodeId(), parameterNodeId);

@@ -81,9 +81,11 @@ void GraphWriter::saveGripNode(const KyDbBlockGripEntity& grip) {
   addNodeToGraph(node, grip);
 
   const auto addExpression = [&](const OdString& name) {
-    const auto expression = makeObject<OdDbBlockGripExpr>();
+    auto expression = makeObject<OdDbBlockGripExpr>();
     expression->connection.name = name;
-    return graph_.addNode(*expression);
+    const OdDbEvalNodeId nodeId = graph_.addNode(*expression);
+    expressions_.emplace(nodeId, std::move(expression));
+    return nodeId;
   };
   if (const auto flipGrip = node.as<OdDbBlockFlipGrip>()) {
     flipGrip->flipExpressionId = addExpression(kUpdatedFlip);

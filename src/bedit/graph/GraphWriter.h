@@ -82,6 +82,8 @@ class GraphWriter {
   OdDbObjectIdArray savedIds_;
   bool keepsEveryNodeId_ = true;
   std::unordered_map<OdDbObjectId, OdSmartPtr<OdDbBlockElement>> nodes_;
+  // The grips' expressions, still open for write, so that linking them opens them no more.
+  std::unordered_map<OdDbEvalNodeId, OdSmartPtr<OdDbBlockGripExpr>> expressions_;
   FramePoints framePoints_;
   LastResult<OdDbSharedIdArray, HeldObjects> lastHeld_;
   // Actions often stretch the same geometry with the same frame. The geometry is known by the stored ids of
