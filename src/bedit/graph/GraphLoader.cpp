@@ -90,7 +90,8 @@ class GraphLoader {
     }
     return copies;
   }
-  // Actions often hold the same objects, and then the map is read for the first of them only.
+  // Actions often hold the same objects, and then the map is read, and the live ones told, for the first of
+  // them only: nothing is erased while actions are linked.
   const OdDbObjectIdArray& mappedLive(const OdDbSharedIdArray& ids) const {
     return lastMapped_.of(ids, [&] { return liveIds(mapped(ids)); });
   }
@@ -221,7 +222,7 @@ class GraphLoader {
   const OdDbEvalGraph& graph_;
   CTzBeditData& data_;
   OdDbIdMapping& idMap_;
-  // A list of ids and the live ones of what the map made of it. Nothing is erased while actions are linked.
+  // A list of ids and what the map made of it.
   mutable LastResult<OdDbSharedIdArray, OdDbObjectIdArray> lastMapped_;
   OdGeVector3d basePoint_;
   NodeTable parameters_;
