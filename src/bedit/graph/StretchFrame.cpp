@@ -76,7 +76,10 @@ bool PolygonTest::holds(const OdGePoint2d& point) const {
 }
 
 FramePoints::FramePoints(const OdDbObjectIdArray& geometryIds)
-    : toDisplay_(tztfWcs2Dcs()), indices_(geometryIds), ranges_(geometryIds.size()) {}
+    : toDisplay_(tztfWcs2Dcs()),
+      inPlan_(toDisplay_.isIdentity()),
+      indices_(geometryIds),
+      ranges_(geometryIds.size()) {}
 
 OdArray<OdGePoint2d> FramePoints::seen(const OdGePoint3dArray& points) const {
   OdArray<OdGePoint2d> seenPoints;
@@ -93,6 +96,8 @@ std::span<const OdGePoint2d> FramePoints::stretchPointsOf(OdDbObjectId entityId)
     return otherPoints_;
   }
   Range& range = ranges_[*index];
+  // Room for two points for each entity, as a line has, once rather than growing with them.
+  if (points_.empty()) points_.reserve(2 * ranges_.size());
   if (!range.asked) {
     range.begin = static_cast<std::uint32_t>(points_.size());
     appendStretchPoints(entityId, points_);

@@ -56,10 +56,12 @@ class FramePoints {
     bool asked = false;
   };
 
-  OdGePoint2d seen(const OdGePoint3d& point) const { return to2d(toDisplay_ * point); }
+  OdGePoint2d seen(const OdGePoint3d& point) const { return to2d(inPlan_ ? point : toDisplay_ * point); }
   void appendStretchPoints(OdDbObjectId entityId, OdArray<OdGePoint2d>& points) const;
 
   OdGeMatrix3d toDisplay_;
+  // The display is the plan of the world, as it mostly is, and its points need no transforming.
+  bool inPlan_;
   ObjectIdIndex indices_;
   // By the index of the entity among the geometry.
   OdArray<Range> ranges_;
