@@ -10,6 +10,7 @@
 #include "entities/actions/KyDbBlockLookupActionEntity.h"
 #include "entities/actions/KyDbBlockPolarStretchActionEntity.h"
 #include "entities/parameters/KyDbBlockVisibilityParameterEntity.h"
+#include "kit/db/ObjectIdIndex.h"
 #include "kit/dynblock/DynamicBlockNames.h"
 
 namespace {
@@ -132,10 +133,21 @@ void GraphWriter::saveStatesOf(const KyDbBlockVisibilityParameterEntity& paramet
   const OdDbObjectIdArray controlledElements =
       withoutIds(savedIds_, {parameter.objectId(), parameter.getGripObjectId(0), data_.basePointParamId});
   for (const KyVisState& state : parameter.getVisStates()) {
-    node->states.push_back({state.name,
-                            OdDbSharedIdArray(storedIds(withoutIds(geometryIds_, state.hiddenIds))),
+    node->states.push_back({state.name, OdDbSharedIdArray(storedGeometryShown(state.hiddenIds)),
                             OdDbSharedIdArray(storedIds(withoutIds(controlledElements, state.hiddenIds)))});
   }
+}
+
+// The stored ids of the geometry that is not hidden, in its order: one pass over the geometry and its stored
+// ids side by side.
+OdDbObjectIdArray GraphWriter::storedGeometryShown(const OdDbObjectIdArray& hiddenIds) const {
+  if (hiddenIds.empty()) return storedGeometryIds_;
+  const ObjectIdMarks hidden(hiddenIds);
+  OdDbObjectIdArray shown;
+  for (std::size_t index = 0; index < geometryIds_.size(); ++index) {
+    if (!hidden.holds(geometryIds_[index])) shown.push_back(storedGeometryIds_[index]);
+  }
+  return shown;
 }
 
 void GraphWriter::linkParameterNode(const KyDbBlockGripParameterEntity& parameter, OdDbBlockParameter& node) {

@@ -48,6 +48,7 @@ class GraphWriter {
   // What a node holds for an object: geometry is named by its id in the block, and an element by its node.
   OdDbObjectId storedId(OdDbObjectId id) const;
   OdDbObjectIdArray storedIds(OdDbObjectIdArray ids) const;
+  OdDbObjectIdArray storedGeometryShown(const OdDbObjectIdArray& hiddenIds) const;
 
   // The objects that an action holds, sorted out.
   struct HeldObjects {

@@ -409,6 +409,21 @@ BVHIDE LINE#1 @Span "" _Current
   EXPECT_EQ(shape(), "0,5 1,5");
 }
 
+// The states name the block's geometry, also where a save left the editor's copies of it in place. The first
+// state shows all, as the block does, so that only the other tells.
+TEST_F(DynamicReferenceTest, AStateHidesTheGeometryThatASaveLeftInPlace) {
+  author(R"(LINE 0,0 1,0 ""
+LINE 0,5 1,5 ""
+BPARAMETER _Visibility _Label Look 20,0 1
+-BVSTATE _New Part _Show
+BVHIDE LINE#1 "" _Current
+BSAVE
+MOVE LINE#2 "" 0,0 0,1)");
+  EXPECT_EQ(shape(), "0,0 1,0; 0,6 1,6");
+  set(L"Look", {L"Part"});
+  EXPECT_EQ(shape(), "0,6 1,6");
+}
+
 TEST_F(DynamicReferenceTest, ALookupPropertyStandsForARow) {
   author(
       kBar +
