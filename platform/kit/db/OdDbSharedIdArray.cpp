@@ -5,10 +5,30 @@
 #include <unordered_map>
 
 struct OdDbSharedIdArray::Storage : std::enable_shared_from_this<Storage> {
-  Storage(OdDbObjectIdArray ids, std::size_t hash) : ids(std::move(ids)), hash(hash) {}
+  Storage(OdDbObjectIdArray ids, std::size_t hash, std::uint64_t made)
+      : ids(std::move(ids)), size(this->ids.size()), hash(hash), made(made) {}
 
-  const OdDbObjectIdArray ids;
+  // A list that a newer one closely resembles holds only the part in which it differs: it is that list's ids
+  // with those between `front` and `back` from the end replaced by `middle`. It gets its ids back when they
+  // are next asked for.
+  struct Difference {
+    std::shared_ptr<const Storage> newer;
+    std::size_t front = 0;
+    std::size_t back = 0;
+    OdDbObjectIdArray middle;
+  };
+
+  const OdDbObjectIdArray& all() const;
+
+  // Empty while a difference stands for the ids.
+  mutable OdDbObjectIdArray ids;
+  mutable std::optional<Difference> difference;
+  const std::size_t size;
   const std::size_t hash;
+  // Storages are numbered as they are made.
+  const std::uint64_t made;
+  // Whether the pool finds it by its ends.
+  mutable bool indexed = false;
   // Once it is asked for: whether the ids ascend, and else the storage of their ascending order.
   mutable std::optional<bool> ascending;
   mutable std::shared_ptr<const Storage> sorted;
@@ -43,27 +63,116 @@ std::size_t hashOf(const OdDbObjectIdArray& ids) {
   return hash;
 }
 
+// Lists shorter than this are kept whole: their difference would save little.
+constexpr std::size_t kLeastIdsToShare = 256;
+// A list keeps its difference from a newer one where the parts in which they differ are at most this share of
+// it, so that getting its ids back costs little beside its size.
+constexpr std::size_t kMostDifferingPart = 8;  // one eighth
+
+// Two ends of a list, by which a newer list finds the older ones that it may resemble: one small change to a
+// list keeps at least one of them.
+enum class End { kFirst, kLast };
+
+OdDbObjectId idAt(const Storage& storage, End end) {
+  const OdDbObjectIdArray& ids = storage.all();
+  return end == End::kFirst ? ids.front() : ids.back();
+}
+
 // The storages that lists hold, by the hash of their ids. A storage leaves as it goes, so the pool holds only
-// those in use.
+// those in use. Large storages that hold all their ids are also found by their ends, and those made since
+// the last compaction are noted for it.
 class Pool {
  public:
   std::shared_ptr<const Storage> storageOf(OdDbObjectIdArray ids) {
     const std::size_t hash = hashOf(ids);
     for (auto [found, end] = storages_.equal_range(hash); found != end; ++found) {
-      if (found->second->ids == ids) return found->second->shared_from_this();
+      if (found->second->all() == ids) return found->second->shared_from_this();
     }
     // It may be kept for long, so it keeps no room to grow.
     ids.shrink_to_fit();
-    const std::shared_ptr<Storage> storage(new Storage(std::move(ids), hash), [this](Storage* gone) {
+    const std::shared_ptr<Storage> storage(new Storage(std::move(ids), hash, ++made_), [this](Storage* gone) {
       forget(*gone);
       delete gone;
     });
     storages_.emplace(hash, storage.get());
+    if (storage->size >= kLeastIdsToShare) {
+      index(*storage);
+      madeSince_.push_back(storage);
+    }
     return storage;
   }
 
+  // Of a storage that holds all its ids again.
+  void index(const Storage& storage) {
+    if (storage.size < kLeastIdsToShare || storage.indexed) return;
+    for (const End end : {End::kFirst, End::kLast}) ends(end).emplace(idAt(storage, end), &storage);
+    storage.indexed = true;
+  }
+
+  void compact() {
+    for (const std::weak_ptr<const Storage>& made : std::exchange(madeSince_, {})) {
+      if (const std::shared_ptr<const Storage> newer = made.lock(); newer && !newer->difference) {
+        shareWithOlder(newer);
+      }
+    }
+  }
+
  private:
+  using ByEnd = std::unordered_multimap<OdDbObjectId, const Storage*>;
+
+  ByEnd& ends(End end) { return end == End::kFirst ? byFirst_ : byLast_; }
+
+  void unindex(const Storage& storage) {
+    if (!std::exchange(storage.indexed, false)) return;
+    for (const End end : {End::kFirst, End::kLast}) {
+      ByEnd& byEnd = ends(end);
+      for (auto [found, last] = byEnd.equal_range(idAt(storage, end)); found != last; ++found) {
+        if (found->second == &storage) {
+          byEnd.erase(found);
+          break;
+        }
+      }
+    }
+  }
+
+  // The older storage that resembles the newer most closely, if one does closely enough, keeps only its
+  // difference from it.
+  void shareWithOlder(const std::shared_ptr<const Storage>& newer) {
+    const OdDbObjectIdArray& newIds = newer->ids;
+    const Storage* closest = nullptr;
+    std::pair<std::size_t, std::size_t> closestEnds;
+    std::size_t closestPart = 0;
+    for (const End end : {End::kFirst, End::kLast}) {
+      for (auto [found, last] = ends(end).equal_range(idAt(*newer, end)); found != last; ++found) {
+        const Storage& older = *found->second;
+        const std::size_t most = older.size / kMostDifferingPart;
+        if (older.made >= newer->made || older.size + most < newIds.size() ||
+            newIds.size() + most < older.size) {
+          continue;
+        }
+        const auto [front, back] = commonEnds(older.ids, newIds);
+        const std::size_t part = older.size + newIds.size() - 2 * (front + back);
+        if (part <= most && (!closest || part < closestPart)) {
+          closest = &older;
+          closestEnds = {front, back};
+          closestPart = part;
+        }
+      }
+    }
+    if (!closest) return;
+    unindex(*closest);
+    const auto [front, back] = closestEnds;
+    const OdDbObjectIdArray& olderIds = closest->ids;
+    closest->difference =
+        Storage::Difference{.newer = newer,
+                            .front = front,
+                            .back = back,
+                            .middle = OdDbObjectIdArray(olderIds.begin() + front, olderIds.end() - back)};
+    OdDbObjectIdArray().swap(closest->ids);
+  }
+
   void forget(const Storage& storage) {
+    unindex(storage);
     for (auto [found, end] = storages_.equal_range(storage.hash); found != end; ++found) {
       if (found->second == &storage) {
         storages_.erase(found);
@@ -73,6 +182,10 @@ class Pool {
   }
 
   std::unordered_multimap<std::size_t, Storage*> storages_;
+  ByEnd byFirst_;
+  ByEnd byLast_;
+  std::uint64_t made_ = 0;
+  OdArray<std::weak_ptr<const Storage>> madeSince_;
 };
 
 // Lists can outlast everything that static destructors take down, so the pool is never destroyed.
@@ -82,6 +195,30 @@ Pool& pool() {
 }
 
 }  // namespace
+
+// Built from the nearest storage along the chain of newer ones that holds its ids: each older one is that
+// with its own part in place of the newer one's.
+const OdDbObjectIdArray& OdDbSharedIdArray::Storage::all() const {
+  if (!difference) return ids;
+  OdArray<const Storage*> chain = {this};
+  while (chain.back()->difference) chain.push_back(chain.back()->difference->newer.get());
+  OdDbObjectIdArray built = chain.back()->ids;
+  for (std::size_t link = chain.size() - 1; link-- > 0;) {
+    const Difference& part = *chain[link]->difference;
+    OdDbObjectIdArray older;
+    older.reserve(chain[link]->size);
+    older.insert(older.end(), built.begin(), built.begin() + static_cast<std::ptrdiff_t>(part.front));
+    older.insert(older.end(), part.middle.begin(), part.middle.end());
+    older.insert(older.end(), built.end() - static_cast<std::ptrdiff_t>(part.back), built.end());
+    built = std::move(older);
+  }
+  ids = std::move(built);
+  difference.reset();
+  pool().index(*this);
+  return ids;
+}
+
+void OdDbSharedIdArray::compactOlderLists() { pool().compact(); }
 
 OdDbSharedIdArray::OdDbSharedIdArray(OdDbObjectIdArray ids) {
   if (!ids.empty()) storage_ = pool().storageOf(std::move(ids));
@@ -95,15 +232,17 @@ void OdDbSharedIdArray::dwgIn(OdDbDwgFiler& filer) {
 
 const OdDbObjectIdArray& OdDbSharedIdArray::ids() const {
   static const OdDbObjectIdArray none;
-  return storage_ ? storage_->ids : none;
+  return storage_ ? storage_->all() : none;
 }
+
+std::size_t OdDbSharedIdArray::size() const { return storage_ ? storage_->size : 0; }
 
 OdDbSharedIdArray OdDbSharedIdArray::sorted() const {
   if (!storage_) return {};
-  if (!storage_->ascending) storage_->ascending = std::ranges::is_sorted(storage_->ids);
+  if (!storage_->ascending) storage_->ascending = std::ranges::is_sorted(storage_->all());
   if (*storage_->ascending) return *this;
   if (!storage_->sorted) {
-    storage_->sorted = pool().storageOf(sortedIds(storage_->ids));
+    storage_->sorted = pool().storageOf(sortedIds(storage_->all()));
     storage_->sorted->ascending = true;
   }
   return OdDbSharedIdArray(storage_->sorted);

@@ -25,7 +25,7 @@ class OdDbSharedIdArray {
 
   auto begin() const { return ids().begin(); }
   auto end() const { return ids().end(); }
-  std::size_t size() const { return ids().size(); }
+  std::size_t size() const;
   bool empty() const { return !storage_; }
   OdDbObjectId operator[](std::size_t index) const { return ids()[index]; }
 
@@ -38,6 +38,11 @@ class OdDbSharedIdArray {
   OdDbSharedIdArray sorted() const;
 
   void dwgOut(OdDbDwgFiler& filer) const { filer.write(ids()); }
+
+  // Lets each list that a newer one closely resembles, as after one small change, keep only the part in
+  // which it differs; it gets its ids back when they are next asked for. No reference to the ids of a list
+  // may be held across the call, which the end of an undo step makes.
+  static void compactOlderLists();
   void dwgIn(OdDbDwgFiler& filer);
 
   // Where the pool keeps a list's ids.

@@ -7,6 +7,7 @@
 
 #include "base/Scope.h"
 #include "kit/db/OdDbDatabase.h"
+#include "kit/db/OdDbSharedIdArray.h"
 
 namespace {
 
@@ -474,6 +475,7 @@ void OdDbUndoLog::commit(bool keepUnchanged, OdString name) {
   step.shrinkToFit();
   done_.push_back(std::move(step));
   undone_.clear();
+  OdDbSharedIdArray::compactOlderLists();
 }
 
 void OdDbUndoLog::rollBack() noexcept {
@@ -537,6 +539,7 @@ const OdString* OdDbUndoLog::play(OdArray<Step>& from, OdArray<Step>& to) {
   from.pop_back();
   to.push_back(std::move(reversed));
   to.back().shrinkToFit();
+  OdDbSharedIdArray::compactOlderLists();
   throwHandlerError();
   return &to.back().name;
 }

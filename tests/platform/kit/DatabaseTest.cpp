@@ -932,6 +932,61 @@ TEST_F(Database, AListOfIdsGivesItsAscendingOrderKeepingRepeats) {
   }
 }
 
+// A save makes its lists anew, each a little different from the one that undo keeps.
+TEST_F(Database, AListThatANewerOneCloselyResemblesKeepsOnlyItsDifference) {
+  constexpr int kIds = 4'000;
+  OdDbObjectIdArray ids;
+  for (int i = 0; i < kIds; ++i) ids.push_back(addLine());
+  const OdDbObjectId added = addLine();
+  const auto changed = [&](auto change) {
+    OdDbObjectIdArray changed = ids;
+    change(changed);
+    return changed;
+  };
+  const OdDbObjectIdArray changes[] = {
+      changed([](OdDbObjectIdArray& list) { list.erase(list.begin()); }),
+      changed([](OdDbObjectIdArray& list) { list.erase(list.begin() + kIds / 2); }),
+      changed([](OdDbObjectIdArray& list) { list.pop_back(); }),
+      changed([&](OdDbObjectIdArray& list) { list.push_back(added); }),
+      changed([&](OdDbObjectIdArray& list) { list.insert(list.begin(), added); }),
+      changed([&](OdDbObjectIdArray& list) { list[kIds / 3] = added; }),
+  };
+  for (const OdDbObjectIdArray& change : changes) {
+    const auto older = std::make_unique<OdDbSharedIdArray>(ids);
+    const OdDbSharedIdArray newer(change);
+    const std::size_t whole = heapInUse();
+    OdDbSharedIdArray::compactOlderLists();
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(heapInUse() + kIds * sizeof(OdDbObjectId) * 9 / 10, whole);
+#endif
+    EXPECT_EQ(newer.ids(), change);
+    EXPECT_EQ(older->size(), ids.size());
+    EXPECT_EQ(older->ids(), ids);
+    EXPECT_TRUE(older->sharesStorageWith(OdDbSharedIdArray(ids)));
+  }
+
+  // A chain of small changes, each list against the next; the oldest first, then one on the way.
+  const OdDbSharedIdArray first(ids), second(changes[0]);
+  OdDbSharedIdArray::compactOlderLists();
+  const OdDbSharedIdArray third(
+      changed([](OdDbObjectIdArray& list) { list.erase(list.begin(), list.begin() + 2); }));
+  OdDbSharedIdArray::compactOlderLists();
+  EXPECT_EQ(first.ids(), ids);
+  EXPECT_EQ(second.ids(), changes[0]);
+  EXPECT_EQ(third.size(), ids.size() - 2);
+
+  // One that differs in much is kept whole, and so is a newer list.
+  const OdDbObjectIdArray half(ids.begin(), ids.begin() + kIds / 2);
+  const OdDbSharedIdArray whole(ids), part(half);
+  const std::size_t before = heapInUse();
+  OdDbSharedIdArray::compactOlderLists();
+#if !defined(__SANITIZE_ADDRESS__)
+  EXPECT_GE(heapInUse() + kIds, before);
+#endif
+  EXPECT_EQ(whole.ids(), ids);
+  EXPECT_EQ(part.ids(), half);
+}
+
 TEST_F(Database, ADrawingThatCouldNotBeReadBackIsNotWritten) {
   addLine(HUGE_VAL);
   EXPECT_THROW(toDrawingFile(db), OdError);
