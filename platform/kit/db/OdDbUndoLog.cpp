@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -46,6 +47,60 @@ std::uint32_t numberAt(const CompactBytes& bytes, std::size_t offset) {
   return number;
 }
 
+// Objects in the order of their records, as runs of addresses the same distance apart: the objects that were
+// made one after another mostly lie so, and then a long run takes no more memory than one object.
+class ObjectRuns {
+ public:
+  std::size_t size() const { return size_; }
+
+  // Room for one more object, so that adding it takes no memory.
+  void makeRoomForOne() { makeRoom(runs_); }
+  void push_back(OdDbObject* object) {
+    const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(object);
+    ++size_;
+    if (!runs_.empty()) {
+      Run& last = runs_.back();
+      const auto distance = static_cast<std::intptr_t>(address - last.first);
+      if (last.count == 1 && distance != 0 && distance == static_cast<std::int32_t>(distance)) {
+        last.stride = static_cast<std::int32_t>(distance);
+        last.count = 2;
+        return;
+      }
+      if (last.count > 1 && last.count < kLongestRun && distance == std::intptr_t{last.stride} * last.count) {
+        ++last.count;
+        return;
+      }
+    }
+    runs_.push_back({.first = address, .stride = 0, .count = 1});
+  }
+
+  // Last to first.
+  template <class Visit>
+  void forEachBackwards(Visit visit) const {
+    for (std::size_t run = runs_.size(); run-- > 0;) {
+      const Run& each = runs_[run];
+      for (std::uint32_t index = each.count; index-- > 0;) {
+        visit(*reinterpret_cast<OdDbObject*>(
+            each.first + static_cast<std::uintptr_t>(std::intptr_t{each.stride} * index)));
+      }
+    }
+  }
+
+  void shrinkToFit() { runs_.shrink_to_fit(); }
+
+ private:
+  static constexpr std::uint32_t kLongestRun = std::numeric_limits<std::uint32_t>::max();
+
+  struct Run {
+    std::uintptr_t first;
+    std::int32_t stride;
+    std::uint32_t count;
+  };
+
+  OdArray<Run> runs_;
+  std::size_t size_ = 0;
+};
+
 }  // namespace
 
 // Former extended data that differ from the present ones of the same size in one number alone, which is
@@ -56,7 +111,7 @@ struct OdDbUndoLog::Shift {
   std::uint32_t size = 0;
   std::uint32_t offset = 0;
   std::uint32_t amount = 0;
-  OdArray<OdDbObject*> objects;
+  ObjectRuns objects;
 
   // Of the former data against the present ones, if they differ so.
   static std::optional<Shift> between(const CompactBytes& former, const CompactBytes& present) {
@@ -216,12 +271,11 @@ struct OdDbUndoLog::Step {
         break;
       case Change::kShift: {
         const Shift& shift = records->shifts[change.action];
-        for (std::size_t index = shift.objects.size(); index-- > 0;) {
-          OdDbObject& object = *shift.objects[index];
+        shift.objects.forEachBackwards([&](OdDbObject& object) {
           opened.push_back(object.forceOpen());
           object.assertWriteEnabledWithoutSnapshot();
           object.changeXData(shift.formerOf(object.packedXData_));
-        }
+        });
         break;
       }
       case Change::kAction:
@@ -270,7 +324,7 @@ struct OdDbUndoLog::Step {
     records->actions.shrink_to_fit();
     records->xData.shrink_to_fit();
     records->shifts.shrink_to_fit();
-    for (Shift& shift : records->shifts) shift.objects.shrink_to_fit();
+    for (Shift& shift : records->shifts) shift.objects.shrinkToFit();
     records->fields.shrink_to_fit();
     records->states.shrink_to_fit();
     for (SavedFields& saved : records->fields) saved.shrinkToFit();
@@ -336,11 +390,11 @@ void OdDbUndoLog::replaceXData(OdDbObject& object, CompactBytes& field, CompactB
                            step.changes.back().action + 1 == shifts.size() &&
                            shifts.back().continuedBy(*shift);
     if (continues) {
-      makeRoom(shifts.back().objects);
+      shifts.back().objects.makeRoomForOne();
     } else {
       makeRoom(step.changes);
       makeRoom(shifts);
-      shift->objects.reserve(1);
+      shift->objects.makeRoomForOne();
     }
     reserveToTakeBack(field.size() + kMemoryPerRecord);
     if (!continues) {

@@ -473,6 +473,14 @@ TEST_F(Database, UndoKeepsLittleForEachEntityOfALongSession) {
   });
   const double renumbered = static_cast<double>(heapInUse() - start) / kLines;
   EXPECT_LT(renumbered, 16) << renumbered << " bytes a line";
+
+  // Entities made one after another mostly lie at the same distance apart, and such a run is one record.
+  start = heapInUse();
+  step([&] {
+    for (int i = 1; i < kLines; ++i) line(lines[i])->setXData(number(i - 1, lines[i]));
+  });
+  const double shifted = static_cast<double>(heapInUse() - start) / kLines;
+  EXPECT_LT(shifted, 1) << shifted << " bytes a line";
 }
 
 TEST_F(Database, AnExceptionInAReactorRollsTheTransactionBack) {
