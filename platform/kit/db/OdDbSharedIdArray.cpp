@@ -25,7 +25,7 @@ struct OdDbSharedIdArray::Storage : std::enable_shared_from_this<Storage> {
   mutable std::optional<Difference> difference;
   const std::size_t size;
   const std::size_t hash;
-  // Storages are numbered as they are made.
+  // The number of compactions before it was made.
   const std::uint64_t made;
   // Whether the pool finds it by its ends.
   mutable bool indexed = false;
@@ -90,10 +90,11 @@ class Pool {
     }
     // It may be kept for long, so it keeps no room to grow.
     ids.shrink_to_fit();
-    const std::shared_ptr<Storage> storage(new Storage(std::move(ids), hash, ++made_), [this](Storage* gone) {
-      forget(*gone);
-      delete gone;
-    });
+    const std::shared_ptr<Storage> storage(new Storage(std::move(ids), hash, compactions_),
+                                           [this](Storage* gone) {
+                                             forget(*gone);
+                                             delete gone;
+                                           });
     storages_.emplace(hash, storage.get());
     if (storage->size >= kLeastIdsToShare) {
       index(*storage);
@@ -115,6 +116,7 @@ class Pool {
         shareWithOlder(newer);
       }
     }
+    ++compactions_;
   }
 
  private:
@@ -136,7 +138,7 @@ class Pool {
   }
 
   // The older storage that resembles the newer most closely, if one does closely enough, keeps only its
-  // difference from it.
+  // difference from it. Those made since the last compaction are all the newest, and stay whole.
   void shareWithOlder(const std::shared_ptr<const Storage>& newer) {
     const OdDbObjectIdArray& newIds = newer->ids;
     const Storage* closest = nullptr;
@@ -146,7 +148,7 @@ class Pool {
       for (auto [found, last] = ends(end).equal_range(idAt(*newer, end)); found != last; ++found) {
         const Storage& older = *found->second;
         const std::size_t most = older.size / kMostDifferingPart;
-        if (older.made >= newer->made || older.size + most < newIds.size() ||
+        if (older.made == compactions_ || older.size + most < newIds.size() ||
             newIds.size() + most < older.size) {
           continue;
         }
@@ -184,7 +186,7 @@ class Pool {
   std::unordered_multimap<std::size_t, Storage*> storages_;
   ByEnd byFirst_;
   ByEnd byLast_;
-  std::uint64_t made_ = 0;
+  std::uint64_t compactions_ = 0;
   OdArray<std::weak_ptr<const Storage>> madeSince_;
 };
 

@@ -434,6 +434,12 @@ TEST_F(Database, RenumberedObjectsGetTheirNumbersBackThroughUndoAndRedo) {
                 app, {kDxfXdInteger16, std::int16_t{1}}, {kDxfXdInteger32, 0}, {kDxfXdHandle, lines[0]}}));
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kHeapIsMeasured = false;  // the sanitizer keeps the heap
+#else
+constexpr bool kHeapIsMeasured = true;
+#endif
+
 std::size_t heapInUse() {
   const struct mallinfo2 heap = mallinfo2();
   return heap.uordblks + heap.hblkhd;
@@ -940,7 +946,7 @@ TEST_F(Database, AListOfIdsGivesItsAscendingOrderKeepingRepeats) {
   }
 }
 
-// A save makes its lists anew, each a little different from the one that undo keeps.
+// A save makes its lists anew, each a little different from the one that undo keeps from an earlier step.
 TEST_F(Database, AListThatANewerOneCloselyResemblesKeepsOnlyItsDifference) {
   constexpr int kIds = 4'000;
   OdDbObjectIdArray ids;
@@ -959,14 +965,20 @@ TEST_F(Database, AListThatANewerOneCloselyResemblesKeepsOnlyItsDifference) {
       changed([&](OdDbObjectIdArray& list) { list.insert(list.begin(), added); }),
       changed([&](OdDbObjectIdArray& list) { list[kIds / 3] = added; }),
   };
+  const auto heapFreedBy = [](const std::function<void()>& run) {
+    const std::size_t before = heapInUse();
+    run();
+    return static_cast<std::ptrdiff_t>(before - heapInUse());
+  };
+  const std::ptrdiff_t listBytes = kIds * sizeof(OdDbObjectId);
   for (const OdDbObjectIdArray& change : changes) {
     const auto older = std::make_unique<OdDbSharedIdArray>(ids);
-    const OdDbSharedIdArray newer(change);
-    const std::size_t whole = heapInUse();
     OdDbSharedIdArray::compactOlderLists();
-#if !defined(__SANITIZE_ADDRESS__)
-    EXPECT_LT(heapInUse() + kIds * sizeof(OdDbObjectId) * 9 / 10, whole);
-#endif
+    const OdDbSharedIdArray newer(change);
+    const std::ptrdiff_t freed = heapFreedBy(OdDbSharedIdArray::compactOlderLists);
+    if (kHeapIsMeasured) {
+      EXPECT_GT(freed, listBytes * 9 / 10);
+    }
     EXPECT_EQ(newer.ids(), change);
     EXPECT_EQ(older->size(), ids.size());
     EXPECT_EQ(older->ids(), ids);
@@ -974,7 +986,9 @@ TEST_F(Database, AListThatANewerOneCloselyResemblesKeepsOnlyItsDifference) {
   }
 
   // A chain of small changes, each list against the next; the oldest first, then one on the way.
-  const OdDbSharedIdArray first(ids), second(changes[0]);
+  const OdDbSharedIdArray first(ids);
+  OdDbSharedIdArray::compactOlderLists();
+  const OdDbSharedIdArray second(changes[0]);
   OdDbSharedIdArray::compactOlderLists();
   const OdDbSharedIdArray third(
       changed([](OdDbObjectIdArray& list) { list.erase(list.begin(), list.begin() + 2); }));
@@ -983,15 +997,19 @@ TEST_F(Database, AListThatANewerOneCloselyResemblesKeepsOnlyItsDifference) {
   EXPECT_EQ(second.ids(), changes[0]);
   EXPECT_EQ(third.size(), ids.size() - 2);
 
-  // One that differs in much is kept whole, and so is a newer list.
+  // Kept whole: one that differs in much, and two alike that were made in one step.
   const OdDbObjectIdArray half(ids.begin(), ids.begin() + kIds / 2);
-  const OdDbSharedIdArray whole(ids), part(half);
-  const std::size_t before = heapInUse();
+  const OdDbObjectIdArray backwards(ids.rbegin(), ids.rend());
+  const OdDbObjectIdArray backwardsButOne(backwards.begin(), backwards.end() - 1);
+  const OdDbSharedIdArray whole(ids);
   OdDbSharedIdArray::compactOlderLists();
-#if !defined(__SANITIZE_ADDRESS__)
-  EXPECT_GE(heapInUse() + kIds, before);
-#endif
-  EXPECT_EQ(whole.ids(), ids);
+  const OdDbSharedIdArray part(half), reversed(backwards), reversedButOne(backwardsButOne);
+  const std::ptrdiff_t freed = heapFreedBy(OdDbSharedIdArray::compactOlderLists);
+  if (kHeapIsMeasured) {
+    EXPECT_LT(freed, listBytes / 10);
+  }
+  EXPECT_EQ(reversed.ids(), backwards);
+  EXPECT_EQ(reversedButOne.ids(), backwardsButOne);
   EXPECT_EQ(part.ids(), half);
 }
 
