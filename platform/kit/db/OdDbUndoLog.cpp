@@ -5,6 +5,8 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 
 #include "base/Scope.h"
 #include "kit/db/OdDbDatabase.h"
@@ -40,6 +42,17 @@ constexpr std::size_t kReservePiece = 256 << 10;
 
 // The bytes of a number that former extended data hold in place of the present ones.
 constexpr std::size_t kShiftedBytes = sizeof(std::uint32_t);
+
+// How many bytes the two have in common at their start, and then, of the rest, at their end.
+std::pair<std::size_t, std::size_t> commonEnds(std::string_view first, std::string_view second) {
+  const std::size_t common = std::min(first.size(), second.size());
+  const std::size_t front =
+      std::mismatch(first.begin(), first.begin() + common, second.begin()).first - first.begin();
+  const std::size_t back =
+      std::mismatch(first.rbegin(), first.rbegin() + (common - front), second.rbegin()).first -
+      first.rbegin();
+  return {front, back};
+}
 
 std::uint32_t numberAt(const CompactBytes& bytes, std::size_t offset) {
   std::uint32_t number = 0;
@@ -145,9 +158,14 @@ struct OdDbUndoLog::Shift {
 // The fields of objects as they were at their first change since a transaction began or ended. Objects last
 // as long as their database, so they can be named by address, which an exchange of ids does not disturb.
 struct OdDbUndoLog::SavedFields {
+  // The bytes from the offset are the object's fields; or, once the step is done, only the part in which they
+  // differ from what the object then holds, which has `front` bytes before it and `back` after it. Undo
+  // finds the object as the step left it, since it takes back the later steps first.
   struct Entry {
     OdDbObject* object;
     std::size_t offset;
+    std::uint32_t front = 0;
+    std::uint32_t back = 0;
   };
 
   std::uint32_t serial = 0;
@@ -187,14 +205,66 @@ struct OdDbUndoLog::SavedFields {
     std::string kept;
     OdArray<Entry> keptEntries;
     for (std::size_t index = 0; index < entries.size(); ++index) {
-      const auto& [object, offset] = entries[index];
-      if (drop(*object)) continue;
-      const std::size_t end = index + 1 < entries.size() ? entries[index + 1].offset : filer.bytes().size();
-      keptEntries.push_back({object, kept.size()});
-      kept.append(filer.bytes(), offset, end - offset);
+      const Entry& entry = entries[index];
+      if (drop(*entry.object)) continue;
+      keptEntries.push_back({.object = entry.object, .offset = kept.size()});
+      kept.append(filer.bytes(), entry.offset, endOf(index) - entry.offset);
     }
     entries = std::move(keptEntries);
     filer = OdDbDwgFiler(OdDbDwgFiler::kUndoFiler, std::move(kept));
+  }
+
+  std::size_t endOf(std::size_t index) const {
+    return index + 1 < entries.size() ? entries[index + 1].offset : filer.bytes().size();
+  }
+
+  // The bytes that reading the fields back takes.
+  std::size_t wholeSize() const {
+    std::size_t size = filer.bytes().size();
+    for (const Entry& entry : entries) size += entry.front + entry.back;
+    return size;
+  }
+
+  // Keeps of each object only the part of its former fields that differs from those that undo will find it
+  // with: its present fields, or the former ones of a later snapshot, since undo reads them back last to
+  // first. Lacking the memory for it, they stay whole.
+  static void keepDifferences(OdArray<SavedFields>& all) noexcept {
+    try {
+      OdArray<std::pair<OdArray<Entry>, std::string>> kept(all.size());
+      std::unordered_map<const OdDbObject*, std::string_view> later;
+      OdDbDwgFiler present(OdDbDwgFiler::kUndoFiler);
+      for (std::size_t saved = all.size(); saved-- > 0;) {
+        const SavedFields& fields = all[saved];
+        auto& [parts, bytes] = kept[saved];
+        parts = fields.entries;
+        for (std::size_t index = 0; index < fields.entries.size(); ++index) {
+          const Entry& entry = fields.entries[index];
+          const std::string_view former =
+              std::string_view(fields.filer.bytes()).substr(entry.offset, fields.endOf(index) - entry.offset);
+          std::string_view found;
+          if (const auto laterOne = later.find(entry.object); laterOne != later.end()) {
+            found = laterOne->second;
+          } else {
+            present.clear();
+            OdDbObjectPtr(entry.object)->dwgOutFields(present);
+            found = present.bytes();
+          }
+          const auto [front, back] = commonEnds(former, found);
+          parts[index] = {.object = entry.object,
+                          .offset = bytes.size(),
+                          .front = static_cast<std::uint32_t>(front),
+                          .back = static_cast<std::uint32_t>(back)};
+          bytes.append(former.substr(front, former.size() - front - back));
+          if (saved > 0) later[entry.object] = former;
+        }
+        bytes.shrink_to_fit();
+      }
+      for (std::size_t saved = 0; saved < all.size(); ++saved) {
+        all[saved].entries = std::move(kept[saved].first);
+        all[saved].filer = OdDbDwgFiler(OdDbDwgFiler::kUndoFiler, std::move(kept[saved].second));
+      }
+    } catch (...) {
+    }
   }
 
   void shrinkToFit() {
@@ -205,10 +275,24 @@ struct OdDbUndoLog::SavedFields {
   }
 
   void readBack(OdArray<OdDbObjectPtr>& opened) {
-    for (const auto& [object, offset] : entries) {
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+      const auto& [object, offset, front, back] = entries[index];
       opened.push_back(object->forceOpen());
-      filer.seek(offset);
-      object->dwgInFields(filer);
+      if (front == 0 && back == 0) {
+        filer.seek(offset);
+        object->dwgInFields(filer);
+        continue;
+      }
+      OdDbDwgFiler present(OdDbDwgFiler::kUndoFiler);
+      object->dwgOutFields(present);
+      const std::string_view is = present.bytes();
+      std::string former;
+      former.reserve(front + (endOf(index) - offset) + back);
+      former.append(is.substr(0, front));
+      former.append(std::string_view(filer.bytes()).substr(offset, endOf(index) - offset));
+      former.append(is.substr(is.size() - back));
+      OdDbDwgFiler formerFields(OdDbDwgFiler::kUndoFiler, std::move(former));
+      object->dwgInFields(formerFields);
     }
   }
 };
@@ -454,7 +538,8 @@ std::size_t OdDbUndoLog::memoryToTakeBack(const Step& step) {
   for (const CompactBytes& xData : records.xData) bytes += xData.size();
   for (const Shift& shift : records.shifts) bytes += shift.objects.size() * (shift.size + kMemoryPerRecord);
   for (const SavedFields& saved : records.fields) {
-    bytes += 2 * saved.filer.bytes().size() + saved.entries.size() * kMemoryPerRecord;
+    // The present fields and the former ones of each object besides.
+    bytes += 3 * saved.wholeSize() + saved.entries.size() * kMemoryPerRecord;
   }
   return bytes + records.actions.size() * kMemoryPerAction + records.states.size() * kMemoryPerState;
 }
@@ -525,6 +610,7 @@ void OdDbUndoLog::commit(bool keepUnchanged, OdString name) {
   reserve_.release();
   if (!kept) return;
   if (!changed) step.keepAsUnchanged(revision());
+  if (step.records) SavedFields::keepDifferences(step.records->fields);
   step.name = std::move(name);
   step.shrinkToFit();
   done_.push_back(std::move(step));

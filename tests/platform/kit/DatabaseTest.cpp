@@ -489,6 +489,57 @@ TEST_F(Database, UndoKeepsLittleForEachEntityOfALongSession) {
   EXPECT_LT(shifted, 1) << shifted << " bytes a line";
 }
 
+// One command changes one trait of many entities, another changes one entity in several nested steps, each of
+// which saves its fields anew: undo keeps the part of each that changed, and gives every one back exactly.
+TEST_F(Database, UndoKeepsThePartOfTheFieldsThatChanged) {
+  constexpr int kLines = 4'000;
+  db.removeReactor(&listener);
+  OdDbObjectIdArray lines;
+  for (int i = 0; i < kLines; ++i) lines.push_back(addLine(i + 1));
+  const std::string drawn = toDrawingFile(db);
+  const std::size_t start = heapInUse();
+  step([&] {
+    for (const OdDbObjectId id : lines) line(id)->setVisibility(OdDb::kInvisible);
+  });
+  const double kept = static_cast<double>(heapInUse() - start) / kLines;
+  if (kHeapIsMeasured) {
+    EXPECT_LT(kept, 40) << kept << " bytes a line";
+  }
+  const std::string hidden = toDrawingFile(db);
+
+  // The colour goes back as it was in the last, so that the first saved fields differ from the present ones
+  // in the end point alone.
+  const OdDbObjectId id = lines[kLines / 2];
+  const auto color = line(id, OdDb::kForRead)->colorIndex();
+  const std::function<void()> changes[] = {
+      [&] { line(id)->setColorIndex(3); },
+      [&] {
+        line(id)->setEndPoint({7, 1});
+      },
+      [&] { line(id)->setVisibility(OdDb::kVisible); },
+      [&] { line(id)->setColorIndex(color); },
+  };
+  step([&] {
+    for (const auto& change : changes) {
+      OdDbTransaction nested(db);
+      change();
+      nested.commit();
+    }
+    line(lines[0])->setColorIndex(4);
+  });
+  const std::string changed = toDrawingFile(db);
+  ASSERT_NE(changed, hidden);
+  const struct {
+    bool undo;
+    const std::string* drawing;
+  } moves[] = {{true, &hidden}, {false, &changed}, {true, &hidden},
+               {true, &drawn},  {false, &hidden},  {false, &changed}};
+  for (const auto& [undo, drawing] : moves) {
+    ASSERT_TRUE(undo ? db.undoLog().undo() : db.undoLog().redo());
+    EXPECT_EQ(toDrawingFile(db), *drawing) << (undo ? "undo" : "redo");
+  }
+}
+
 TEST_F(Database, AnExceptionInAReactorRollsTheTransactionBack) {
   const OdDbObjectId id = addLine();
   listener.onErased = [] { throw OdError(eNotApplicable); };
