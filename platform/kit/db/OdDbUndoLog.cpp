@@ -37,7 +37,8 @@ constexpr std::size_t kMemoryPerState = 4096;
 // more for each object of the drawing, of which they may copy lists.
 constexpr std::size_t kMemoryForHandlers = 1 << 20;
 constexpr std::size_t kHandlerMemoryPerObject = 32;
-// The reserve is held in pieces of this size, large enough to go back to the system when they are let go.
+// The reserve is held in pieces of a multiple of this size, large enough to go back to the system when they
+// are let go. Each piece is what was wanted beyond the others, so that most commands take it at once.
 constexpr std::size_t kReservePiece = 256 << 10;
 
 // The bytes of a number that former extended data hold in place of the present ones.
@@ -556,17 +557,17 @@ void OdDbUndoLog::reserveToTakeBack(std::size_t bytes) {
 }
 
 void OdDbUndoLog::Reserve::holdAtLeast(std::size_t bytes) {
-  while (held_ < bytes) {
-    makeRoom(chunks_);
-    chunks_.push_back(std::make_unique_for_overwrite<char[]>(kReservePiece));
-    held_ += kReservePiece;
-  }
+  if (held_ >= bytes) return;
+  const std::size_t size = (bytes - held_ + kReservePiece - 1) / kReservePiece * kReservePiece;
+  makeRoom(pieces_);
+  pieces_.push_back({std::make_unique_for_overwrite<char[]>(size), size});
+  held_ += size;
 }
 
 void OdDbUndoLog::Reserve::releaseDownTo(std::size_t bytes) noexcept {
-  while (!chunks_.empty() && held_ >= bytes + kReservePiece) {
-    chunks_.pop_back();
-    held_ -= kReservePiece;
+  while (!pieces_.empty() && held_ >= bytes + pieces_.back().size) {
+    held_ -= pieces_.back().size;
+    pieces_.pop_back();
   }
 }
 
@@ -655,7 +656,9 @@ const OdString* OdDbUndoLog::play(OdArray<Step>& from, OdArray<Step>& to) {
   Step& step = from.back();
   step.more();
   const std::size_t needed = memoryForHandlers() + memoryToTakeBack(step);
-  // As much again to put it back, should it fail halfway all the same.
+  // As much again to put it back, should it fail halfway all the same: in a piece of its own, which is let go
+  // for taking the step back.
+  reserve_.holdAtLeast(needed);
   reserve_.holdAtLeast(2 * needed);
   makeRoom(to);
   makeRoom(open_, 2);

@@ -96,7 +96,12 @@ class OdDbUndoLog {
     void release() noexcept { releaseDownTo(0); }
 
    private:
-    OdArray<std::unique_ptr<char[]>> chunks_;
+    struct Piece {
+      std::unique_ptr<char[]> memory;
+      std::size_t size;
+    };
+    // Most commands take the whole reserve in one piece.
+    OdArray<Piece> pieces_;
     std::size_t held_ = 0;
   };
   Reserve reserve_;
