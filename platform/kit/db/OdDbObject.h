@@ -191,6 +191,8 @@ class OdDbObject : public OdRxObject {
 
   bool openForWrite_ = false;
   bool changed_ = false;
+  // Whether the undo history keeps only a part of some former fields, which it makes from the present ones.
+  bool fieldsKeptInPart_ = false;
   // The undo log's serial numbers at the last snapshot of the fields, and at the append while it stands.
   std::uint32_t snapshotStep_ = 0;
   std::uint32_t appendStep_ = 0;

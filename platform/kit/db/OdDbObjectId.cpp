@@ -60,17 +60,6 @@ OdDbObjectId copyOf(const OdDbIdMapping& copies, OdDbObjectId id) {
   return copy == copies.end() ? id : copy->second;
 }
 
-std::pair<std::size_t, std::size_t> commonEnds(const OdDbObjectIdArray& first,
-                                               const OdDbObjectIdArray& second) {
-  const std::size_t common = std::min(first.size(), second.size());
-  const std::size_t front =
-      std::mismatch(first.begin(), first.begin() + common, second.begin()).first - first.begin();
-  const std::size_t back =
-      std::mismatch(first.rbegin(), first.rbegin() + (common - front), second.rbegin()).first -
-      first.rbegin();
-  return {front, back};
-}
-
 OdDbObjectIdArray withoutIds(OdDbObjectIdArray ids, const OdDbObjectIdArray& unwanted) {
   if (ids.empty() || unwanted.empty()) return ids;
   const ObjectIdMarks marks(unwanted);

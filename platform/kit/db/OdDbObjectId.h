@@ -107,6 +107,3 @@ OdDbObjectIdArray liveIds(OdDbObjectIdArray ids);
 OdDbObjectId copyOf(const OdDbIdMapping& copies, OdDbObjectId id);
 // Those that are not among the unwanted, in the same order.
 OdDbObjectIdArray withoutIds(OdDbObjectIdArray ids, const OdDbObjectIdArray& unwanted);
-// How many ids the lists have in common at their start, and then, of the rest, at their end.
-std::pair<std::size_t, std::size_t> commonEnds(const OdDbObjectIdArray& first,
-                                               const OdDbObjectIdArray& second);

@@ -38,12 +38,12 @@ class OdDbSharedIdArray {
   OdDbSharedIdArray sorted() const;
 
   void dwgOut(OdDbDwgFiler& filer) const { filer.write(ids()); }
+  void dwgIn(OdDbDwgFiler& filer);
 
   // Lets each list that a newer one closely resembles, as after one small change, keep only the part in
   // which it differs; it gets its ids back when they are next asked for. No reference to the ids of a list
   // may be held across the call, which the end of an undo step makes.
   static void compactOlderLists();
-  void dwgIn(OdDbDwgFiler& filer);
 
   // Where the pool keeps a list's ids.
   struct Storage;

@@ -44,17 +44,6 @@ constexpr std::size_t kReservePiece = 256 << 10;
 // The bytes of a number that former extended data hold in place of the present ones.
 constexpr std::size_t kShiftedBytes = sizeof(std::uint32_t);
 
-// How many bytes the two have in common at their start, and then, of the rest, at their end.
-std::pair<std::size_t, std::size_t> commonEnds(std::string_view first, std::string_view second) {
-  const std::size_t common = std::min(first.size(), second.size());
-  const std::size_t front =
-      std::mismatch(first.begin(), first.begin() + common, second.begin()).first - first.begin();
-  const std::size_t back =
-      std::mismatch(first.rbegin(), first.rbegin() + (common - front), second.rbegin()).first -
-      first.rbegin();
-  return {front, back};
-}
-
 std::uint32_t numberAt(const CompactBytes& bytes, std::size_t offset) {
   std::uint32_t number = 0;
   std::memcpy(&number, bytes.data() + offset, sizeof number);
@@ -256,6 +245,7 @@ struct OdDbUndoLog::SavedFields {
                           .front = static_cast<std::uint32_t>(front),
                           .back = static_cast<std::uint32_t>(back)};
           bytes.append(former.substr(front, former.size() - front - back));
+          if (front + back > 0) entry.object->fieldsKeptInPart_ = true;
           if (saved > 0) later[entry.object] = former;
         }
         bytes.shrink_to_fit();
@@ -275,6 +265,34 @@ struct OdDbUndoLog::SavedFields {
     filer = OdDbDwgFiler(OdDbDwgFiler::kUndoFiler, std::move(bytes));
   }
 
+  // The former fields of the entry, made from those that undo finds the object with.
+  std::string formerOf(std::size_t index, std::string_view found) const {
+    const Entry& entry = entries[index];
+    const std::string_view part =
+        std::string_view(filer.bytes()).substr(entry.offset, endOf(index) - entry.offset);
+    std::string former;
+    former.reserve(entry.front + part.size() + entry.back);
+    former.append(found.substr(0, entry.front));
+    former.append(part);
+    former.append(found.substr(found.size() - entry.back));
+    return former;
+  }
+
+  // Keeps the former fields of the entry whole.
+  void keepWhole(std::size_t index, std::string_view former) {
+    const std::size_t offset = entries[index].offset, end = endOf(index);
+    std::string bytes;
+    bytes.reserve(filer.bytes().size() - (end - offset) + former.size());
+    bytes.append(filer.bytes(), 0, offset);
+    bytes.append(former);
+    bytes.append(filer.bytes(), end);
+    for (std::size_t later = index + 1; later < entries.size(); ++later) {
+      entries[later].offset = entries[later].offset - (end - offset) + former.size();
+    }
+    entries[index].front = entries[index].back = 0;
+    filer = OdDbDwgFiler(OdDbDwgFiler::kUndoFiler, std::move(bytes));
+  }
+
   void readBack(OdArray<OdDbObjectPtr>& opened) {
     for (std::size_t index = 0; index < entries.size(); ++index) {
       const auto& [object, offset, front, back] = entries[index];
@@ -286,13 +304,7 @@ struct OdDbUndoLog::SavedFields {
       }
       OdDbDwgFiler present(OdDbDwgFiler::kUndoFiler);
       object->dwgOutFields(present);
-      const std::string_view is = present.bytes();
-      std::string former;
-      former.reserve(front + (endOf(index) - offset) + back);
-      former.append(is.substr(0, front));
-      former.append(std::string_view(filer.bytes()).substr(offset, endOf(index) - offset));
-      former.append(is.substr(is.size() - back));
-      OdDbDwgFiler formerFields(OdDbDwgFiler::kUndoFiler, std::move(former));
+      OdDbDwgFiler formerFields(OdDbDwgFiler::kUndoFiler, formerOf(index, present.bytes()));
       object->dwgInFields(formerFields);
     }
   }
@@ -511,7 +523,9 @@ void OdDbUndoLog::recordAppend(OdDbObject& object) {
 }
 
 void OdDbUndoLog::saveFields(OdDbObject& object) {
-  if (open_.empty() || isNewIn(open_.back(), object) || readingBackUnrecorded_) return;
+  // A change outside all transactions is not undone, but what undo reads back over it must be whole.
+  if (open_.empty()) return beforeChangeWithoutSnapshot(object);
+  if (isNewIn(open_.back(), object) || readingBackUnrecorded_) return;
   if (object.snapshotStep_ == serial_) return;
   OdArray<SavedFields>& fields = open_.back().more().fields;
   if (fields.empty() || fields.back().serial != serial_) fields.push_back({.serial = serial_});
@@ -529,6 +543,29 @@ void OdDbUndoLog::saveFields(OdDbObject& object) {
   object.snapshotStep_ = serial_;
   // Read back into the object, which may have to grow for them.
   reserveToTakeBack(saved.filer.bytes().size() - offset + kMemoryPerRecord);
+}
+
+// In the order in which undo reads them back, each part is made whole from what undo would find.
+void OdDbUndoLog::beforeChangeWithoutSnapshot(OdDbObject& object) {
+  if (!object.fieldsKeptInPart_) return;
+  OdDbDwgFiler present(OdDbDwgFiler::kUndoFiler);
+  object.dwgOutFields(present);
+  std::string found = present.takeBytes();
+  for (std::size_t step = done_.size(); step-- > 0;) {
+    if (!done_[step].records) continue;
+    OdArray<SavedFields>& fields = done_[step].records->fields;
+    for (std::size_t saved = fields.size(); saved-- > 0;) {
+      OdArray<SavedFields::Entry>& entries = fields[saved].entries;
+      const auto entry = std::find_if(entries.begin(), entries.end(),
+                                      [&](const SavedFields::Entry& each) { return each.object == &object; });
+      if (entry == entries.end()) continue;
+      const std::size_t index = entry - entries.begin();
+      std::string former = fields[saved].formerOf(index, found);
+      if (entry->front + entry->back > 0) fields[saved].keepWhole(index, former);
+      found = std::move(former);
+    }
+  }
+  object.fieldsKeptInPart_ = false;
 }
 
 // Undo and redo save the fields that they read over, for the step that takes them back in turn.

@@ -55,6 +55,9 @@ class OdDbUndoLog {
   // Whether the step, or one that became part of it, appended the object.
   static bool isNewIn(const Step& step, const OdDbObject& object);
   void saveFields(OdDbObject& object);
+  // Before a change of fields that the snapshots file, which takes none, as one outside all transactions:
+  // undo makes some former fields from the present ones, and needs them whole from then on.
+  void beforeChangeWithoutSnapshot(OdDbObject& object);
   void recordAppend(OdDbObject& object);
   void recordErase(OdDbObject& object, bool erasing);
   // Extended data, which the snapshots of the fields leave out: sets the field and records what it held.

@@ -538,6 +538,12 @@ TEST_F(Database, UndoKeepsThePartOfTheFieldsThatChanged) {
     ASSERT_TRUE(undo ? db.undoLog().undo() : db.undoLog().redo());
     EXPECT_EQ(toDrawingFile(db), *drawing) << (undo ? "undo" : "redo");
   }
+
+  // A change outside all transactions is no step, and undo of the one before gives back all its fields.
+  step([&] { line(id)->setColorIndex(6); });
+  line(id)->setEndPoint({30, 3});
+  ASSERT_TRUE(db.undoLog().undo());
+  EXPECT_EQ(toDrawingFile(db), changed);
 }
 
 TEST_F(Database, AnExceptionInAReactorRollsTheTransactionBack) {
