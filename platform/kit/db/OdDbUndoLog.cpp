@@ -267,15 +267,21 @@ struct OdDbUndoLog::SavedFields {
 
   // The former fields of the entry, made from those that undo finds the object with.
   std::string formerOf(std::size_t index, std::string_view found) const {
+    std::string former;
+    makeFormer(index, found, former);
+    return former;
+  }
+
+  // Into the buffer, which keeps its room from one to the next.
+  void makeFormer(std::size_t index, std::string_view found, std::string& former) const {
     const Entry& entry = entries[index];
     const std::string_view part =
         std::string_view(filer.bytes()).substr(entry.offset, endOf(index) - entry.offset);
-    std::string former;
+    former.clear();
     former.reserve(entry.front + part.size() + entry.back);
     former.append(found.substr(0, entry.front));
     former.append(part);
     former.append(found.substr(found.size() - entry.back));
-    return former;
   }
 
   // Keeps the former fields of the entry whole.
@@ -294,6 +300,8 @@ struct OdDbUndoLog::SavedFields {
   }
 
   void readBack(OdArray<OdDbObjectPtr>& opened) {
+    OdDbDwgFiler present(OdDbDwgFiler::kUndoFiler);
+    std::string former;
     for (std::size_t index = 0; index < entries.size(); ++index) {
       const auto& [object, offset, front, back] = entries[index];
       opened.push_back(object->forceOpen());
@@ -302,10 +310,12 @@ struct OdDbUndoLog::SavedFields {
         object->dwgInFields(filer);
         continue;
       }
-      OdDbDwgFiler present(OdDbDwgFiler::kUndoFiler);
+      present.clear();
       object->dwgOutFields(present);
-      OdDbDwgFiler formerFields(OdDbDwgFiler::kUndoFiler, formerOf(index, present.bytes()));
+      makeFormer(index, present.bytes(), former);
+      OdDbDwgFiler formerFields(OdDbDwgFiler::kUndoFiler, std::move(former));
       object->dwgInFields(formerFields);
+      former = formerFields.takeBytes();
     }
   }
 };
