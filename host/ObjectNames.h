@@ -45,6 +45,9 @@ class ObjectNames : private OdDbDatabaseReactor {
   std::map<OdString, Places, LessIgnoreCase> byType_;
   // What automation answered for each listed object of a type with names; nothing for one without a Name.
   std::unordered_map<OdDbObjectId, std::optional<OdString>> automationNames_;
+  // Its greatest key: the many objects that a command makes are newer, and are known to be absent from it
+  // without a look-up in a table that has outgrown the caches.
+  OdDbObjectId newestNamed_;
   // The objects of each name, and those whose name is to be read again. Whether a type has names is told by
   // its first object, which spares reading each object of the geometry.
   std::map<OdString, std::unordered_set<OdDbObjectId>, LessIgnoreCase> named_;

@@ -1,5 +1,7 @@
 #include "entities/ElementTexts.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "common/ElementClasses.h"
 #include "entities/KyDbBlockElementEntity.h"
@@ -37,6 +39,7 @@ void ElementTexts::catchUp(const OdDbBlockTableRecord& modelSpace) {
     Texts texts = textsOf(id, modelSpaceId_, isOpenForWrite);
     if (isOpenForWrite) stillOpen.insert(id);
     Texts& known = known_[id];
+    newestKnown_ = std::max(newestKnown_, id);
     if (known == texts) continue;
     change(known, texts);
     known = std::move(texts);
