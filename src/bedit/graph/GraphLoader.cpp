@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "bedit/CTzBeditData.h"
 #include "bedit/graph/ActionNodes.h"
 #include "bedit/graph/BlockGraph.h"
@@ -55,13 +58,14 @@ void dropRoundingOffset(KyDbBlockGripEntity& grip) {
 
 class GraphLoader {
  public:
-  GraphLoader(const OdDbEvalGraph& graph, CTzBeditData& data, OdDbIdMapping& idMap,
+  GraphLoader(const OdDbEvalGraph& graph, CTzBeditData& data, const OdDbIdMapping& idMap,
               const OdGeVector3d& basePoint)
       : graph_(graph), data_(data), idMap_(idMap), basePoint_(basePoint) {}
 
   void load(int currentState) {
     data_.forgetElements();
     for (const OdDbEvalNodeId nodeId : graph_.getAllNodes()) loadNode(graph_.getNode(nodeId));
+    std::ranges::sort(nodeCopies_);
     attachLoadedGrips();
     linkLoadedActions();
     loadVisibilityStates(currentState);
@@ -81,12 +85,17 @@ class GraphLoader {
     return found == table.end() ? OdDbObjectId() : found->second.elementId;
   }
 
-  // Ids that the map does not know are dropped.
+  // Ids that neither the map nor the loaded nodes know are dropped.
   OdDbObjectIdArray mapped(const OdDbObjectIdArray& ids) const {
     OdDbObjectIdArray copies;
     copies.reserve(ids.size());
     for (const OdDbObjectId id : ids) {
-      if (const auto found = idMap_.find(id); found != idMap_.end()) copies.push_back(found->second);
+      if (const auto found = idMap_.find(id); found != idMap_.end()) {
+        copies.push_back(found->second);
+      } else if (const auto node = std::ranges::lower_bound(nodeCopies_, id, {}, &NodeCopy::first);
+                 node != nodeCopies_.end() && node->first == id) {
+        copies.push_back(node->second);
+      }
     }
     return copies;
   }
@@ -139,7 +148,7 @@ class GraphLoader {
     const OdDbObjectId id = appendElementToModelSpace(*element);
     table.emplace(node.nodeId(), NodeRecord{id, std::move(links)});
     convertedNodes_.push_back(node.objectId());
-    idMap_[node.objectId()] = id;
+    nodeCopies_.emplace_back(node.objectId(), id);
     lastMapped_.forget();
     return id;
   }
@@ -221,7 +230,11 @@ class GraphLoader {
 
   const OdDbEvalGraph& graph_;
   CTzBeditData& data_;
-  OdDbIdMapping& idMap_;
+  const OdDbIdMapping& idMap_;
+  // A node and the element made of it, by node, once all are loaded. A block's graph has as many nodes as it
+  // has elements, and a list takes one allocation where the map would take one for each.
+  using NodeCopy = std::pair<OdDbObjectId, OdDbObjectId>;
+  std::vector<NodeCopy> nodeCopies_;
   // A list of ids and what the map made of it.
   mutable LastResult<OdDbSharedIdArray, OdDbObjectIdArray> lastMapped_;
   OdGeVector3d basePoint_;
@@ -233,7 +246,7 @@ class GraphLoader {
 
 }  // namespace
 
-void loadBlockGraph(const OdDbEvalGraph& graph, OdDbIdMapping& idMap, int currentState,
+void loadBlockGraph(const OdDbEvalGraph& graph, const OdDbIdMapping& idMap, int currentState,
                     const OdGeMatrix3d& baseTransform) {
   CTzBeditData* const data = getBeditData(graph.database());
   if (!data) throw OdError(eNoDocument);
