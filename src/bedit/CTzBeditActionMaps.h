@@ -12,6 +12,8 @@ class CTzBeditActionMaps {
   enum Table { kRotateTable, kObjectTable };
 
   void clear();
+  // Room for as many more actions in the table of objects, so that a large load does not grow it in steps.
+  void reserve(std::size_t actions);
 
   // Tells the actions of an object that it has left their sets, or is back. The tables stay as they are.
   void objectErased(OdDbObjectId objectId) const;

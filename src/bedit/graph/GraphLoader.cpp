@@ -64,7 +64,9 @@ class GraphLoader {
 
   void load(int currentState) {
     data_.forgetElements();
-    for (const OdDbEvalNodeId nodeId : graph_.getAllNodes()) loadNode(graph_.getNode(nodeId));
+    const OdArray<OdDbEvalNodeId> nodeIds = graph_.getAllNodes();
+    nodeCopies_.reserve(nodeIds.size());
+    for (const OdDbEvalNodeId nodeId : nodeIds) loadNode(graph_.getNode(nodeId));
     std::ranges::sort(nodeCopies_);
     attachLoadedGrips();
     linkLoadedActions();
@@ -182,6 +184,7 @@ class GraphLoader {
   }
 
   void linkLoadedActions() const {
+    data_.actionMaps.reserve(actions_.size());
     for (const auto& [nodeId, record] : actions_) {
       const auto node = graph_.getNode<OdDbBlockAction>(nodeId);
       const auto action = record.elementId.safeOpenObject<KyDbBlockActionEntity>(OdDb::kForWrite);
