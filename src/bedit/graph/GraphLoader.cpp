@@ -79,12 +79,18 @@ class GraphLoader {
     OdDbObjectId elementId;
     OdArray<NodeLink> links;
   };
-  // By node id.
-  using NodeTable = std::map<OdDbEvalNodeId, NodeRecord>;
+  // Ascending by node id, as the graph lists its nodes.
+  using NodeTable = std::vector<std::pair<OdDbEvalNodeId, NodeRecord>>;
 
+  // Null when the table has no such node.
+  template <class Table>
+  static auto* recordOf(Table& table, OdDbEvalNodeId nodeId) {
+    const auto found = std::ranges::lower_bound(table, nodeId, {}, &NodeTable::value_type::first);
+    return found == table.end() || found->first != nodeId ? nullptr : &found->second;
+  }
   static OdDbObjectId elementOf(const NodeTable& table, OdDbEvalNodeId nodeId) {
-    const auto found = table.find(nodeId);
-    return found == table.end() ? OdDbObjectId() : found->second.elementId;
+    const NodeRecord* const record = recordOf(table, nodeId);
+    return record ? record->elementId : OdDbObjectId();
   }
 
   // Ids that neither the map nor the loaded nodes know are dropped.
@@ -148,7 +154,7 @@ class GraphLoader {
     element->restoreName(node.name);
     element->setNodeId(node.nodeId());
     const OdDbObjectId id = appendElementToModelSpace(*element);
-    table.emplace(node.nodeId(), NodeRecord{id, std::move(links)});
+    table.emplace_back(node.nodeId(), NodeRecord{id, std::move(links)});
     convertedNodes_.push_back(node.objectId());
     nodeCopies_.emplace_back(node.objectId(), id);
     lastMapped_.forget();
@@ -169,13 +175,15 @@ class GraphLoader {
       for (const NodeLink& link : record.links) attachGrip(*parameter, link.nodeId, link.gripIndex);
       parameter->countNoActGrip();
     }
-    for (const auto& [nodeId, record] : grips_) record.elementId.safeOpenObject(OdDb::kForWrite)->erase();
+    for (const auto& [nodeId, record] : grips_) {
+      if (!record.elementId.isNull()) record.elementId.safeOpenObject(OdDb::kForWrite)->erase();
+    }
   }
 
   void attachGrip(KyDbBlockGripParameterEntity& parameter, OdDbEvalNodeId nodeId, int index) {
     const auto grip = elementOf(grips_, nodeId).openObject<KyDbBlockGripEntity>(OdDb::kForWrite);
     if (!grip) return;
-    grips_.erase(nodeId);
+    recordOf(grips_, nodeId)->elementId = {};
     // Being adopted gives a grip its default name.
     const OdString name = grip->getName();
     parameter.addGrip(*grip, index);
@@ -242,7 +250,7 @@ class GraphLoader {
   mutable LastResult<OdDbSharedIdArray, OdDbObjectIdArray> lastMapped_;
   OdGeVector3d basePoint_;
   NodeTable parameters_;
-  NodeTable grips_;  // until a parameter claims them
+  NodeTable grips_;  // null once a parameter claims them
   NodeTable actions_;
   OdDbObjectIdArray convertedNodes_;
 };
