@@ -80,7 +80,7 @@ void ObjectNames::nameNewObjects() {
     std::optional<OdString> name = automationNameOf(id);
     if (name) named_[*name].insert(id);
     automationNames_.emplace(id, std::move(name));
-    newestNamed_ = std::max(newestNamed_, id);
+    namedBounds_.add(id);
   }
 }
 
@@ -115,7 +115,7 @@ OdDbBlockTableRecordPtr ObjectNames::catchUp() {
     places_.clear();
     byType_.clear();
     automationNames_.clear();
-    newestNamed_ = {};
+    namedBounds_ = {};
     named_.clear();
     unnamed_.clear();
   }
@@ -133,7 +133,7 @@ OdDbBlockTableRecordPtr ObjectNames::catchUp() {
 // One that is not indexed yet, or of a type without names, is read when it is indexed.
 void ObjectNames::objectModified(OdDbDatabase&, OdDbObject& object) {
   const OdDbObjectId id = object.objectId();
-  if (id <= newestNamed_ && automationNames_.contains(id)) unnamed_.insert(id);
+  if (namedBounds_.mayHold(id) && automationNames_.contains(id)) unnamed_.insert(id);
 }
 
 void ObjectNames::objectErased(OdDbDatabase& database, OdDbObject& object, bool) {

@@ -1,7 +1,5 @@
 #include "entities/ElementTexts.h"
 
-#include <algorithm>
-
 #include "base/Format.h"
 #include "common/ElementClasses.h"
 #include "entities/KyDbBlockElementEntity.h"
@@ -39,7 +37,7 @@ void ElementTexts::catchUp(const OdDbBlockTableRecord& modelSpace) {
     Texts texts = textsOf(id, modelSpaceId_, isOpenForWrite);
     if (isOpenForWrite) stillOpen.insert(id);
     Texts& known = known_[id];
-    newestKnown_ = std::max(newestKnown_, id);
+    knownBounds_.add(id);
     if (known == texts) continue;
     change(known, texts);
     known = std::move(texts);
