@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "bedit/CTzBeditData.h"
@@ -77,7 +78,9 @@ class GraphLoader {
   // An element that loading made, and the nodes that its node names.
   struct NodeRecord {
     OdDbObjectId elementId;
-    OdArray<NodeLink> links;
+    // Where its links lie in links_.
+    std::size_t firstLink = 0;
+    std::size_t linkCount = 0;
   };
   // Ascending by node id, as the graph lists its nodes.
   using NodeTable = std::vector<std::pair<OdDbEvalNodeId, NodeRecord>>;
@@ -87,6 +90,9 @@ class GraphLoader {
   static auto* recordOf(Table& table, OdDbEvalNodeId nodeId) {
     const auto found = std::ranges::lower_bound(table, nodeId, {}, &NodeTable::value_type::first);
     return found == table.end() || found->first != nodeId ? nullptr : &found->second;
+  }
+  std::span<const NodeLink> linksOf(const NodeRecord& record) const {
+    return {links_.data() + record.firstLink, record.linkCount};
   }
   static OdDbObjectId elementOf(const NodeTable& table, OdDbEvalNodeId nodeId) {
     const NodeRecord* const record = recordOf(table, nodeId);
@@ -154,7 +160,8 @@ class GraphLoader {
     element->restoreName(node.name);
     element->setNodeId(node.nodeId());
     const OdDbObjectId id = appendElementToModelSpace(*element);
-    table.emplace_back(node.nodeId(), NodeRecord{id, std::move(links)});
+    table.emplace_back(node.nodeId(), NodeRecord{id, links_.size(), links.size()});
+    links_.insert(links_.end(), links.begin(), links.end());
     convertedNodes_.push_back(node.objectId());
     nodeCopies_.emplace_back(node.objectId(), id);
     lastMapped_.forget();
@@ -172,7 +179,7 @@ class GraphLoader {
     for (const auto& [nodeId, record] : parameters_) {
       const auto parameter = record.elementId.openObject<KyDbBlockGripParameterEntity>(OdDb::kForWrite);
       if (!parameter) continue;
-      for (const NodeLink& link : record.links) attachGrip(*parameter, link.nodeId, link.gripIndex);
+      for (const NodeLink& link : linksOf(record)) attachGrip(*parameter, link.nodeId, link.gripIndex);
       parameter->countNoActGrip();
     }
     for (const auto& [nodeId, record] : grips_) {
@@ -206,7 +213,7 @@ class GraphLoader {
             mappedLive(polarStretch->rotatedIds));
       }
       action->updateObjectIds(true);
-      for (const NodeLink& link : record.links) {
+      for (const NodeLink& link : linksOf(record)) {
         const OdDbObjectId parameterId = elementOf(parameters_, link.nodeId);
         if (!parameterId.isNull()) action->setParameterId(parameterId, true);
       }
@@ -252,6 +259,8 @@ class GraphLoader {
   NodeTable parameters_;
   NodeTable grips_;  // null once a parameter claims them
   NodeTable actions_;
+  // The links of all records, each record's together, which spares an allocation for each.
+  std::vector<NodeLink> links_;
   OdDbObjectIdArray convertedNodes_;
 };
 
