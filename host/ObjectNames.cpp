@@ -80,6 +80,7 @@ void ObjectNames::nameNewObjects() {
     std::optional<OdString> name = automationNameOf(id);
     if (name) named_[*name].insert(id);
     automationNames_.emplace(id, std::move(name));
+    namedBounds_.add(id);
   }
 }
 
@@ -114,6 +115,7 @@ OdDbBlockTableRecordPtr ObjectNames::catchUp() {
     places_.clear();
     byType_.clear();
     automationNames_.clear();
+    namedBounds_ = {};
     named_.clear();
     unnamed_.clear();
   }
@@ -130,7 +132,8 @@ OdDbBlockTableRecordPtr ObjectNames::catchUp() {
 
 // One that is not indexed yet, or of a type without names, is read when it is indexed.
 void ObjectNames::objectModified(OdDbDatabase&, OdDbObject& object) {
-  if (automationNames_.contains(object.objectId())) unnamed_.insert(object.objectId());
+  const OdDbObjectId id = object.objectId();
+  if (namedBounds_.mayHold(id) && automationNames_.contains(id)) unnamed_.insert(id);
 }
 
 void ObjectNames::objectErased(OdDbDatabase& database, OdDbObject& object, bool) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <unordered_set>
 
+#include "kit/db/ObjectIdBounds.h"
 #include "kit/db/OdDbBlockTableRecord.h"
 #include "kit/db/OdDbDatabase.h"
 
@@ -45,6 +46,7 @@ class ObjectNames : private OdDbDatabaseReactor {
   std::map<OdString, Places, LessIgnoreCase> byType_;
   // What automation answered for each listed object of a type with names; nothing for one without a Name.
   std::unordered_map<OdDbObjectId, std::optional<OdString>> automationNames_;
+  ObjectIdBounds namedBounds_;  // of its keys
   // The objects of each name, and those whose name is to be read again. Whether a type has names is told by
   // its first object, which spares reading each object of the geometry.
   std::map<OdString, std::unordered_set<OdDbObjectId>, LessIgnoreCase> named_;

@@ -6,6 +6,11 @@
 
 void CTzBeditActionMaps::clear() { *this = {}; }
 
+void CTzBeditActionMaps::reserve(std::size_t actions) {
+  tables_[kObjectTable].reserve(tables_[kObjectTable].size() + actions);
+  ranks_.reserve(ranks_.size() + actions);
+}
+
 void CTzBeditActionMaps::objectErased(OdDbObjectId objectId) const {
   for (const Table table : {kObjectTable, kRotateTable}) {
     for (const OdDbObjectId id : find(table, objectId)) {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <array>
-#include <map>
+#include <unordered_map>
 
 #include "kit/db/OdDbSharedIdArray.h"
 
@@ -12,6 +12,8 @@ class CTzBeditActionMaps {
   enum Table { kRotateTable, kObjectTable };
 
   void clear();
+  // Room for as many more actions in the table of objects, so that a large load does not grow it in steps.
+  void reserve(std::size_t actions);
 
   // Tells the actions of an object that it has left their sets, or is back. The tables stay as they are.
   void objectErased(OdDbObjectId objectId) const;
@@ -47,5 +49,5 @@ class CTzBeditActionMaps {
   // when it leaves a table and comes back, as every commit of its objects and every erase and unerase makes
   // it do, so that an object's first array action stays its array action.
   std::array<OdArray<Entry>, 2> tables_;
-  std::map<OdDbObjectId, std::size_t> ranks_;
+  std::unordered_map<OdDbObjectId, std::size_t> ranks_;
 };

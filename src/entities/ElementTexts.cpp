@@ -37,6 +37,7 @@ void ElementTexts::catchUp(const OdDbBlockTableRecord& modelSpace) {
     Texts texts = textsOf(id, modelSpaceId_, isOpenForWrite);
     if (isOpenForWrite) stillOpen.insert(id);
     Texts& known = known_[id];
+    knownBounds_.add(id);
     if (known == texts) continue;
     change(known, texts);
     known = std::move(texts);

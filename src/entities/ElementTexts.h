@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "base/Text.h"
+#include "kit/db/ObjectIdBounds.h"
 #include "kit/db/OdDbBlockTableRecord.h"
 
 class ElementTexts {
@@ -22,7 +23,7 @@ class ElementTexts {
 
   // Its texts are read again at the next look-up. One that was never read is read then anyway.
   void forget(OdDbObjectId id) {
-    if (known_.contains(id)) pending_.insert(id);
+    if (knownBounds_.mayHold(id) && known_.contains(id)) pending_.insert(id);
   }
 
  private:
@@ -41,6 +42,7 @@ class ElementTexts {
   std::uint32_t revision_ = 0;
   std::size_t indexedCount_ = 0;
   std::unordered_map<OdDbObjectId, Texts> known_;
+  ObjectIdBounds knownBounds_;  // of the keys of known_
   std::unordered_set<OdDbObjectId> pending_;
   Counts counts_[2];
   // The first free number that each base had, which only grows until a text goes.

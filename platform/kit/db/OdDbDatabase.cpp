@@ -102,6 +102,7 @@ void OdDbDatabase::exchangeSlots(OdDbObjectId first, OdDbObjectId second) {
   const auto [database, firstIndex] = locate(first);
   const std::uint64_t secondIndex = locate(second).second;
   std::swap(database->slots_[firstIndex].object, database->slots_[secondIndex].object);
+  std::swap(database->slots_[firstIndex].rxClass, database->slots_[secondIndex].rxClass);
   std::vector<bool>::swap(database->erasedSlots_[firstIndex], database->erasedSlots_[secondIndex]);
 }
 
@@ -113,7 +114,7 @@ OdDbObjectId OdDbDatabase::adopt(OdDbObject& object, OdDbObjectId ownerId, OdDbH
   erasedSlots_.reserve(slots_.capacity());
   undoLog_->makeRoomForAppend();
   object.id_ = OdDbObjectId(std::uint64_t{serial_} << kSlotBits | slots_.size());
-  slots_.push_back({OdDbObjectPtr(&object), handle});
+  slots_.push_back({OdDbObjectPtr(&object), handle, object.isA()});
   // Nothing erases an object that is in no database, so its slot starts live.
   erasedSlots_.push_back(false);
   object.ownerId_ = ownerId;

@@ -123,6 +123,8 @@ class OdDbDatabase : public OdRxObject {
   struct Slot {
     OdDbObjectPtr object;  // null once discarded
     OdDbHandle handle;     // ascending with the slots
+    // The object's class, which walks over many ids ask without touching each object.
+    OdRxClass* rxClass = nullptr;
   };
   struct Empty {};
 

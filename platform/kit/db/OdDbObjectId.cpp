@@ -20,8 +20,8 @@ OdDbDatabase* OdDbObjectId::database() const {
 }
 
 OdRxClass* OdDbObjectId::objectClass() const {
-  const OdDbObject* found = object();
-  return found ? found->isA() : nullptr;
+  const OdDbDatabase::Slot* slot = OdDbDatabase::slotOf(*this);
+  return slot && slot->object ? slot->rxClass : nullptr;
 }
 
 OdDbObjectId OdDbObjectId::ownerId() const {

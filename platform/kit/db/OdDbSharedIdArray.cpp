@@ -1,8 +1,10 @@
 #include "kit/db/OdDbSharedIdArray.h"
 
 #include <algorithm>
+#include <bit>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 struct OdDbSharedIdArray::Storage : std::enable_shared_from_this<Storage> {
   Storage(OdDbObjectIdArray ids, std::size_t hash, std::uint64_t made)
@@ -79,23 +81,30 @@ OdDbObjectId idAt(const Storage& storage, End end) {
 }
 
 // The storages that lists hold, by the hash of their ids. A storage leaves as it goes, so the pool holds only
-// those in use. Large storages that hold all their ids are also found by their ends, and those made since
-// the last compaction are noted for it.
+// those in use. The table is open: a look-up reads one place, and the next ones only on a collision, where a
+// table of chained nodes reads a node of its own at each step, which a pool of many lists does not keep in
+// the caches. Large storages that hold all their ids are also found by their ends, and those made since the
+// last compaction are noted for it.
 class Pool {
  public:
   std::shared_ptr<const Storage> storageOf(OdDbObjectIdArray ids) {
     const std::size_t hash = hashOf(ids);
-    for (auto [found, end] = storages_.equal_range(hash); found != end; ++found) {
-      if (found->second->all() == ids) return found->second->shared_from_this();
+    if (!places_.empty()) {
+      for (std::size_t place = homeOf(hash); places_[place].storage; place = nextOf(place)) {
+        if (places_[place].hash == hash && places_[place].storage->all() == ids) {
+          return places_[place].storage->shared_from_this();
+        }
+      }
     }
     // It may be kept for long, so it keeps no room to grow.
     ids.shrink_to_fit();
+    if ((count_ + 1) * kMostLoad > places_.size()) grow();
     const std::shared_ptr<Storage> storage(new Storage(std::move(ids), hash, compactions_),
                                            [this](Storage* gone) {
                                              forget(*gone);
                                              delete gone;
                                            });
-    storages_.emplace(hash, storage.get());
+    enter({hash, storage.get()});
     if (storage->size >= kLeastIdsToShare) {
       index(*storage);
       madeSince_.push_back(storage);
@@ -120,6 +129,36 @@ class Pool {
   }
 
  private:
+  struct Place {
+    std::size_t hash = 0;
+    Storage* storage = nullptr;  // null for a free place
+  };
+  // At most one place in this many is taken.
+  static constexpr std::size_t kMostLoad = 2;
+  static constexpr std::size_t kFirstSize = 64;
+  // 2^64 divided by the golden ratio: the high bits of a product with it depend on every bit of the hash.
+  static constexpr std::size_t kSpreading = 0x9e37'79b9'7f4a'7c15;
+
+  std::size_t homeOf(std::size_t hash) const { return (hash * kSpreading) >> shift_; }
+  std::size_t nextOf(std::size_t place) const { return (place + 1) & (places_.size() - 1); }
+
+  void enter(Place entry) {
+    std::size_t place = homeOf(entry.hash);
+    while (places_[place].storage) place = nextOf(place);
+    places_[place] = entry;
+    ++count_;
+  }
+
+  void grow() {
+    std::vector<Place> former(places_.empty() ? kFirstSize : 2 * places_.size());
+    former.swap(places_);
+    shift_ = 64 - std::countr_zero(places_.size());
+    count_ = 0;
+    for (const Place& entry : former) {
+      if (entry.storage) enter(entry);
+    }
+  }
+
   using ByEnd = std::unordered_multimap<OdDbObjectId, const Storage*>;
 
   ByEnd& ends(End end) { return end == End::kFirst ? byFirst_ : byLast_; }
@@ -173,17 +212,26 @@ class Pool {
     OdDbObjectIdArray().swap(closest->ids);
   }
 
+  // The places after the freed one move back where their own place allows, so that no search stops short.
   void forget(const Storage& storage) {
     unindex(storage);
-    for (auto [found, end] = storages_.equal_range(storage.hash); found != end; ++found) {
-      if (found->second == &storage) {
-        storages_.erase(found);
-        return;
-      }
+    std::size_t freed = homeOf(storage.hash);
+    while (places_[freed].storage != &storage) freed = nextOf(freed);
+    for (std::size_t place = nextOf(freed); places_[place].storage; place = nextOf(place)) {
+      const std::size_t home = homeOf(places_[place].hash);
+      const bool staysAfterFreed =
+          freed <= place ? freed < home && home <= place : freed < home || home <= place;
+      if (staysAfterFreed) continue;
+      places_[freed] = places_[place];
+      freed = place;
     }
+    places_[freed] = {};
+    --count_;
   }
 
-  std::unordered_multimap<std::size_t, Storage*> storages_;
+  std::vector<Place> places_;  // a power of two of them
+  int shift_ = 64;             // leaves the bits that number the places
+  std::size_t count_ = 0;
   ByEnd byFirst_;
   ByEnd byLast_;
   std::uint64_t compactions_ = 0;

@@ -1,5 +1,6 @@
 #include "kit/dynblock/OdDbEvalGraph.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "kit/db/OdDbDatabase.h"
@@ -32,23 +33,24 @@ OdDbEvalNodeId OdDbEvalGraph::addNode(OdDbEvalExpr& node, OdDbEvalNodeId lowestI
   if (lastNodeId() == std::numeric_limits<OdDbEvalNodeId>::max()) throw OdError(eTooManyObjects);
   assertWriteEnabled();
   node.nodeId_ = std::max(lastNodeId() + 1, lowestId);
-  nodes_.emplace_hint(nodes_.end(), node.nodeId_, database()->addOdDbObject(node, objectId()));
+  nodes_.push_back({node.nodeId_, database()->addOdDbObject(node, objectId())});
   return node.nodeId_;
 }
 
 OdDbEvalNodeId OdDbEvalGraph::lastNodeId() const {
-  return readField(nodes_).empty() ? 0 : nodes_.rbegin()->first;
+  return readField(nodes_).empty() ? 0 : nodes_.back().nodeId;
 }
 
 OdArray<OdDbEvalNodeId> OdDbEvalGraph::getAllNodes() const {
   OdArray<OdDbEvalNodeId> nodeIds;
-  for (const auto& [nodeId, id] : readField(nodes_)) nodeIds.push_back(nodeId);
+  nodeIds.reserve(readField(nodes_).size());
+  for (const NodeEntry& entry : nodes_) nodeIds.push_back(entry.nodeId);
   return nodeIds;
 }
 
 OdDbObjectId OdDbEvalGraph::objectIdOf(OdDbEvalNodeId nodeId) const {
-  const auto found = readField(nodes_).find(nodeId);
-  return found == nodes_.end() ? OdDbObjectId() : found->second;
+  const auto found = std::ranges::lower_bound(readField(nodes_), nodeId, {}, &NodeEntry::nodeId);
+  return found == nodes_.end() || found->nodeId != nodeId ? OdDbObjectId() : found->id;
 }
 
 OdGePoint3d OdDbEvalGraph::basePoint() const {
@@ -72,9 +74,19 @@ OdResult OdDbEvalGraph::dwgInFields(OdDbDwgFiler& filer) {
   for (int left = filer.readCount(); left > 0; --left) {
     const auto nodeId = filer.next<OdDbEvalNodeId>();
     const auto id = filer.next<OdDbObjectId>();
-    if (nodeId == 0 || !nodes_.emplace(nodeId, id).second) filer.fail();
+    if (nodeId == 0) {
+      filer.fail();
+    } else {
+      nodes_.push_back({nodeId, id});
+    }
     if (const auto node = id.openObject<OdDbEvalExpr>()) node->nodeId_ = nodeId;
   }
+  // Nodes out of order read as well as in order. Of a node id that comes twice, which is damage, the first
+  // stays.
+  std::ranges::stable_sort(nodes_, {}, &NodeEntry::nodeId);
+  const auto twice = std::ranges::unique(nodes_, {}, &NodeEntry::nodeId);
+  if (!twice.empty()) filer.fail();
+  nodes_.erase(twice.begin(), twice.end());
   filer.read(edges_);
   return filer.filerStatus();
 }
@@ -82,11 +94,11 @@ OdResult OdDbEvalGraph::dwgInFields(OdDbDwgFiler& filer) {
 void OdDbEvalGraph::dwgOutFields(OdDbDwgFiler& filer) const {
   OdDbObject::dwgOutFields(filer);
   filer.write(countOf(nodes_));
-  for (const auto& [nodeId, id] : nodes_) filer.write(nodeId, id);
+  for (const NodeEntry& entry : nodes_) filer.write(entry.nodeId, entry.id);
   filer.write(edges_);
 }
 
 void OdDbEvalGraph::appendOwnedIds(OdDbObjectIdArray& ids) const {
   OdDbObject::appendOwnedIds(ids);
-  for (const auto& [nodeId, id] : nodes_) ids.push_back(id);
+  for (const NodeEntry& entry : nodes_) ids.push_back(entry.id);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "kit/db/OdDbObject.h"
 
@@ -95,8 +96,15 @@ class OdDbEvalGraph : public OdDbObject {
   void appendOwnedIds(OdDbObjectIdArray& ids) const override;
 
  private:
+  struct NodeEntry {
+    OdDbEvalNodeId nodeId = 0;
+    OdDbObjectId id;
+  };
+
   OdDbObjectId objectIdOf(OdDbEvalNodeId nodeId) const;
 
-  std::map<OdDbEvalNodeId, OdDbObjectId> nodes_;
+  // Ascending by node id. A graph gains nodes only at its end, and a block's graph has as many as it has
+  // elements, so a list beats a tree in walks and look-ups alike.
+  std::vector<NodeEntry> nodes_;
   OdArray<Edge> edges_;
 };

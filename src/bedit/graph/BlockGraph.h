@@ -7,9 +7,9 @@
 #include "kit/dynblock/OdDbEvalGraph.h"
 
 // Appends an element for each node that the module authors, links them and enters them in the editor state.
-// `idMap` leads from the block's entities to their copies in model space, and gains the nodes and their
-// elements. `baseTransform` moves the block by its base point.
-void loadBlockGraph(const OdDbEvalGraph& graph, OdDbIdMapping& idMap, int currentState,
+// `idMap` leads from the block's entities to their copies in model space. `baseTransform` moves the block by
+// its base point.
+void loadBlockGraph(const OdDbEvalGraph& graph, const OdDbIdMapping& idMap, int currentState,
                     const OdGeMatrix3d& baseTransform);
 
 struct SavedGraph {

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <span>
+#include <vector>
+
 #include "bedit/CTzBeditData.h"
 #include "bedit/graph/ActionNodes.h"
 #include "bedit/graph/BlockGraph.h"
@@ -55,13 +59,16 @@ void dropRoundingOffset(KyDbBlockGripEntity& grip) {
 
 class GraphLoader {
  public:
-  GraphLoader(const OdDbEvalGraph& graph, CTzBeditData& data, OdDbIdMapping& idMap,
+  GraphLoader(const OdDbEvalGraph& graph, CTzBeditData& data, const OdDbIdMapping& idMap,
               const OdGeVector3d& basePoint)
       : graph_(graph), data_(data), idMap_(idMap), basePoint_(basePoint) {}
 
   void load(int currentState) {
     data_.forgetElements();
-    for (const OdDbEvalNodeId nodeId : graph_.getAllNodes()) loadNode(graph_.getNode(nodeId));
+    const OdArray<OdDbEvalNodeId> nodeIds = graph_.getAllNodes();
+    nodeCopies_.reserve(nodeIds.size());
+    for (const OdDbEvalNodeId nodeId : nodeIds) loadNode(graph_.getNode(nodeId));
+    std::ranges::sort(nodeCopies_);
     attachLoadedGrips();
     linkLoadedActions();
     loadVisibilityStates(currentState);
@@ -71,22 +78,38 @@ class GraphLoader {
   // An element that loading made, and the nodes that its node names.
   struct NodeRecord {
     OdDbObjectId elementId;
-    OdArray<NodeLink> links;
+    // Where its links lie in links_.
+    std::size_t firstLink = 0;
+    std::size_t linkCount = 0;
   };
-  // By node id.
-  using NodeTable = std::map<OdDbEvalNodeId, NodeRecord>;
+  // Ascending by node id, as the graph lists its nodes.
+  using NodeTable = std::vector<std::pair<OdDbEvalNodeId, NodeRecord>>;
 
+  // Null when the table has no such node.
+  template <class Table>
+  static auto* recordOf(Table& table, OdDbEvalNodeId nodeId) {
+    const auto found = std::ranges::lower_bound(table, nodeId, {}, &NodeTable::value_type::first);
+    return found == table.end() || found->first != nodeId ? nullptr : &found->second;
+  }
+  std::span<const NodeLink> linksOf(const NodeRecord& record) const {
+    return {links_.data() + record.firstLink, record.linkCount};
+  }
   static OdDbObjectId elementOf(const NodeTable& table, OdDbEvalNodeId nodeId) {
-    const auto found = table.find(nodeId);
-    return found == table.end() ? OdDbObjectId() : found->second.elementId;
+    const NodeRecord* const record = recordOf(table, nodeId);
+    return record ? record->elementId : OdDbObjectId();
   }
 
-  // Ids that the map does not know are dropped.
+  // Ids that neither the map nor the loaded nodes know are dropped.
   OdDbObjectIdArray mapped(const OdDbObjectIdArray& ids) const {
     OdDbObjectIdArray copies;
     copies.reserve(ids.size());
     for (const OdDbObjectId id : ids) {
-      if (const auto found = idMap_.find(id); found != idMap_.end()) copies.push_back(found->second);
+      if (const auto found = idMap_.find(id); found != idMap_.end()) {
+        copies.push_back(found->second);
+      } else if (const auto node = std::ranges::lower_bound(nodeCopies_, id, {}, &NodeCopy::first);
+                 node != nodeCopies_.end() && node->first == id) {
+        copies.push_back(node->second);
+      }
     }
     return copies;
   }
@@ -137,9 +160,10 @@ class GraphLoader {
     element->restoreName(node.name);
     element->setNodeId(node.nodeId());
     const OdDbObjectId id = appendElementToModelSpace(*element);
-    table.emplace(node.nodeId(), NodeRecord{id, std::move(links)});
+    table.emplace_back(node.nodeId(), NodeRecord{id, links_.size(), links.size()});
+    links_.insert(links_.end(), links.begin(), links.end());
     convertedNodes_.push_back(node.objectId());
-    idMap_[node.objectId()] = id;
+    nodeCopies_.emplace_back(node.objectId(), id);
     lastMapped_.forget();
     return id;
   }
@@ -155,16 +179,18 @@ class GraphLoader {
     for (const auto& [nodeId, record] : parameters_) {
       const auto parameter = record.elementId.openObject<KyDbBlockGripParameterEntity>(OdDb::kForWrite);
       if (!parameter) continue;
-      for (const NodeLink& link : record.links) attachGrip(*parameter, link.nodeId, link.gripIndex);
+      for (const NodeLink& link : linksOf(record)) attachGrip(*parameter, link.nodeId, link.gripIndex);
       parameter->countNoActGrip();
     }
-    for (const auto& [nodeId, record] : grips_) record.elementId.safeOpenObject(OdDb::kForWrite)->erase();
+    for (const auto& [nodeId, record] : grips_) {
+      if (!record.elementId.isNull()) record.elementId.safeOpenObject(OdDb::kForWrite)->erase();
+    }
   }
 
   void attachGrip(KyDbBlockGripParameterEntity& parameter, OdDbEvalNodeId nodeId, int index) {
     const auto grip = elementOf(grips_, nodeId).openObject<KyDbBlockGripEntity>(OdDb::kForWrite);
     if (!grip) return;
-    grips_.erase(nodeId);
+    recordOf(grips_, nodeId)->elementId = {};
     // Being adopted gives a grip its default name.
     const OdString name = grip->getName();
     parameter.addGrip(*grip, index);
@@ -173,6 +199,7 @@ class GraphLoader {
   }
 
   void linkLoadedActions() const {
+    data_.actionMaps.reserve(actions_.size());
     for (const auto& [nodeId, record] : actions_) {
       const auto node = graph_.getNode<OdDbBlockAction>(nodeId);
       const auto action = record.elementId.safeOpenObject<KyDbBlockActionEntity>(OdDb::kForWrite);
@@ -186,7 +213,7 @@ class GraphLoader {
             mappedLive(polarStretch->rotatedIds));
       }
       action->updateObjectIds(true);
-      for (const NodeLink& link : record.links) {
+      for (const NodeLink& link : linksOf(record)) {
         const OdDbObjectId parameterId = elementOf(parameters_, link.nodeId);
         if (!parameterId.isNull()) action->setParameterId(parameterId, true);
       }
@@ -221,19 +248,25 @@ class GraphLoader {
 
   const OdDbEvalGraph& graph_;
   CTzBeditData& data_;
-  OdDbIdMapping& idMap_;
+  const OdDbIdMapping& idMap_;
+  // A node and the element made of it, by node, once all are loaded. A block's graph has as many nodes as it
+  // has elements, and a list takes one allocation where the map would take one for each.
+  using NodeCopy = std::pair<OdDbObjectId, OdDbObjectId>;
+  std::vector<NodeCopy> nodeCopies_;
   // A list of ids and what the map made of it.
   mutable LastResult<OdDbSharedIdArray, OdDbObjectIdArray> lastMapped_;
   OdGeVector3d basePoint_;
   NodeTable parameters_;
-  NodeTable grips_;  // until a parameter claims them
+  NodeTable grips_;  // null once a parameter claims them
   NodeTable actions_;
+  // The links of all records, each record's together, which spares an allocation for each.
+  std::vector<NodeLink> links_;
   OdDbObjectIdArray convertedNodes_;
 };
 
 }  // namespace
 
-void loadBlockGraph(const OdDbEvalGraph& graph, OdDbIdMapping& idMap, int currentState,
+void loadBlockGraph(const OdDbEvalGraph& graph, const OdDbIdMapping& idMap, int currentState,
                     const OdGeMatrix3d& baseTransform) {
   CTzBeditData* const data = getBeditData(graph.database());
   if (!data) throw OdError(eNoDocument);

@@ -981,6 +981,25 @@ TEST_F(Database, EqualListsOfIdsShareOneStorageAndAreFiledAsArrays) {
   EXPECT_THAT(OdDbSharedIdArray{ids[1]}.ids(), ElementsAre(ids[1]));
 }
 
+TEST_F(Database, AListOfIdsIsSharedWhateverListsWentBeforeIt) {
+  // Enough lists that the pool grows several times, and with scattered hashes, so that some collide: one of
+  // them dropped from among others must not break the search for those that follow it.
+  constexpr int kLists = 3'000;
+  OdDbObjectIdArray lines;
+  for (int i = 0; i < kLists; ++i) lines.push_back(addLine());
+  const auto listOf = [&](int i) { return OdDbObjectIdArray{lines[i], lines[i * 7'919 % kLists]}; };
+  std::vector<OdDbSharedIdArray> lists;
+  for (int i = 0; i < kLists; ++i) lists.emplace_back(listOf(i));
+  for (int i = 0; i < kLists; i += 3) lists[i] = {};
+  for (int i = 0; i < kLists; ++i) {
+    if (i % 3 != 0) {
+      ASSERT_TRUE(OdDbSharedIdArray(listOf(i)).sharesStorageWith(lists[i])) << i;
+    }
+  }
+  for (int i = 0; i < kLists; i += 3) lists[i] = OdDbSharedIdArray(listOf(i));
+  for (int i = 0; i < kLists; ++i) ASSERT_TRUE(OdDbSharedIdArray(listOf(i)).sharesStorageWith(lists[i])) << i;
+}
+
 TEST_F(Database, AListOfIdsGivesItsAscendingOrderKeepingRepeats) {
   OdDbObjectIdArray made;
   for (int i = 0; i < 40; ++i) made.push_back(addLine());
