@@ -172,8 +172,11 @@ void visitOwnedIds(const OdDbObject& owner, const OdDbObject::IdVisitor& visit) 
 // the block's geometry keeps its id and whatever names it by that id stays as it is.
 // One that owns objects never counts as unchanged. When geometry, or what it owns, names other geometry, all
 // of it moves, so that the names hold in the block.
+// A copy that the last save left in place, when neither it nor its source has been written since, holds what
+// it held then, and is neither filed nor compared again.
 OdDbIdMapping unchangedCopies(const CTzBeditData& data, const OdDbObjectIdArray& geometry) {
   if (!data.geometrySources || !computeBaseMatrix(data, BaseSource::kEditor).isIdentity()) return {};
+  const std::optional<std::uint32_t> matchedAt = data.sourcesMatchAt;
   const OdDbIdMapping& sources = *data.geometrySources;
   const OdDbObjectId blockId = geometryBlockId(data), modelSpaceId = data.database().getModelSpaceId();
   OdDbIdMapping unchanged, changed;
@@ -188,12 +191,15 @@ OdDbIdMapping unchangedCopies(const CTzBeditData& data, const OdDbObjectIdArray&
     id = editorId;
     // The geometry is all entities, and neither needs to be opened as one.
     const auto copy = id.safeOpenObject();
-    if (copy->ownsObjects()) visitOwnedIds(*copy, noteNamed);
+    const bool owns = copy->ownsObjects();
+    if (owns) visitOwnedIds(*copy, noteNamed);
     const auto source = sources.find(id);
     const auto original = source == sources.end() ? nullptr : source->second.openObject();
     if (!original || original->ownerId() != blockId) {
       copy->visitIds(noteNamed);
-    } else if (original->isCopyOf(*copy, sources, noteNamed, kRepETagApp)) {
+    } else if ((matchedAt && !owns && !copy->isWrittenSince(*matchedAt) &&
+                !original->isWrittenSince(*matchedAt)) ||
+               original->isCopyOf(*copy, sources, noteNamed, kRepETagApp)) {
       unchanged.emplace(id, source->second);
     } else if (original->isA() == copy->isA() && !copy->ownsObjects() && !original->ownsObjects()) {
       changed.emplace(id, source->second);
@@ -271,6 +277,9 @@ SavedBlock writeBlockDefinition(CTzBeditData& data, OdDbBlockTableRecord& block,
                   unchanged);
   if (!saved.contentKept) clearEditorElements(data);
   for (const auto& [copy, original] : unchanged) saved.copiesLeftInPlace.emplace(original, copy);
+  // Each copy left in place holds what its source holds; those made anew for the rest, and whatever else
+  // follows, count as written after the mark.
+  data.sourcesMatchAt = data.database().takeWriteMark();
   return saved;
 }
 

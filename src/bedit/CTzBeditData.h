@@ -29,6 +29,10 @@ struct BeditSession {
   // The block's geometry that each of the editor's copies was made from. A save leaves in place those
   // copies that still hold what copying gave them, and changes the record in place, which undo changes back.
   std::shared_ptr<OdDbIdMapping> geometrySources;
+  // The database's write mark taken as the last save ended, when each copy that it left in place held what
+  // its source holds and named no geometry: such a copy that neither it nor its source has been written
+  // since still does. None before the first save.
+  std::optional<std::uint32_t> sourcesMatchAt;
 
   bool modified = false;        // since it was opened or last saved
   bool saved = false;           // at least once

@@ -100,7 +100,12 @@ void OdDbBlockTableRecord::replaceEntityIds(OdDbObjectIdArray ids) {
     restored.insert(restored.end(), listed + (size - back), listed + size);
     replaceEntityIds(std::move(restored));
   });
-  for (const OdDbObjectId id : ids) OdDbDatabase::slotOf(id)->object->ownerId_ = objectId();
+  for (const OdDbObjectId id : ids) {
+    OdDbObject& entity = *OdDbDatabase::slotOf(id)->object;
+    if (entity.ownerId_ == objectId()) continue;
+    entity.ownerId_ = objectId();
+    entity.noteWrite();
+  }
   ++listRevision_;
   entityIds_ = std::move(ids);
 }

@@ -119,6 +119,7 @@ OdDbObjectId OdDbDatabase::adopt(OdDbObject& object, OdDbObjectId ownerId, OdDbH
   erasedSlots_.push_back(false);
   object.ownerId_ = ownerId;
   object.openForWrite_ = object.changed_ = true;
+  object.writeStamp_ = writeMark_;
   undoLog_->recordAppend(object);
   object.addedToDatabase();
   return object.id_;

@@ -102,6 +102,10 @@ class OdDbDatabase : public OdRxObject {
 
   OdDbUndoLog& undoLog() const { return *undoLog_; }
 
+  // Answers a mark and moves on, so that every object that is added or changed afterwards, undo, redo and
+  // rollback included, answers true to isWrittenSince(mark), and every other one false.
+  std::uint32_t takeWriteMark() { return writeMark_++; }
+
  private:
   friend class OdDbBlockReference;
   friend class OdDbBlockTableRecord;
@@ -164,6 +168,8 @@ class OdDbDatabase : public OdRxObject {
   ObserverList<OdDbDatabaseReactor> reactors_;
   std::unique_ptr<OdDbUndoLog> undoLog_;
   int lockOverrides_ = 0;
+  // What an object that is changed now is stamped with.
+  std::uint32_t writeMark_ = 0;
 };
 
 // While it lives, entities on locked layers can be opened for write. For bookkeeping, not for a user's edits.

@@ -223,6 +223,11 @@ void OdDbObject::assertReadEnabled() const {
 void OdDbObject::assertWriteEnabledWithoutSnapshot() {
   if (!isWriteEnabled()) throw OdError(eNotOpenForWrite);
   changed_ = true;
+  noteWrite();
+}
+
+void OdDbObject::noteWrite() {
+  if (const OdDbDatabase* database = this->database()) writeStamp_ = database->writeMark_;
 }
 
 void OdDbObject::assertWriteEnabled() {
@@ -265,6 +270,7 @@ void OdDbObject::erase(bool erasing) {
   OdDbDatabase& database = *this->database();
   database.undoLog().recordErase(*this, erasing);
   OdDbDatabase::setErasedSlot(id_, erasing);
+  noteWrite();
   database.notify([&] {
     notifyReactors([&](OdDbObjectReactor& reactor) { reactor.erased(*this, erasing); });
     database.reactors_.notify([&](auto& reactor) { reactor.objectErased(database, *this, erasing); });
@@ -279,12 +285,14 @@ void OdDbObject::setOwnerId(OdDbObjectId owner) {
 void OdDbObject::changeOwner(OdDbObjectId owner) {
   if (isDBResident() && ownerId_ != owner) {
     database()->undoLog().recordChange([this, former = ownerId_] { changeOwner(former); });
+    noteWrite();
   }
   ownerId_ = owner;
 }
 
 void OdDbObject::changeXData(CompactBytes packed) {
   if (packed == packedXData_) return;
+  noteWrite();
   if (!isDBResident()) return void(packedXData_ = std::move(packed));
   database()->undoLog().replaceXData(*this, packedXData_, std::move(packed));
 }
@@ -304,6 +312,8 @@ void OdDbObject::exchangeIds(OdDbObject& other) {
   OdDbDatabase::exchangeSlots(id_, other.id_);
   std::swap(id_, other.id_);
   std::swap(ownerId_, other.ownerId_);
+  noteWrite();
+  other.noteWrite();
   for (OdDbObject* owner : {this, &other}) {
     const OdDbObjectPtr open(owner);
     OdDbObjectIdArray ownedIds;
@@ -390,6 +400,7 @@ void OdDbXDataSection::patch(std::size_t index, std::size_t alternative, const v
 OdDbObjectId OdDbObject::storedDictionary() const { return side_ ? side_->dictionary : OdDbObjectId(); }
 
 void OdDbObject::storeDictionary(OdDbObjectId id) {
+  if (id != storedDictionary()) noteWrite();
   if (side_) {
     side_->dictionary = id;
   } else if (!id.isNull()) {

@@ -637,6 +637,56 @@ TEST_F(Database, AnObjectKeepsItsReactorsAndItsExtensionDictionaryApart) {
   EXPECT_THAT(owned, ElementsAre(another));
 }
 
+// Whatever changes an object after a mark, undo, redo and a rollback included, shows it as written since;
+// reading it or opening it for write alone does not.
+TEST_F(Database, AWriteMarkTellsTheObjectsThatChangedAfterIt) {
+  const auto writtenSince = [](OdDbObjectId id, std::uint32_t mark) {
+    return id.safeOpenObject(OdDb::kForRead, OdDb::kWithErased)->isWrittenSince(mark);
+  };
+  db.newRegApp(L"App");
+  const OdDbObjectId other = db.addBlock(L"Other");
+  const struct {
+    const char* name;
+    std::function<void(OdDbObjectId)> change;
+  } changes[] = {
+      {"field", [](OdDbObjectId id) { line(id)->setEndPoint({9}); }},
+      {"extended data",
+       [](OdDbObjectId id) {
+         line(id)->setXData({{kDxfRegAppName, L"App"}, {kDxfXdInteger32, 1}});
+       }},
+      {"erased", [](OdDbObjectId id) { line(id)->erase(); }},
+      {"owner", [&](OdDbObjectId id) { block(other)->assumeOwnershipOf({id}); }},
+      {"id", [&](OdDbObjectId id) { line(id)->swapIdWith(addLine(2)); }},
+      {"extension dictionary", [](OdDbObjectId id) { line(id)->createExtensionDictionary(); }},
+  };
+  const OdDbObjectId untouched = addLine();
+  const std::uint32_t first = db.takeWriteMark();
+  for (const auto& [name, change] : changes) {
+    const OdDbObjectId id = addLine();
+    std::uint32_t mark = db.takeWriteMark();
+    EXPECT_FALSE(writtenSince(id, mark)) << name;
+    line(untouched, OdDb::kForRead);
+    line(untouched);
+    step([&] { change(id); });
+    EXPECT_TRUE(writtenSince(id, mark)) << name;
+    mark = db.takeWriteMark();
+    ASSERT_TRUE(db.undoLog().undo());
+    EXPECT_TRUE(writtenSince(id, mark)) << name << ", undone";
+    mark = db.takeWriteMark();
+    ASSERT_TRUE(db.undoLog().redo());
+    EXPECT_TRUE(writtenSince(id, mark)) << name << ", redone";
+  }
+  EXPECT_FALSE(writtenSince(untouched, first));
+  const std::uint32_t mark = db.takeWriteMark();
+  {
+    OdDbTransaction rolledBack(db);
+    line(untouched)->setEndPoint({5});
+  }
+  EXPECT_THAT(line(untouched, OdDb::kForRead)->endPoint(), IsPoint(1, 0));
+  EXPECT_TRUE(writtenSince(untouched, mark));
+  EXPECT_TRUE(writtenSince(addLine(), mark));
+}
+
 TEST_F(Database, ClonesReferToEachOtherAndOwnCopiesOfWhatTheOriginalsOwn) {
   const OdDbObjectId first = addLine(), second = addLine(), outsider = addLine();
   const OdResBuf app{kDxfRegAppName, L"App"};

@@ -279,6 +279,62 @@ TEST_F(BlockEditor, AfterASaveIsUndoneTheBlockStillKeepsWhatIsUnchanged) {
   EXPECT_THAT(starts(before), ElementsAre(IsPoint(0, 0), IsPoint(0, 1)));
 }
 
+// A save leaves in place, without looking at them again, the copies that neither it nor anything else has
+// changed since the save before. Whatever did change them, or the block's geometry that they stand for,
+// since then, undo and redo of saves and of edits included, the block ends up holding what the editor holds.
+TEST_F(BlockEditor, ASaveCarriesWhateverChangedSinceTheSaveBefore) {
+  const auto colourFirstInBlock = [&](const wchar_t* name) {
+    change([&] { entitiesOf(name).at(0).safeOpenObject<OdDbEntity>(OdDb::kForWrite)->setColorIndex(3); });
+  };
+  const auto noteOnLastCopy = [&](const wchar_t*) {
+    change([&] {
+      database().newRegApp(L"Note");
+      open("LINE#3", OdDb::kForWrite)
+          ->setXData({{kDxfRegAppName, L"Note"}, {kDxfXdInteger32, std::int32_t{7}}});
+    });
+  };
+  const struct {
+    const char* edits;
+    std::function<void(const wchar_t*)> thenChange;
+    OdGePoint3dArray saved;
+    bool noted = false;
+  } cases[] = {
+      {"MOVE LINE#2 \"\" 0,0 5,0", {}, {{0, 0, 0}, {5, 1, 0}, {0, 2, 0}}},
+      {"MOVE LINE#2 \"\" 0,0 5,0\nU", {}, {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}},
+      {"MOVE LINE#2 \"\" 0,0 5,0\nBSAVE\nU", {}, {{0, 0, 0}, {5, 1, 0}, {0, 2, 0}}},
+      {"MOVE LINE#2 \"\" 0,0 5,0\nBSAVE\nU\nU", {}, {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}},
+      {"MOVE LINE#2 \"\" 0,0 5,0\nBSAVE\nU\nREDO\nMOVE LINE#2 \"\" 0,0 0,5",
+       {},
+       {{0, 0, 0}, {5, 6, 0}, {0, 2, 0}}},
+      {"MOVE LINE#2 \"\" 0,0 5,0\nBSAVE\nMOVE LINE#2 \"\" 0,0 -5,0", {}, {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}},
+      {"ERASE LINE#1 \"\"\nBSAVE\nMOVE LINE#1 \"\" 0,0 5,0", {}, {{5, 1, 0}, {0, 2, 0}}},
+      {"ERASE LINE#2 \"\"\nBSAVE\nU", {}, {{0, 0, 0}, {0, 2, 0}}},
+      {"ERASE LINE#2 \"\"\nBSAVE\nU\nU", {}, {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}},
+      {"LINE 0,3 1,3 \"\"\nBSAVE\nMOVE LINE#4 \"\" 0,0 5,0",
+       {},
+       {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}, {5, 3, 0}}},
+      {"", colourFirstInBlock, {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}},
+      {"", noteOnLastCopy, {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}, true},
+  };
+  int number = 0;
+  for (const auto& [edits, thenChange, saved, noted] : cases) {
+    const std::string name = "Part" + std::to_string(++number);
+    // The second save finds every copy as the first made it, and is the one that the edits follow.
+    run("-BEDIT " + name + "\nLINE 0,0 1,0 \"\"\nLINE 0,1 1,1 \"\"\nLINE 0,2 1,2 \"\"\nBSAVE");
+    run("MOVE LINE#3 \"\" 0,0 0,1\nMOVE LINE#3 \"\" 0,1 0,0\nBSAVE");
+    run(edits);
+    if (thenChange) thenChange(fromUtf8(name).c_str());
+    run("BSAVE");
+    const OdDbObjectIdArray block = entitiesOf(fromUtf8(name));
+    EXPECT_THAT(starts(block), ElementsAreArray(saved)) << edits;
+    for (const OdDbObjectId id : block) {
+      EXPECT_EQ(id.safeOpenObject<OdDbEntity>()->colorIndex(), kColorByLayer) << edits;
+    }
+    EXPECT_EQ(block.back().safeOpenObject()->hasXData(L"Note"), noted) << edits;
+    run("BCLOSE");
+  }
+}
+
 // Erasing one entity of a dynamic block leaves the others in place; each keeps a tag with its new place.
 TEST_F(BlockEditor, ErasingOneEntityLeavesTheOthersInPlace) {
   run("-BEDIT Part\nLINE 0,0 1,0 \"\"\nLINE 0,1 1,1 \"\"\nLINE 0,2 1,2 \"\"\nBPARAMETER _Point 5,5 6,5 1\nBSAVE");
