@@ -108,8 +108,10 @@ void tagGeometry(OdDbBlockTableRecord& block, const OdDbObjectIdArray& geometry)
     tag.setValue(2, std::int32_t{index});
     tag.setValue(3, geometry[index]);
     // Most keep their tag from one save to the next, and then undo has nothing to remember.
-    const auto entity = geometry[index].safeOpenObject(OdDb::kForWrite);
-    if (!entity->holdsXData(tag)) entity->setXData(tag);
+    const auto entity = geometry[index].safeOpenObject();
+    if (entity->holdsXData(tag)) continue;
+    throwIfFailed(entity->upgradeOpen());
+    entity->setXData(tag);
   }
   block.setXData(representationTag(countOf(geometry)));
 }
@@ -189,17 +191,20 @@ OdDbIdMapping unchangedCopies(const CTzBeditData& data, const OdDbObjectIdArray&
   for (const OdDbObjectId editorId : geometry) {
     odCheckUserBreak();
     id = editorId;
+    const auto source = sources.find(id);
+    // Such a copy owned nothing then, and its source was live: anything else would have been written since.
+    if (matchedAt && source != sources.end() && !id.isWrittenSince(*matchedAt) &&
+        !source->second.isWrittenSince(*matchedAt) && source->second.ownerId() == blockId) {
+      unchanged.emplace(id, source->second);
+      continue;
+    }
     // The geometry is all entities, and neither needs to be opened as one.
     const auto copy = id.safeOpenObject();
-    const bool owns = copy->ownsObjects();
-    if (owns) visitOwnedIds(*copy, noteNamed);
-    const auto source = sources.find(id);
+    if (copy->ownsObjects()) visitOwnedIds(*copy, noteNamed);
     const auto original = source == sources.end() ? nullptr : source->second.openObject();
     if (!original || original->ownerId() != blockId) {
       copy->visitIds(noteNamed);
-    } else if ((matchedAt && !owns && !copy->isWrittenSince(*matchedAt) &&
-                !original->isWrittenSince(*matchedAt)) ||
-               original->isCopyOf(*copy, sources, noteNamed, kRepETagApp)) {
+    } else if (original->isCopyOf(*copy, sources, noteNamed, kRepETagApp)) {
       unchanged.emplace(id, source->second);
     } else if (original->isA() == copy->isA() && !copy->ownsObjects() && !original->ownsObjects()) {
       changed.emplace(id, source->second);

@@ -29,6 +29,11 @@ OdDbObjectId OdDbObjectId::ownerId() const {
   return found ? found->ownerId() : OdDbObjectId();
 }
 
+bool OdDbObjectId::isWrittenSince(std::uint32_t mark) const {
+  const OdDbObject* found = object();
+  return !found || found->isWrittenSince(mark);
+}
+
 OdDbHandle OdDbObjectId::handle() const {
   const OdDbDatabase::Slot* slot = OdDbDatabase::slotOf(*this);
   return slot ? slot->handle : 0;
