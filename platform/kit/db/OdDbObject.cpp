@@ -226,9 +226,9 @@ void OdDbObject::assertWriteEnabledWithoutSnapshot() {
   noteWrite();
 }
 
-void OdDbObject::noteWrite() {
-  if (const OdDbDatabase* database = this->database()) writeStamp_ = database->writeMark_;
-}
+void OdDbObject::noteWrite() { OdDbDatabase::stampSlot(id_); }
+
+bool OdDbObject::isWrittenSince(std::uint32_t mark) const { return id_.isWrittenSince(mark); }
 
 void OdDbObject::assertWriteEnabled() {
   assertWriteEnabledWithoutSnapshot();

@@ -64,7 +64,7 @@ class OdDbObject : public OdRxObject {
   bool isWriteEnabled() const { return id_.isNull() || openForWrite_; }
   // Whether a writer, undo, redo or a rollback has changed the object since its database gave the mark
   // (OdDbDatabase::takeWriteMark), or it was added since.
-  bool isWrittenSince(std::uint32_t mark) const { return writeStamp_ > mark; }
+  bool isWrittenSince(std::uint32_t mark) const;
 
   // They throw eNotOpenForRead and eNotOpenForWrite. The second also saves the fields for undo and counts
   // as a change.
@@ -191,7 +191,8 @@ class OdDbObject : public OdRxObject {
   // entity of a block.
   void changeXData(CompactBytes packed);
   void exchangeIds(OdDbObject& other);
-  // Stamps the object with its database's write mark.
+  // Stamps the object with its database's write mark, at a change of the fields, the extended data, the
+  // extension dictionary, the erased state, the owner or the id.
   void noteWrite();
 
   bool openForWrite_ = false;
@@ -199,9 +200,6 @@ class OdDbObject : public OdRxObject {
   // The undo log's serial numbers at the last snapshot of the fields, and at the append while it stands.
   std::uint32_t snapshotStep_ = 0;
   std::uint32_t appendStep_ = 0;
-  // The database's write mark at the last change of the fields, the extended data, the extension
-  // dictionary, the erased state, the owner or the id.
-  std::uint32_t writeStamp_ = 0;
   // Null, or names the database too.
   OdDbObjectId id_;
   OdDbObjectId ownerId_;

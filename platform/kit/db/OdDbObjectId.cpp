@@ -30,8 +30,7 @@ OdDbObjectId OdDbObjectId::ownerId() const {
 }
 
 bool OdDbObjectId::isWrittenSince(std::uint32_t mark) const {
-  const OdDbObject* found = object();
-  return !found || found->isWrittenSince(mark);
+  return OdDbDatabase::slotStamp(*this).value_or(~std::uint32_t{0}) > mark;
 }
 
 OdDbHandle OdDbObjectId::handle() const {
