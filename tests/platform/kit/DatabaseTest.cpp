@@ -687,6 +687,34 @@ TEST_F(Database, AWriteMarkTellsTheObjectsThatChangedAfterIt) {
   EXPECT_TRUE(writtenSince(addLine(), mark));
 }
 
+// A reference shows its block and, through it, every block that that one shows, but not through what is
+// erased; many references are told as well as a few.
+TEST_F(Database, AReferenceShowsTheBlocksThatItsBlockShows) {
+  const auto addReference = [&](OdDbObjectId ownerId, OdDbObjectId shownId) {
+    const auto reference = makeObject<OdDbBlockReference>();
+    reference->setBlockTableRecord(shownId);
+    return block(ownerId)->appendOdDbEntity(*reference);
+  };
+  const OdDbObjectId inner = db.addBlock(L"Inner"), middle = db.addBlock(L"Middle"),
+                     outer = db.addBlock(L"Outer"), elsewhere = db.addBlock(L"Elsewhere");
+  const OdDbObjectId middleShowsInner = addReference(middle, inner);
+  addReference(outer, middle);
+  const OdDbObjectId shown = addReference(db.getModelSpaceId(), outer), plain = addLine();
+  EXPECT_TRUE(showsBlock({plain, shown}, inner));
+  EXPECT_TRUE(showsAnyBlock({shown}, {elsewhere, middle}));
+  EXPECT_FALSE(showsBlock({plain}, inner));
+  EXPECT_FALSE(showsBlock({shown}, elsewhere));
+  for (int i = 0; i < 20; ++i) addReference(elsewhere, inner);
+  EXPECT_FALSE(showsBlock({plain, shown}, elsewhere));
+  EXPECT_TRUE(showsBlock({plain, shown}, inner));
+  block(middle)->erase();
+  EXPECT_FALSE(showsBlock({shown}, inner));
+  middle.safeOpenObject(OdDb::kForWrite, OdDb::kWithErased)->erase(false);
+  middleShowsInner.safeOpenObject(OdDb::kForWrite)->erase();
+  EXPECT_FALSE(showsBlock({shown}, inner));
+  EXPECT_TRUE(showsBlock({shown}, middle));
+}
+
 TEST_F(Database, ClonesReferToEachOtherAndOwnCopiesOfWhatTheOriginalsOwn) {
   const OdDbObjectId first = addLine(), second = addLine(), outsider = addLine();
   const OdResBuf app{kDxfRegAppName, L"App"};
