@@ -97,14 +97,31 @@ OdResBufList representationTag(std::int32_t number) {
   return {{kDxfRegAppName, kRepETagApp}, {kDxfXdInteger16, std::int16_t{1}}, {kDxfXdInteger32, number}};
 }
 
-// Each entity's tag holds its index and its own id.
-void tagGeometry(OdDbBlockTableRecord& block, const OdDbObjectIdArray& geometry) {
+// The mark of the last save, when the geometry is still in the block that it saved.
+std::optional<std::uint32_t> lastSaveMark(const CTzBeditData& data, OdDbObjectId blockId) {
+  if (!data.lastSaved || data.lastSaved->blockId != blockId) return std::nullopt;
+  return data.lastSaved->mark;
+}
+
+// Each entity's tag holds its index and its own id. The geometry is to be that of the block that holds it.
+void tagGeometry(const CTzBeditData& data, OdDbBlockTableRecord& block, const OdDbObjectIdArray& geometry) {
   block.database()->newRegApp(kRepETagApp);
   OdResBufList items = representationTag(0);
   items.push_back({kDxfXdHandle, OdDbObjectId()});
   OdDbXDataSection tag(items);
+  // The list as the last save left it, erased entities in their places, when nothing has changed it since.
+  const OdDbObjectId holderId = geometryBlockId(data);
+  const std::optional<std::uint32_t> mark = lastSaveMark(data, holderId);
+  const OdDbObjectIdArray tagged =
+      mark && !holderId.isWrittenSince(*mark)
+          ? holderId.safeOpenObject<OdDbBlockTableRecord>()->entityIds(OdDb::kWithErased)
+          : OdDbObjectIdArray();
   for (int index = 0; index < countOf(geometry); ++index) {
     odCheckUserBreak();
+    if (index < countOf(tagged) && tagged[index] == geometry[index] &&
+        !geometry[index].isWrittenSince(*mark)) {
+      continue;
+    }
     tag.setValue(2, std::int32_t{index});
     tag.setValue(3, geometry[index]);
     // Most keep their tag from one save to the next, and then undo has nothing to remember.
@@ -178,9 +195,9 @@ void visitOwnedIds(const OdDbObject& owner, const OdDbObject::IdVisitor& visit) 
 // it held then, and is neither filed nor compared again.
 OdDbIdMapping unchangedCopies(const CTzBeditData& data, const OdDbObjectIdArray& geometry) {
   if (!data.geometrySources || !computeBaseMatrix(data, BaseSource::kEditor).isIdentity()) return {};
-  const std::optional<std::uint32_t> matchedAt = data.sourcesMatchAt;
   const OdDbIdMapping& sources = *data.geometrySources;
   const OdDbObjectId blockId = geometryBlockId(data), modelSpaceId = data.database().getModelSpaceId();
+  const std::optional<std::uint32_t> matchedAt = lastSaveMark(data, blockId);
   OdDbIdMapping unchanged, changed;
   unchanged.reserve(geometry.size());
   OdDbObjectId id;
@@ -192,9 +209,10 @@ OdDbIdMapping unchangedCopies(const CTzBeditData& data, const OdDbObjectIdArray&
     odCheckUserBreak();
     id = editorId;
     const auto source = sources.find(id);
-    // Such a copy owned nothing then, and its source was live: anything else would have been written since.
+    // Such a copy owned nothing then, and its source was live in the block: anything else would have been
+    // written since.
     if (matchedAt && source != sources.end() && !id.isWrittenSince(*matchedAt) &&
-        !source->second.isWrittenSince(*matchedAt) && source->second.ownerId() == blockId) {
+        !source->second.isWrittenSince(*matchedAt)) {
       unchanged.emplace(id, source->second);
       continue;
     }
@@ -276,7 +294,7 @@ SavedBlock writeBlockDefinition(CTzBeditData& data, OdDbBlockTableRecord& block,
   if (graph) {
     OdDbObjectIdArray stored = content.geometry;
     for (OdDbObjectId& id : stored) id = copyOf(unchanged, id);
-    tagGeometry(block, stored);
+    tagGeometry(data, block, stored);
   }
   replaceGeometry(*geometryBlockId(data).safeOpenObject<OdDbBlockTableRecord>(OdDb::kForWrite), content,
                   unchanged);
@@ -284,7 +302,7 @@ SavedBlock writeBlockDefinition(CTzBeditData& data, OdDbBlockTableRecord& block,
   for (const auto& [copy, original] : unchanged) saved.copiesLeftInPlace.emplace(original, copy);
   // Each copy left in place holds what its source holds; those made anew for the rest, and whatever else
   // follows, count as written after the mark.
-  data.sourcesMatchAt = data.database().takeWriteMark();
+  data.lastSaved = {.mark = data.database().takeWriteMark(), .blockId = geometryBlockId(data)};
   return saved;
 }
 

@@ -202,7 +202,7 @@ void clearEditorContent(CTzBeditData& data) {
   clearEditorElements(data);
   eraseAllEntities(*openModelSpace(&data.database(), OdDb::kForWrite));
   data.geometrySources = nullptr;
-  data.sourcesMatchAt.reset();
+  data.lastSaved.reset();
 }
 
 OdDbObjectIdArray getDrawOrder(const OdDbBlockTableRecord& block, OdDbObjectIdArray ids) {

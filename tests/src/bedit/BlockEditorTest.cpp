@@ -286,6 +286,14 @@ TEST_F(BlockEditor, ASaveCarriesWhateverChangedSinceTheSaveBefore) {
   const auto colourFirstInBlock = [&](const wchar_t* name) {
     change([&] { entitiesOf(name).at(0).safeOpenObject<OdDbEntity>(OdDb::kForWrite)->setColorIndex(3); });
   };
+  // Behind the editor's back, as an application might: the block's first entity goes last.
+  const auto reorderBlock = [&](const wchar_t* name) {
+    change([&] {
+      OdDbObjectIdArray ids = entitiesOf(name);
+      std::rotate(ids.begin(), ids.begin() + 1, ids.end());
+      block(name, OdDb::kForWrite)->setEntities(ids);
+    });
+  };
   const auto noteOnLastCopy = [&](const wchar_t*) {
     change([&] {
       database().newRegApp(L"Note");
@@ -315,12 +323,14 @@ TEST_F(BlockEditor, ASaveCarriesWhateverChangedSinceTheSaveBefore) {
        {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}, {5, 3, 0}}},
       {"", colourFirstInBlock, {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}},
       {"", noteOnLastCopy, {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}, true},
+      {"ERASE LINE#1 \"\"", reorderBlock, {{0, 1, 0}, {0, 2, 0}}},
   };
   int number = 0;
   for (const auto& [edits, thenChange, saved, noted] : cases) {
     const std::string name = "Part" + std::to_string(++number);
     // The second save finds every copy as the first made it, and is the one that the edits follow.
-    run("-BEDIT " + name + "\nLINE 0,0 1,0 \"\"\nLINE 0,1 1,1 \"\"\nLINE 0,2 1,2 \"\"\nBSAVE");
+    run("-BEDIT " + name +
+        "\nLINE 0,0 1,0 \"\"\nLINE 0,1 1,1 \"\"\nLINE 0,2 1,2 \"\"\nBPARAMETER _Point 5,5 6,5 1\nBSAVE");
     run("MOVE LINE#3 \"\" 0,0 0,1\nMOVE LINE#3 \"\" 0,1 0,0\nBSAVE");
     run(edits);
     if (thenChange) thenChange(fromUtf8(name).c_str());
@@ -331,8 +341,26 @@ TEST_F(BlockEditor, ASaveCarriesWhateverChangedSinceTheSaveBefore) {
       EXPECT_EQ(id.safeOpenObject<OdDbEntity>()->colorIndex(), kColorByLayer) << edits;
     }
     EXPECT_EQ(block.back().safeOpenObject()->hasXData(L"Note"), noted) << edits;
+    // Each entity is tagged with its place in the block and its own id.
+    for (std::size_t place = 0; place < block.size(); ++place) {
+      const OdResBufList tag = block[place].safeOpenObject()->xData(kRepETagApp);
+      ASSERT_EQ(tag.size(), 4) << edits;
+      EXPECT_EQ(tag[2], (OdResBuf{kDxfXdInteger32, static_cast<std::int32_t>(place)})) << edits;
+      EXPECT_EQ(tag[3], (OdResBuf{kDxfXdHandle, block[place]})) << edits;
+    }
     run("BCLOSE");
   }
+}
+
+// The block saved under another name gets copies of its own; the one saved before keeps its geometry.
+TEST_F(BlockEditor, ASaveUnderAnotherNameLeavesTheFormerBlockItsGeometry) {
+  run("-BEDIT Part\nLINE 0,0 1,0 \"\"\nLINE 0,1 1,1 \"\"\nBPARAMETER _Point 5,5 6,5 1\nBSAVE\n"
+      "MOVE LINE#2 \"\" 0,0 0,1\nMOVE LINE#2 \"\" 0,1 0,0\nBSAVE");
+  const OdDbObjectIdArray part = entitiesOf(L"Part");
+  run("BSAVEAS Other");
+  EXPECT_EQ(entitiesOf(L"Part"), part);
+  EXPECT_THAT(starts(entitiesOf(L"Other")), ElementsAre(IsPoint(0, 0), IsPoint(0, 1)));
+  EXPECT_THAT(entitiesOf(L"Other"), Each(Not(AnyOfArray(part))));
 }
 
 // Erasing one entity of a dynamic block leaves the others in place; each keeps a tag with its new place.
