@@ -139,16 +139,16 @@ OdGeMatrix3d computeBaseMatrix(const CTzBeditData& data, BaseSource source) {
 OdDbIdMapping copyEditedBlockGeometry(CTzBeditData& data, OdDbIdMapping copiesInPlace) {
   OdDbDatabase& database = data.database();
   const auto block = geometryBlockId(data).safeOpenObject<OdDbBlockTableRecord>();
-  OdDbObjectIdArray sources = block->entityIds();
-  // The copies that a save makes for array actions are not the user's, and stay behind.
-  std::erase_if(sources, [](OdDbObjectId id) { return id.safeOpenObject()->hasXData(kArrayCopyApp); });
-
   // Each copy in place stands for geometry of the block.
   OdDbIdMapping idMap = std::move(copiesInPlace);
   const std::size_t inPlace = idMap.size();
-  OdDbObjectIdArray missing;
-  for (const OdDbObjectId id : sources) {
-    if (!idMap.contains(id)) missing.push_back(id);
+  OdDbObjectIdArray sources, missing;
+  for (const OdDbObjectId id : block->entityIds()) {
+    const bool copied = idMap.contains(id);
+    // The copies that a save makes for array actions are not the user's, and stay behind.
+    if (!copied && id.safeOpenObject()->hasXData(kArrayCopyApp)) continue;
+    sources.push_back(id);
+    if (!copied) missing.push_back(id);
   }
   OdDbObjectIdArray copies;
   const OdGeMatrix3d baseMatrix = computeBaseMatrix(data, BaseSource::kGraph);
