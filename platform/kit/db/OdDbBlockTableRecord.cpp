@@ -100,7 +100,8 @@ void OdDbBlockTableRecord::replaceEntityIds(OdDbObjectIdArray ids) {
     restored.insert(restored.end(), listed + (size - back), listed + size);
     replaceEntityIds(std::move(restored));
   });
-  for (const OdDbObjectId id : ids) {
+  // Those at either end are listed already, and so owned.
+  for (const OdDbObjectId id : std::span(ids.begin() + front, ids.end() - back)) {
     OdDbObject& entity = *OdDbDatabase::slotOf(id)->object;
     if (entity.ownerId_ == objectId()) continue;
     entity.ownerId_ = objectId();
@@ -147,7 +148,7 @@ void OdDbBlockTableRecord::listEntities(const OdDbObjectIdArray& ids) {
 
   std::set<OdDbObjectId> formerOwners;
   const OdDbObjectId ownId = objectId();
-  for (const OdDbObjectId id : ids) {
+  for (const OdDbObjectId id : std::span(ids.begin() + front, ids.end() - back)) {
     if (const OdDbObjectId ownerId = id.ownerId(); ownerId != ownId) formerOwners.insert(ownerId);
   }
   replaceEntityIds(ids);
