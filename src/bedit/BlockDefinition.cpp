@@ -230,7 +230,8 @@ OdDbIdMapping unchangedCopies(const CTzBeditData& data, const OdDbObjectIdArray&
     if (namesGeometry) return {};
   }
   for (const auto& [copyId, originalId] : changed) {
-    originalId.safeOpenObject(OdDb::kForWrite)->copyFrom(*copyId.safeOpenObject());
+    // Its tag is rewritten only should its place have changed.
+    originalId.safeOpenObject(OdDb::kForWrite)->copyFrom(*copyId.safeOpenObject(), kRepETagApp);
     unchanged.emplace(copyId, originalId);
   }
   return unchanged;

@@ -143,6 +143,26 @@ CompactBytes withSection(const CompactBytes& packed, const CompactBytes& section
   return CompactBytes(bytes);
 }
 
+// Items alone, as packedSection answers them, with their count in front.
+CompactBytes packedWithCount(std::string_view items) {
+  if (items.empty()) return {};
+  std::int32_t count = 0;
+  forEachPackedItem(
+      items, [&](int, std::size_t, const char*) { ++count; }, 0);
+  std::string bytes(reinterpret_cast<const char*>(&count), sizeof count);
+  bytes.append(items);
+  return CompactBytes(bytes);
+}
+
+// An object that takes the fields of another but keeps its own section of one application's extended data.
+struct KeptSection {
+  const OdDbObject* object;
+  std::wstring_view appName;
+  // Packed alone; empty when it has none.
+  CompactBytes section;
+};
+thread_local const KeptSection* keptSection = nullptr;
+
 // Copies the fields of one instance through a filer, as a clone and copyFrom do for most classes. It may show
 // each id of the original to a visitor on the way.
 class CopyFiler final : public OdDbDwgFiler {
@@ -291,6 +311,9 @@ void OdDbObject::changeOwner(OdDbObjectId owner) {
 }
 
 void OdDbObject::changeXData(CompactBytes packed) {
+  if (keptSection && keptSection->object == this) {
+    packed = withSection(packed, keptSection->section, keptSection->appName);
+  }
   if (packed == packedXData_) return;
   noteWrite();
   if (!isDBResident()) return void(packedXData_ = std::move(packed));
@@ -478,10 +501,15 @@ void OdDbObject::appendOwnedIds(OdDbObjectIdArray& ids) const {
   if (const OdDbObjectId dictionary = storedDictionary(); !dictionary.isNull()) ids.push_back(dictionary);
 }
 
-void OdDbObject::copyFrom(const OdDbObject& source) {
+void OdDbObject::copyFrom(const OdDbObject& source, std::wstring_view keptApp) {
   if (source.isA() != isA()) throw OdError(eNotThatKindOfClass);
   const OdDbObjectId ownDictionary = storedDictionary();
   const ScopeExit keep([&] { storeDictionary(ownDictionary); });
+  // Without a section of its own, it takes the source's.
+  const KeptSection kept{
+      this, keptApp,
+      keptApp.empty() ? CompactBytes() : packedWithCount(packedSection(packedXData_, keptApp))};
+  const ScopedValue keeping(keptSection, kept.section.empty() ? nullptr : &kept);
   copyFieldsFrom(source, {});
 }
 

@@ -106,8 +106,8 @@ class OdDbObject : public OdRxObject {
   virtual void appendOwnedIds(OdDbObjectIdArray& ids) const;
 
   // Takes the fields of an object of the same class, which must own nothing, and keeps its own extension
-  // dictionary.
-  void copyFrom(const OdDbObject& source);
+  // dictionary, and its own section of the extended data of the application named, if it has one.
+  void copyFrom(const OdDbObject& source, std::wstring_view keptApp = {});
 
   // Whether the object holds what copying the original would give it: the same class and fields, the ids of
   // copied objects being those of their copies. Objects that own others never count as copies. The visitor,

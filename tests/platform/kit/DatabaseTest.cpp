@@ -603,6 +603,26 @@ TEST_F(Database, ACopyCanBeToldWithoutOneApplicationsData) {
   EXPECT_FALSE(line(copy)->isCopyOf(*line(original), copied, {}, L"Tag"));
 }
 
+// An object that takes the fields of another may keep its own section of one application's data, in its
+// place among the other's sections; without one of its own, it takes the other's.
+TEST_F(Database, TakingTheFieldsOfAnotherCanKeepOneApplicationsData) {
+  db.newRegApp(L"Own");
+  db.newRegApp(L"Other");
+  const OdDbObjectId target = addLine(1), source = addLine(2), bare = addLine(3);
+  line(target)->setXData({{kDxfRegAppName, L"Own"}, {kDxfXdInteger32, std::int32_t{1}}});
+  line(source)->setXData({{kDxfRegAppName, L"Own"}, {kDxfXdInteger32, std::int32_t{2}}});
+  line(source)->setXData({{kDxfRegAppName, L"Other"}, {kDxfXdInteger32, std::int32_t{3}}});
+
+  line(target)->copyFrom(*line(source, OdDb::kForRead), L"Own");
+  EXPECT_THAT(line(target, OdDb::kForRead)->endPoint(), IsPoint(2, 0));
+  EXPECT_EQ(line(target, OdDb::kForRead)->xData(), (OdResBufList{{kDxfRegAppName, L"Own"},
+                                                                 {kDxfXdInteger32, std::int32_t{1}},
+                                                                 {kDxfRegAppName, L"Other"},
+                                                                 {kDxfXdInteger32, std::int32_t{3}}}));
+  line(bare)->copyFrom(*line(source, OdDb::kForRead), L"Own");
+  EXPECT_EQ(line(bare, OdDb::kForRead)->xData(), line(source, OdDb::kForRead)->xData());
+}
+
 TEST_F(Database, HandingOverAnExtensionDictionaryMergesIt) {
   const auto other = block(db.addBlock(L"Other"));
   const OdDbObjectId own = makeExtensionDictionary(*modelSpace())->setAt(L"Own", *makeObject<OdDbXrecord>());
