@@ -103,7 +103,8 @@ std::optional<std::uint32_t> lastSaveMark(const CTzBeditData& data, OdDbObjectId
   return data.lastSaved->mark;
 }
 
-// Each entity's tag holds its index and its own id. The geometry is to be that of the block that holds it.
+// Each entity's tag holds its index and its own id. The geometry is that of the editor's geometry block, in
+// the order in which it is to hold it.
 void tagGeometry(const CTzBeditData& data, OdDbBlockTableRecord& block, const OdDbObjectIdArray& geometry) {
   block.database()->newRegApp(kRepETagApp);
   OdResBufList items = representationTag(0);
