@@ -114,20 +114,20 @@ void tagGeometry(const CTzBeditData& data, OdDbBlockTableRecord& block, const Od
   const OdDbObjectId holderId = geometryBlockId(data);
   const std::optional<std::uint32_t> mark = lastSaveMark(data, holderId);
   const OdDbObjectIdArray tagged =
-      mark && !holderId.isWrittenSince(*mark)
+      mark && data.lastSaved->tagged && !holderId.isWrittenSince(*mark)
           ? holderId.safeOpenObject<OdDbBlockTableRecord>()->entityIds(OdDb::kWithErased)
           : OdDbObjectIdArray();
   for (int index = 0; index < countOf(geometry); ++index) {
     odCheckUserBreak();
-    if (index < countOf(tagged) && tagged[index] == geometry[index] &&
-        !geometry[index].isWrittenSince(*mark)) {
-      continue;
-    }
+    // One that nothing wrote since keeps the tag of the place that it had then.
+    const bool keptItsTag = !tagged.empty() && !geometry[index].isWrittenSince(*mark);
+    if (keptItsTag && index < countOf(tagged) && tagged[index] == geometry[index]) continue;
     tag.setValue(2, std::int32_t{index});
     tag.setValue(3, geometry[index]);
-    // Most keep their tag from one save to the next, and then undo has nothing to remember.
+    // Most keep their tag from one save to the next, and then undo has nothing to remember. One of the block
+    // that is not in its place then has another tag.
     const auto entity = geometry[index].safeOpenObject();
-    if (entity->holdsXData(tag)) continue;
+    if (!(keptItsTag && entity->ownerId() == holderId) && entity->holdsXData(tag)) continue;
     throwIfFailed(entity->upgradeOpen());
     entity->setXData(tag);
   }
@@ -305,7 +305,8 @@ SavedBlock writeBlockDefinition(CTzBeditData& data, OdDbBlockTableRecord& block,
   for (const auto& [copy, original] : unchanged) saved.copiesLeftInPlace.emplace(original, copy);
   // Each copy left in place holds what its source holds; those made anew for the rest, and whatever else
   // follows, count as written after the mark.
-  data.lastSaved = {.mark = data.database().takeWriteMark(), .blockId = geometryBlockId(data)};
+  data.lastSaved = {
+      .mark = data.database().takeWriteMark(), .blockId = geometryBlockId(data), .tagged = graph != nullptr};
   return saved;
 }
 

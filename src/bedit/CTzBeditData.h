@@ -36,6 +36,8 @@ struct BeditSession {
   struct SavedGeometry {
     std::uint32_t mark = 0;
     OdDbObjectId blockId;
+    // Whether the save tagged the geometry, as it does that of a dynamic block.
+    bool tagged = false;
   };
   std::optional<SavedGeometry> lastSaved;
 

@@ -389,6 +389,22 @@ TEST_F(BlockEditor, ErasingOneEntityLeavesTheOthersInPlace) {
   EXPECT_EQ(tagOf(before[2]), tag(2, before[2]));
 }
 
+// A block saved without elements keeps the tags that it had; when it has elements again, each entity is
+// tagged with its place, though none of them changed since.
+TEST_F(BlockEditor, TheGeometryOfABlockThatIsDynamicAgainIsTaggedWithItsPlaces) {
+  run("-BEDIT Part\nLINE 0,0 1,0 \"\"\nLINE 0,1 1,1 \"\"\nLINE 0,2 1,2 \"\"\nBPARAMETER _Point 5,5 6,5 1\nBSAVE\n"
+      "ERASE LINE#1 POINTPARAMETERENTITY#1 \"\"\nBSAVE\nBPARAMETER _Point 5,5 6,5 1\nBSAVE");
+  const OdDbObjectIdArray saved = entitiesOf(L"Part");
+  ASSERT_THAT(saved, SizeIs(2));
+  for (std::size_t place = 0; place < saved.size(); ++place) {
+    EXPECT_EQ(saved[place].safeOpenObject()->xData(kRepETagApp),
+              (OdResBufList{{kDxfRegAppName, kRepETagApp},
+                            {kDxfXdInteger16, std::int16_t{1}},
+                            {kDxfXdInteger32, static_cast<std::int32_t>(place)},
+                            {kDxfXdHandle, saved[place]}}));
+  }
+}
+
 // An entity that owns objects moves alone, unless what it owns names other geometry: then all of it moves, so
 // that the name holds in the block.
 TEST_F(BlockEditor, AnEntityThatOwnsObjectsMovesAloneUnlessWhatItOwnsNamesGeometry) {
