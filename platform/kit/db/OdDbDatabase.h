@@ -173,7 +173,7 @@ class OdDbDatabase : public OdRxObject {
   ObserverList<OdDbDatabaseReactor> reactors_;
   std::unique_ptr<OdDbUndoLog> undoLog_;
   int lockOverrides_ = 0;
-  // What an object that is changed now is stamped with.
+  // The mark that a change stamps an object with.
   std::uint32_t writeMark_ = 0;
 };
 
