@@ -300,9 +300,12 @@ SavedBlock writeBlockDefinition(CTzBeditData& data, OdDbBlockTableRecord& block,
   }
   replaceGeometry(*geometryBlockId(data).safeOpenObject<OdDbBlockTableRecord>(OdDb::kForWrite), content,
                   unchanged);
-  if (!saved.contentKept) clearEditorElements(data);
-  saved.copiesLeftInPlace.reserve(unchanged.size());
-  for (const auto& [copy, original] : unchanged) saved.copiesLeftInPlace.emplace(original, copy);
+  // Content that is kept is not made again, and needs no map.
+  if (!saved.contentKept) {
+    clearEditorElements(data);
+    saved.copiesLeftInPlace.reserve(unchanged.size());
+    for (const auto& [copy, original] : unchanged) saved.copiesLeftInPlace.emplace(original, copy);
+  }
   // Each copy left in place holds what its source holds; those made anew for the rest, and whatever else
   // follows, count as written after the mark.
   data.lastSaved = {
