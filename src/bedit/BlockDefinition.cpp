@@ -97,19 +97,39 @@ OdResBufList representationTag(std::int32_t number) {
   return {{kDxfRegAppName, kRepETagApp}, {kDxfXdInteger16, std::int16_t{1}}, {kDxfXdInteger32, number}};
 }
 
-// Each entity's tag holds its index and its own id.
-void tagGeometry(OdDbBlockTableRecord& block, const OdDbObjectIdArray& geometry) {
+// The mark of the last save, when the geometry is still in the block that it saved.
+std::optional<std::uint32_t> lastSaveMark(const CTzBeditData& data, OdDbObjectId blockId) {
+  if (!data.lastSaved || data.lastSaved->blockId != blockId) return std::nullopt;
+  return data.lastSaved->mark;
+}
+
+// Each entity's tag holds its index and its own id. The geometry is that of the editor's geometry block, in
+// the order in which it is to hold it.
+void tagGeometry(const CTzBeditData& data, OdDbBlockTableRecord& block, const OdDbObjectIdArray& geometry) {
   block.database()->newRegApp(kRepETagApp);
   OdResBufList items = representationTag(0);
   items.push_back({kDxfXdHandle, OdDbObjectId()});
   OdDbXDataSection tag(items);
+  // The list as the last save left it, erased entities in their places, when nothing has changed it since.
+  const OdDbObjectId holderId = geometryBlockId(data);
+  const std::optional<std::uint32_t> mark = lastSaveMark(data, holderId);
+  const OdDbObjectIdArray tagged =
+      mark && data.lastSaved->tagged && !holderId.isWrittenSince(*mark)
+          ? holderId.safeOpenObject<OdDbBlockTableRecord>()->entityIds(OdDb::kWithErased)
+          : OdDbObjectIdArray();
   for (int index = 0; index < countOf(geometry); ++index) {
     odCheckUserBreak();
+    // One that nothing wrote since keeps the tag of the place that it had then.
+    const bool keptItsTag = !tagged.empty() && !geometry[index].isWrittenSince(*mark);
+    if (keptItsTag && index < countOf(tagged) && tagged[index] == geometry[index]) continue;
     tag.setValue(2, std::int32_t{index});
     tag.setValue(3, geometry[index]);
-    // Most keep their tag from one save to the next, and then undo has nothing to remember.
-    const auto entity = geometry[index].safeOpenObject(OdDb::kForWrite);
-    if (!entity->holdsXData(tag)) entity->setXData(tag);
+    // Most keep their tag from one save to the next, and then undo has nothing to remember. One of the block
+    // that is not in its place then has another tag.
+    const auto entity = geometry[index].safeOpenObject();
+    if (!(keptItsTag && entity->ownerId() == holderId) && entity->holdsXData(tag)) continue;
+    throwIfFailed(entity->upgradeOpen());
+    entity->setXData(tag);
   }
   block.setXData(representationTag(countOf(geometry)));
 }
@@ -172,10 +192,13 @@ void visitOwnedIds(const OdDbObject& owner, const OdDbObject::IdVisitor& visit) 
 // the block's geometry keeps its id and whatever names it by that id stays as it is.
 // One that owns objects never counts as unchanged. When geometry, or what it owns, names other geometry, all
 // of it moves, so that the names hold in the block.
+// A copy that the last save left in place, when neither it nor its source has been written since, holds what
+// it held then, and is neither filed nor compared again.
 OdDbIdMapping unchangedCopies(const CTzBeditData& data, const OdDbObjectIdArray& geometry) {
   if (!data.geometrySources || !computeBaseMatrix(data, BaseSource::kEditor).isIdentity()) return {};
   const OdDbIdMapping& sources = *data.geometrySources;
   const OdDbObjectId blockId = geometryBlockId(data), modelSpaceId = data.database().getModelSpaceId();
+  const std::optional<std::uint32_t> matchedAt = lastSaveMark(data, blockId);
   OdDbIdMapping unchanged, changed;
   unchanged.reserve(geometry.size());
   OdDbObjectId id;
@@ -186,10 +209,17 @@ OdDbIdMapping unchangedCopies(const CTzBeditData& data, const OdDbObjectIdArray&
   for (const OdDbObjectId editorId : geometry) {
     odCheckUserBreak();
     id = editorId;
+    const auto source = sources.find(id);
+    // Such a copy owned nothing then, and its source was live in the block: anything else would have been
+    // written since.
+    if (matchedAt && source != sources.end() && !id.isWrittenSince(*matchedAt) &&
+        !source->second.isWrittenSince(*matchedAt)) {
+      unchanged.emplace(id, source->second);
+      continue;
+    }
     // The geometry is all entities, and neither needs to be opened as one.
     const auto copy = id.safeOpenObject();
     if (copy->ownsObjects()) visitOwnedIds(*copy, noteNamed);
-    const auto source = sources.find(id);
     const auto original = source == sources.end() ? nullptr : source->second.openObject();
     if (!original || original->ownerId() != blockId) {
       copy->visitIds(noteNamed);
@@ -201,7 +231,8 @@ OdDbIdMapping unchangedCopies(const CTzBeditData& data, const OdDbObjectIdArray&
     if (namesGeometry) return {};
   }
   for (const auto& [copyId, originalId] : changed) {
-    originalId.safeOpenObject(OdDb::kForWrite)->copyFrom(*copyId.safeOpenObject());
+    // Its tag is rewritten only should its place have changed.
+    originalId.safeOpenObject(OdDb::kForWrite)->copyFrom(*copyId.safeOpenObject(), kRepETagApp);
     unchanged.emplace(copyId, originalId);
   }
   return unchanged;
@@ -265,12 +296,20 @@ SavedBlock writeBlockDefinition(CTzBeditData& data, OdDbBlockTableRecord& block,
   if (graph) {
     OdDbObjectIdArray stored = content.geometry;
     for (OdDbObjectId& id : stored) id = copyOf(unchanged, id);
-    tagGeometry(block, stored);
+    tagGeometry(data, block, stored);
   }
   replaceGeometry(*geometryBlockId(data).safeOpenObject<OdDbBlockTableRecord>(OdDb::kForWrite), content,
                   unchanged);
-  if (!saved.contentKept) clearEditorElements(data);
-  for (const auto& [copy, original] : unchanged) saved.copiesLeftInPlace.emplace(original, copy);
+  // Content that is kept is not made again, and needs no map.
+  if (!saved.contentKept) {
+    clearEditorElements(data);
+    saved.copiesLeftInPlace.reserve(unchanged.size());
+    for (const auto& [copy, original] : unchanged) saved.copiesLeftInPlace.emplace(original, copy);
+  }
+  // Each copy left in place holds what its source holds; those made anew for the rest, and whatever else
+  // follows, count as written after the mark.
+  data.lastSaved = {
+      .mark = data.database().takeWriteMark(), .blockId = geometryBlockId(data), .tagged = graph != nullptr};
   return saved;
 }
 

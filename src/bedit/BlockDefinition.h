@@ -8,7 +8,8 @@ class CTzBeditData;
 struct SavedBlock {
   // The index of the visibility state that was current.
   int currentState = 0;
-  // The block's geometry that the editor's copies of it still stand for, by those copies' ids there.
+  // The block's geometry that the editor's copies of it still stand for, by those copies' ids there; none
+  // when the content is kept.
   OdDbIdMapping copiesLeftInPlace;
   // The editor holds what loading the new graph and copying the block's geometry would give it: the elements
   // stayed, and every copy did.

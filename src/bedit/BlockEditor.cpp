@@ -107,9 +107,10 @@ void leaveEditor(CTzBeditData& data, Changes changes) {
 
 void saveAndReload(CTzBeditData& data) {
   if (isSavedAsItIs(data)) return;
-  const SavedBlock saved = saveBlockDefinition(data);
+  SavedBlock saved = saveBlockDefinition(data);
   if (!saved.contentKept) {
-    loadEditedBlockGraph(data, copyEditedBlockGeometry(data, saved.copiesLeftInPlace), saved.currentState);
+    loadEditedBlockGraph(data, copyEditedBlockGeometry(data, std::move(saved.copiesLeftInPlace)),
+                         saved.currentState);
   }
   showCurrentVisibilityState();
 }

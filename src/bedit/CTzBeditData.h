@@ -29,6 +29,17 @@ struct BeditSession {
   // The block's geometry that each of the editor's copies was made from. A save leaves in place those
   // copies that still hold what copying gave them, and changes the record in place, which undo changes back.
   std::shared_ptr<OdDbIdMapping> geometrySources;
+  // The database's write mark taken as the last save ended, and the block that then held the geometry. Each
+  // copy that the save left in place held what its source holds and named no geometry, and each entity of
+  // the block held the tag of its place: so do those that neither they, their sources nor the block's list
+  // have been written since. None before the first save.
+  struct SavedGeometry {
+    std::uint32_t mark = 0;
+    OdDbObjectId blockId;
+    // Whether the save tagged the geometry, as it does that of a dynamic block.
+    bool tagged = false;
+  };
+  std::optional<SavedGeometry> lastSaved;
 
   bool modified = false;        // since it was opened or last saved
   bool saved = false;           // at least once

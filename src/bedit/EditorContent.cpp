@@ -47,8 +47,10 @@ void changeSources(OdDbDatabase& database, const std::shared_ptr<OdDbIdMapping>&
       [&database, sources, reverse = std::move(reverse)] { changeSources(database, sources, reverse); });
 }
 
-// The copies are each source's; the record keeps each copy's.
-void rememberSources(CTzBeditData& data, const OdDbIdMapping& copies) {
+// The copies are each source's; the record keeps each copy's. The first of them are those that were in place,
+// each with the source that the record gives it; the sources of the rest were copied anew.
+void rememberSources(CTzBeditData& data, const OdDbIdMapping& copies, std::size_t inPlace,
+                     const OdDbObjectIdArray& copiedAnew) {
   if (!data.geometrySources) {
     auto sources = std::make_shared<OdDbIdMapping>(copies.size());
     for (const auto& [source, copy] : copies) sources->emplace(copy, source);
@@ -57,14 +59,14 @@ void rememberSources(CTzBeditData& data, const OdDbIdMapping& copies) {
   }
   const OdDbIdMapping& former = *data.geometrySources;
   SourceChanges changes;
-  for (const auto& [copy, source] : former) {
-    const auto found = copies.find(source);
-    if (found == copies.end() || found->second != copy) changes.emplace_back(copy, OdDbObjectId());
+  // Unless the record holds more than the copies in place, it holds nothing else.
+  if (former.size() != inPlace) {
+    for (const auto& [copy, source] : former) {
+      const auto found = copies.find(source);
+      if (found == copies.end() || found->second != copy) changes.emplace_back(copy, OdDbObjectId());
+    }
   }
-  for (const auto& [source, copy] : copies) {
-    const auto found = former.find(copy);
-    if (found == former.end() || found->second != source) changes.emplace_back(copy, source);
-  }
+  for (const OdDbObjectId source : copiedAnew) changes.emplace_back(copies.at(source), source);
   if (!changes.empty()) changeSources(data.database(), data.geometrySources, changes);
 }
 
@@ -134,22 +136,19 @@ OdGeMatrix3d computeBaseMatrix(const CTzBeditData& data, BaseSource source) {
   return OdGeMatrix3d::translation(basePoint.asVector());
 }
 
-OdDbIdMapping copyEditedBlockGeometry(CTzBeditData& data, const OdDbIdMapping& copiesInPlace) {
+OdDbIdMapping copyEditedBlockGeometry(CTzBeditData& data, OdDbIdMapping copiesInPlace) {
   OdDbDatabase& database = data.database();
   const auto block = geometryBlockId(data).safeOpenObject<OdDbBlockTableRecord>();
-  OdDbObjectIdArray sources = block->entityIds();
-  // The copies that a save makes for array actions are not the user's, and stay behind.
-  std::erase_if(sources, [](OdDbObjectId id) { return id.safeOpenObject()->hasXData(kArrayCopyApp); });
-
-  OdDbIdMapping idMap(sources.size());
-  OdDbObjectIdArray missing;
-  for (const OdDbObjectId id : sources) {
-    const auto copy = copiesInPlace.find(id);
-    if (copy == copiesInPlace.end()) {
-      missing.push_back(id);
-    } else {
-      idMap.emplace(id, copy->second);
-    }
+  // Each copy in place stands for geometry of the block.
+  OdDbIdMapping idMap = std::move(copiesInPlace);
+  const std::size_t inPlace = idMap.size();
+  OdDbObjectIdArray sources, missing;
+  for (const OdDbObjectId id : block->entityIds()) {
+    const bool copied = idMap.contains(id);
+    // The copies that a save makes for array actions are not the user's, and stay behind.
+    if (!copied && id.safeOpenObject()->hasXData(kArrayCopyApp)) continue;
+    sources.push_back(id);
+    if (!copied) missing.push_back(id);
   }
   OdDbObjectIdArray copies;
   const OdGeMatrix3d baseMatrix = computeBaseMatrix(data, BaseSource::kGraph);
@@ -165,7 +164,7 @@ OdDbIdMapping copyEditedBlockGeometry(CTzBeditData& data, const OdDbIdMapping& c
   // The erased elements may stay listed.
   if (modelSpace->entityIds() != copies) modelSpace->setEntities(copies);
   setMappedDrawOrder(*modelSpace, idMap, getDrawOrder(*block, sources));
-  rememberSources(data, idMap);
+  rememberSources(data, idMap, inPlace, missing);
   return idMap;
 }
 
@@ -203,6 +202,7 @@ void clearEditorContent(CTzBeditData& data) {
   clearEditorElements(data);
   eraseAllEntities(*openModelSpace(&data.database(), OdDb::kForWrite));
   data.geometrySources = nullptr;
+  data.lastSaved.reset();
 }
 
 OdDbObjectIdArray getDrawOrder(const OdDbBlockTableRecord& block, OdDbObjectIdArray ids) {

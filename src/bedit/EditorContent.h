@@ -26,7 +26,8 @@ OdGeMatrix3d computeBaseMatrix(const CTzBeditData& data, BaseSource source);
 // its base point, and then with the elements of its graph, on the current layer. The copies that model space
 // holds already are given by the geometry that they stand for, and it keeps those alone. The map leads from
 // the geometry to its copies. All show as in the first visibility state until showCurrentVisibilityState.
-OdDbIdMapping copyEditedBlockGeometry(CTzBeditData& data, const OdDbIdMapping& copiesInPlace = {});
+// After a save, the copies in place are those that it left in place, each with the source that it had.
+OdDbIdMapping copyEditedBlockGeometry(CTzBeditData& data, OdDbIdMapping copiesInPlace = {});
 void loadEditedBlockGraph(CTzBeditData& data, OdDbIdMapping idMap, int currentState);
 void showCurrentVisibilityState();
 // Erases the elements in model space, or everything there.

@@ -100,7 +100,13 @@ void OdDbBlockTableRecord::replaceEntityIds(OdDbObjectIdArray ids) {
     restored.insert(restored.end(), listed + (size - back), listed + size);
     replaceEntityIds(std::move(restored));
   });
-  for (const OdDbObjectId id : ids) OdDbDatabase::slotOf(id)->object->ownerId_ = objectId();
+  // Those at either end are listed already, and so owned.
+  for (const OdDbObjectId id : std::span(ids.begin() + front, ids.end() - back)) {
+    OdDbObject& entity = *OdDbDatabase::slotOf(id)->object;
+    if (entity.ownerId_ == objectId()) continue;
+    entity.ownerId_ = objectId();
+    entity.noteWrite();
+  }
   ++listRevision_;
   entityIds_ = std::move(ids);
 }
@@ -142,7 +148,7 @@ void OdDbBlockTableRecord::listEntities(const OdDbObjectIdArray& ids) {
 
   std::set<OdDbObjectId> formerOwners;
   const OdDbObjectId ownId = objectId();
-  for (const OdDbObjectId id : ids) {
+  for (const OdDbObjectId id : std::span(ids.begin() + front, ids.end() - back)) {
     if (const OdDbObjectId ownerId = id.ownerId(); ownerId != ownId) formerOwners.insert(ownerId);
   }
   replaceEntityIds(ids);
@@ -230,18 +236,27 @@ void oddbEraseSortentsTable(OdDbBlockTableRecord& record) {
   if (dictionary) dictionary->eraseAt(kSortentsKey);
 }
 
+// From the blocks to the references that show them, and on to the blocks that hold those, which are few,
+// rather than from every entity into every block that it shows.
 bool showsAnyBlock(const OdDbObjectIdArray& entityIds, const OdDbObjectIdSet& blockIds) {
-  OdDbObjectIdSet visited;
-  for (OdDbObjectIdArray waiting = entityIds; !waiting.empty();) {
-    const OdDbObjectId id = waiting.back();
+  OdDbObjectIdSet reached = blockIds, showing;
+  for (OdDbObjectIdArray waiting(blockIds.begin(), blockIds.end()); !waiting.empty();) {
+    const auto block = waiting.back().openObject<OdDbBlockTableRecord>(OdDb::kForRead, OdDb::kWithErased);
     waiting.pop_back();
-    const auto reference = id.isKindOf<OdDbBlockReference>() ? id.openObject<OdDbBlockReference>() : nullptr;
-    if (!reference || !visited.insert(reference->blockTableRecord()).second) continue;
-    if (blockIds.contains(reference->blockTableRecord())) return true;
-    if (const auto shown = reference->blockTableRecord().openObject<OdDbBlockTableRecord>()) {
-      const OdDbObjectIdArray nested = shown->entityIds();
-      waiting.insert(waiting.end(), nested.begin(), nested.end());
+    if (!block) continue;
+    for (const OdDbObjectId reference : block->getBlockReferenceIds()) {
+      showing.insert(reference);
+      const OdDbObjectId owner = reference.ownerId();
+      if (reached.insert(owner).second) waiting.push_back(owner);
     }
   }
-  return false;
+  // A few are each looked for along the list; many are looked up for each entity.
+  constexpr std::size_t kMostSearchedAlong = 8;
+  if (showing.size() > kMostSearchedAlong) {
+    return std::any_of(entityIds.begin(), entityIds.end(),
+                       [&](OdDbObjectId id) { return showing.contains(id); });
+  }
+  return std::any_of(showing.begin(), showing.end(), [&](OdDbObjectId reference) {
+    return std::find(entityIds.begin(), entityIds.end(), reference) != entityIds.end();
+  });
 }

@@ -93,7 +93,8 @@ void oddbClearBTREntityList(OdDbBlockTableRecord& record);
 void eraseAllEntities(OdDbBlockTableRecord& record);
 void oddbEraseSortentsTable(OdDbBlockTableRecord& record);
 
-// Whether one of the entities is a reference that shows one of the blocks, directly or through nested blocks.
+// Whether one of the entities, which lie in live blocks, is a reference that shows one of the blocks,
+// directly or through nested blocks.
 bool showsAnyBlock(const OdDbObjectIdArray& entityIds, const OdDbObjectIdSet& blockIds);
 inline bool showsBlock(const OdDbObjectIdArray& entityIds, OdDbObjectId blockId) {
   return showsAnyBlock(entityIds, {blockId});

@@ -98,6 +98,16 @@ void OdDbDatabase::setErasedSlot(OdDbObjectId id, bool erased) {
   if (database) database->erasedSlots_[index] = erased;
 }
 
+std::optional<std::uint32_t> OdDbDatabase::slotStamp(OdDbObjectId id) {
+  const auto [database, index] = locate(id);
+  return database ? std::optional<std::uint32_t>(database->slotStamps_[index]) : std::nullopt;
+}
+
+void OdDbDatabase::stampSlot(OdDbObjectId id) {
+  const auto [database, index] = locate(id);
+  if (database) database->slotStamps_[index] = database->writeMark_;
+}
+
 void OdDbDatabase::exchangeSlots(OdDbObjectId first, OdDbObjectId second) {
   const auto [database, firstIndex] = locate(first);
   const std::uint64_t secondIndex = locate(second).second;
@@ -112,11 +122,13 @@ OdDbObjectId OdDbDatabase::adopt(OdDbObject& object, OdDbObjectId ownerId, OdDbH
   // All the room first, so that the object is in the tables whole or not at all.
   if (slots_.size() == slots_.capacity()) slots_.reserve(slots_.size() * 2 + 1);
   erasedSlots_.reserve(slots_.capacity());
+  slotStamps_.reserve(slots_.capacity());
   undoLog_->makeRoomForAppend();
   object.id_ = OdDbObjectId(std::uint64_t{serial_} << kSlotBits | slots_.size());
   slots_.push_back({OdDbObjectPtr(&object), handle, object.isA()});
   // Nothing erases an object that is in no database, so its slot starts live.
   erasedSlots_.push_back(false);
+  slotStamps_.push_back(writeMark_);
   object.ownerId_ = ownerId;
   object.openForWrite_ = object.changed_ = true;
   undoLog_->recordAppend(object);

@@ -102,6 +102,10 @@ class OdDbDatabase : public OdRxObject {
 
   OdDbUndoLog& undoLog() const { return *undoLog_; }
 
+  // Answers a mark and moves on, so that every object that is added or changed afterwards, undo, redo and
+  // rollback included, answers true to isWrittenSince(mark), and every other one false.
+  std::uint32_t takeWriteMark() { return writeMark_++; }
+
  private:
   friend class OdDbBlockReference;
   friend class OdDbBlockTableRecord;
@@ -135,6 +139,9 @@ class OdDbDatabase : public OdRxObject {
   // Null for an id that names no object.
   static std::optional<bool> isErasedSlot(OdDbObjectId id);
   static void setErasedSlot(OdDbObjectId id, bool erased);
+  // The write mark at the last change of the object of the slot; null for an id that names no object.
+  static std::optional<std::uint32_t> slotStamp(OdDbObjectId id);
+  static void stampSlot(OdDbObjectId id);
   // Exchanges the objects of two slots of one database, each with its state.
   static void exchangeSlots(OdDbObjectId first, OdDbObjectId second);
   // Drops the ids that name no object, or an erased one; the database of a run of ids is found once.
@@ -157,6 +164,8 @@ class OdDbDatabase : public OdRxObject {
   // Whether the object of each slot is erased, which nothing else records: kept apart, a bit a slot, so that
   // a walk over many ids need not visit each object.
   std::vector<bool> erasedSlots_;
+  // The write mark at the last change of the object of each slot, kept apart likewise.
+  std::vector<std::uint32_t> slotStamps_;
   // By the block that they show. The references, erased or not, keep it current.
   std::unordered_map<OdDbObjectId, std::unordered_set<const OdDbBlockReference*>> blockReferences_;
   Roots roots_;
@@ -164,6 +173,8 @@ class OdDbDatabase : public OdRxObject {
   ObserverList<OdDbDatabaseReactor> reactors_;
   std::unique_ptr<OdDbUndoLog> undoLog_;
   int lockOverrides_ = 0;
+  // The mark that a change stamps an object with.
+  std::uint32_t writeMark_ = 0;
 };
 
 // While it lives, entities on locked layers can be opened for write. For bookkeeping, not for a user's edits.

@@ -143,6 +143,26 @@ CompactBytes withSection(const CompactBytes& packed, const CompactBytes& section
   return CompactBytes(bytes);
 }
 
+// Items alone, as packedSection answers them, with their count in front.
+CompactBytes packedWithCount(std::string_view items) {
+  if (items.empty()) return {};
+  std::int32_t count = 0;
+  forEachPackedItem(
+      items, [&](int, std::size_t, const char*) { ++count; }, 0);
+  std::string bytes(reinterpret_cast<const char*>(&count), sizeof count);
+  bytes.append(items);
+  return CompactBytes(bytes);
+}
+
+// An object that takes the fields of another but keeps its own section of one application's extended data.
+struct KeptSection {
+  const OdDbObject* object;
+  std::wstring_view appName;
+  // Packed alone; empty when it has none.
+  CompactBytes section;
+};
+thread_local const KeptSection* keptSection = nullptr;
+
 // Copies the fields of one instance through a filer, as a clone and copyFrom do for most classes. It may show
 // each id of the original to a visitor on the way.
 class CopyFiler final : public OdDbDwgFiler {
@@ -223,7 +243,12 @@ void OdDbObject::assertReadEnabled() const {
 void OdDbObject::assertWriteEnabledWithoutSnapshot() {
   if (!isWriteEnabled()) throw OdError(eNotOpenForWrite);
   changed_ = true;
+  noteWrite();
 }
+
+void OdDbObject::noteWrite() { OdDbDatabase::stampSlot(id_); }
+
+bool OdDbObject::isWrittenSince(std::uint32_t mark) const { return id_.isWrittenSince(mark); }
 
 void OdDbObject::assertWriteEnabled() {
   assertWriteEnabledWithoutSnapshot();
@@ -265,6 +290,7 @@ void OdDbObject::erase(bool erasing) {
   OdDbDatabase& database = *this->database();
   database.undoLog().recordErase(*this, erasing);
   OdDbDatabase::setErasedSlot(id_, erasing);
+  noteWrite();
   database.notify([&] {
     notifyReactors([&](OdDbObjectReactor& reactor) { reactor.erased(*this, erasing); });
     database.reactors_.notify([&](auto& reactor) { reactor.objectErased(database, *this, erasing); });
@@ -279,12 +305,17 @@ void OdDbObject::setOwnerId(OdDbObjectId owner) {
 void OdDbObject::changeOwner(OdDbObjectId owner) {
   if (isDBResident() && ownerId_ != owner) {
     database()->undoLog().recordChange([this, former = ownerId_] { changeOwner(former); });
+    noteWrite();
   }
   ownerId_ = owner;
 }
 
 void OdDbObject::changeXData(CompactBytes packed) {
+  if (keptSection && keptSection->object == this) {
+    packed = withSection(packed, keptSection->section, keptSection->appName);
+  }
   if (packed == packedXData_) return;
+  noteWrite();
   if (!isDBResident()) return void(packedXData_ = std::move(packed));
   database()->undoLog().replaceXData(*this, packedXData_, std::move(packed));
 }
@@ -304,6 +335,8 @@ void OdDbObject::exchangeIds(OdDbObject& other) {
   OdDbDatabase::exchangeSlots(id_, other.id_);
   std::swap(id_, other.id_);
   std::swap(ownerId_, other.ownerId_);
+  noteWrite();
+  other.noteWrite();
   for (OdDbObject* owner : {this, &other}) {
     const OdDbObjectPtr open(owner);
     OdDbObjectIdArray ownedIds;
@@ -390,6 +423,7 @@ void OdDbXDataSection::patch(std::size_t index, std::size_t alternative, const v
 OdDbObjectId OdDbObject::storedDictionary() const { return side_ ? side_->dictionary : OdDbObjectId(); }
 
 void OdDbObject::storeDictionary(OdDbObjectId id) {
+  if (id != storedDictionary()) noteWrite();
   if (side_) {
     side_->dictionary = id;
   } else if (!id.isNull()) {
@@ -467,10 +501,15 @@ void OdDbObject::appendOwnedIds(OdDbObjectIdArray& ids) const {
   if (const OdDbObjectId dictionary = storedDictionary(); !dictionary.isNull()) ids.push_back(dictionary);
 }
 
-void OdDbObject::copyFrom(const OdDbObject& source) {
+void OdDbObject::copyFrom(const OdDbObject& source, std::wstring_view keptApp) {
   if (source.isA() != isA()) throw OdError(eNotThatKindOfClass);
   const OdDbObjectId ownDictionary = storedDictionary();
   const ScopeExit keep([&] { storeDictionary(ownDictionary); });
+  // Without a section of its own, it takes the source's.
+  const KeptSection kept{
+      this, keptApp,
+      keptApp.empty() ? CompactBytes() : packedWithCount(packedSection(packedXData_, keptApp))};
+  const ScopedValue keeping(keptSection, kept.section.empty() ? nullptr : &kept);
   copyFieldsFrom(source, {});
 }
 

@@ -62,6 +62,9 @@ class OdDbObject : public OdRxObject {
   // Only an object in a database can be erased.
   bool isErased() const;
   bool isWriteEnabled() const { return id_.isNull() || openForWrite_; }
+  // Whether a writer, undo, redo or a rollback has changed the object since its database gave the mark
+  // (OdDbDatabase::takeWriteMark), or it was added since.
+  bool isWrittenSince(std::uint32_t mark) const;
 
   // They throw eNotOpenForRead and eNotOpenForWrite. The second also saves the fields for undo and counts
   // as a change.
@@ -103,8 +106,8 @@ class OdDbObject : public OdRxObject {
   virtual void appendOwnedIds(OdDbObjectIdArray& ids) const;
 
   // Takes the fields of an object of the same class, which must own nothing, and keeps its own extension
-  // dictionary.
-  void copyFrom(const OdDbObject& source);
+  // dictionary, and its own section of the extended data of the application named, if it has one.
+  void copyFrom(const OdDbObject& source, std::wstring_view keptApp = {});
 
   // Whether the object holds what copying the original would give it: the same class and fields, the ids of
   // copied objects being those of their copies. Objects that own others never count as copies. The visitor,
@@ -188,6 +191,9 @@ class OdDbObject : public OdRxObject {
   // entity of a block.
   void changeXData(CompactBytes packed);
   void exchangeIds(OdDbObject& other);
+  // Stamps the object with its database's write mark, at a change of the fields, the extended data, the
+  // extension dictionary, the erased state, the owner or the id.
+  void noteWrite();
 
   bool openForWrite_ = false;
   bool changed_ = false;

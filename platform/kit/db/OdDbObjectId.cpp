@@ -29,6 +29,10 @@ OdDbObjectId OdDbObjectId::ownerId() const {
   return found ? found->ownerId() : OdDbObjectId();
 }
 
+bool OdDbObjectId::isWrittenSince(std::uint32_t mark) const {
+  return OdDbDatabase::slotStamp(*this).value_or(~std::uint32_t{0}) > mark;
+}
+
 OdDbHandle OdDbObjectId::handle() const {
   const OdDbDatabase::Slot* slot = OdDbDatabase::slotOf(*this);
   return slot ? slot->handle : 0;

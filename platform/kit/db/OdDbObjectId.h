@@ -37,6 +37,8 @@ class OdDbObjectId {
   OdRxClass* objectClass() const;
   OdDbHandle handle() const;
   OdDbObjectId ownerId() const;
+  // As OdDbObject::isWrittenSince, and true for an id that is not valid.
+  bool isWrittenSince(std::uint32_t mark) const;
   template <class T>
   bool isKindOf() const {
     const OdRxClass* rxClass = objectClass();

@@ -674,6 +674,26 @@ TEST_F(Database, ACopyCanBeToldWithoutOneApplicationsData) {
   EXPECT_FALSE(line(copy)->isCopyOf(*line(original), copied, {}, L"Tag"));
 }
 
+// An object that takes the fields of another may keep its own section of one application's data, in its
+// place among the other's sections; without one of its own, it takes the other's.
+TEST_F(Database, TakingTheFieldsOfAnotherCanKeepOneApplicationsData) {
+  db.newRegApp(L"Own");
+  db.newRegApp(L"Other");
+  const OdDbObjectId target = addLine(1), source = addLine(2), bare = addLine(3);
+  line(target)->setXData({{kDxfRegAppName, L"Own"}, {kDxfXdInteger32, std::int32_t{1}}});
+  line(source)->setXData({{kDxfRegAppName, L"Own"}, {kDxfXdInteger32, std::int32_t{2}}});
+  line(source)->setXData({{kDxfRegAppName, L"Other"}, {kDxfXdInteger32, std::int32_t{3}}});
+
+  line(target)->copyFrom(*line(source, OdDb::kForRead), L"Own");
+  EXPECT_THAT(line(target, OdDb::kForRead)->endPoint(), IsPoint(2, 0));
+  EXPECT_EQ(line(target, OdDb::kForRead)->xData(), (OdResBufList{{kDxfRegAppName, L"Own"},
+                                                                 {kDxfXdInteger32, std::int32_t{1}},
+                                                                 {kDxfRegAppName, L"Other"},
+                                                                 {kDxfXdInteger32, std::int32_t{3}}}));
+  line(bare)->copyFrom(*line(source, OdDb::kForRead), L"Own");
+  EXPECT_EQ(line(bare, OdDb::kForRead)->xData(), line(source, OdDb::kForRead)->xData());
+}
+
 TEST_F(Database, HandingOverAnExtensionDictionaryMergesIt) {
   const auto other = block(db.addBlock(L"Other"));
   const OdDbObjectId own = makeExtensionDictionary(*modelSpace())->setAt(L"Own", *makeObject<OdDbXrecord>());
@@ -706,6 +726,84 @@ TEST_F(Database, AnObjectKeepsItsReactorsAndItsExtensionDictionaryApart) {
   OdDbObjectIdArray owned;
   line(id)->appendOwnedIds(owned);
   EXPECT_THAT(owned, ElementsAre(another));
+}
+
+// Whatever changes an object after a mark, undo, redo and a rollback included, shows it as written since;
+// reading it or opening it for write alone does not.
+TEST_F(Database, AWriteMarkTellsTheObjectsThatChangedAfterIt) {
+  const auto writtenSince = [](OdDbObjectId id, std::uint32_t mark) {
+    return id.safeOpenObject(OdDb::kForRead, OdDb::kWithErased)->isWrittenSince(mark);
+  };
+  db.newRegApp(L"App");
+  const OdDbObjectId other = db.addBlock(L"Other");
+  const struct {
+    const char* name;
+    std::function<void(OdDbObjectId)> change;
+  } changes[] = {
+      {"field", [](OdDbObjectId id) { line(id)->setEndPoint({9}); }},
+      {"extended data",
+       [](OdDbObjectId id) {
+         line(id)->setXData({{kDxfRegAppName, L"App"}, {kDxfXdInteger32, 1}});
+       }},
+      {"erased", [](OdDbObjectId id) { line(id)->erase(); }},
+      {"owner", [&](OdDbObjectId id) { block(other)->assumeOwnershipOf({id}); }},
+      {"id", [&](OdDbObjectId id) { line(id)->swapIdWith(addLine(2)); }},
+      {"extension dictionary", [](OdDbObjectId id) { line(id)->createExtensionDictionary(); }},
+  };
+  const OdDbObjectId untouched = addLine();
+  const std::uint32_t first = db.takeWriteMark();
+  for (const auto& [name, change] : changes) {
+    const OdDbObjectId id = addLine();
+    std::uint32_t mark = db.takeWriteMark();
+    EXPECT_FALSE(writtenSince(id, mark)) << name;
+    line(untouched, OdDb::kForRead);
+    line(untouched);
+    step([&] { change(id); });
+    EXPECT_TRUE(writtenSince(id, mark)) << name;
+    mark = db.takeWriteMark();
+    ASSERT_TRUE(db.undoLog().undo());
+    EXPECT_TRUE(writtenSince(id, mark)) << name << ", undone";
+    mark = db.takeWriteMark();
+    ASSERT_TRUE(db.undoLog().redo());
+    EXPECT_TRUE(writtenSince(id, mark)) << name << ", redone";
+  }
+  EXPECT_FALSE(writtenSince(untouched, first));
+  const std::uint32_t mark = db.takeWriteMark();
+  {
+    OdDbTransaction rolledBack(db);
+    line(untouched)->setEndPoint({5});
+  }
+  EXPECT_THAT(line(untouched, OdDb::kForRead)->endPoint(), IsPoint(1, 0));
+  EXPECT_TRUE(writtenSince(untouched, mark));
+  EXPECT_TRUE(writtenSince(addLine(), mark));
+}
+
+// A reference shows its block and, through it, every block that that one shows, but not through what is
+// erased; many references are told as well as a few.
+TEST_F(Database, AReferenceShowsTheBlocksThatItsBlockShows) {
+  const auto addReference = [&](OdDbObjectId ownerId, OdDbObjectId shownId) {
+    const auto reference = makeObject<OdDbBlockReference>();
+    reference->setBlockTableRecord(shownId);
+    return block(ownerId)->appendOdDbEntity(*reference);
+  };
+  const OdDbObjectId inner = db.addBlock(L"Inner"), middle = db.addBlock(L"Middle"),
+                     outer = db.addBlock(L"Outer"), elsewhere = db.addBlock(L"Elsewhere");
+  const OdDbObjectId middleShowsInner = addReference(middle, inner);
+  addReference(outer, middle);
+  const OdDbObjectId shown = addReference(db.getModelSpaceId(), outer), plain = addLine();
+  EXPECT_TRUE(showsBlock({plain, shown}, inner));
+  EXPECT_TRUE(showsAnyBlock({shown}, {elsewhere, middle}));
+  EXPECT_FALSE(showsBlock({plain}, inner));
+  EXPECT_FALSE(showsBlock({shown}, elsewhere));
+  for (int i = 0; i < 20; ++i) addReference(elsewhere, inner);
+  EXPECT_FALSE(showsBlock({plain, shown}, elsewhere));
+  EXPECT_TRUE(showsBlock({plain, shown}, inner));
+  block(middle)->erase();
+  EXPECT_FALSE(showsBlock({shown}, inner));
+  middle.safeOpenObject(OdDb::kForWrite, OdDb::kWithErased)->erase(false);
+  middleShowsInner.safeOpenObject(OdDb::kForWrite)->erase();
+  EXPECT_FALSE(showsBlock({shown}, inner));
+  EXPECT_TRUE(showsBlock({shown}, middle));
 }
 
 TEST_F(Database, ClonesReferToEachOtherAndOwnCopiesOfWhatTheOriginalsOwn) {

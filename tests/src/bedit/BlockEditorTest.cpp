@@ -279,6 +279,90 @@ TEST_F(BlockEditor, AfterASaveIsUndoneTheBlockStillKeepsWhatIsUnchanged) {
   EXPECT_THAT(starts(before), ElementsAre(IsPoint(0, 0), IsPoint(0, 1)));
 }
 
+// A save leaves in place, without looking at them again, the copies that neither it nor anything else has
+// changed since the save before. Whatever did change them, or the block's geometry that they stand for,
+// since then, undo and redo of saves and of edits included, the block ends up holding what the editor holds.
+TEST_F(BlockEditor, ASaveCarriesWhateverChangedSinceTheSaveBefore) {
+  const auto colourFirstInBlock = [&](const wchar_t* name) {
+    change([&] { entitiesOf(name).at(0).safeOpenObject<OdDbEntity>(OdDb::kForWrite)->setColorIndex(3); });
+  };
+  // Behind the editor's back, as an application might: the block's first entity goes last.
+  const auto reorderBlock = [&](const wchar_t* name) {
+    change([&] {
+      OdDbObjectIdArray ids = entitiesOf(name);
+      std::rotate(ids.begin(), ids.begin() + 1, ids.end());
+      block(name, OdDb::kForWrite)->setEntities(ids);
+    });
+  };
+  const auto noteOnLastCopy = [&](const wchar_t*) {
+    change([&] {
+      database().newRegApp(L"Note");
+      open("LINE#3", OdDb::kForWrite)
+          ->setXData({{kDxfRegAppName, L"Note"}, {kDxfXdInteger32, std::int32_t{7}}});
+    });
+  };
+  const struct {
+    const char* edits;
+    std::function<void(const wchar_t*)> thenChange;
+    OdGePoint3dArray saved;
+    bool noted = false;
+  } cases[] = {
+      {"MOVE LINE#2 \"\" 0,0 5,0", {}, {{0, 0, 0}, {5, 1, 0}, {0, 2, 0}}},
+      {"MOVE LINE#2 \"\" 0,0 5,0\nU", {}, {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}},
+      {"MOVE LINE#2 \"\" 0,0 5,0\nBSAVE\nU", {}, {{0, 0, 0}, {5, 1, 0}, {0, 2, 0}}},
+      {"MOVE LINE#2 \"\" 0,0 5,0\nBSAVE\nU\nU", {}, {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}},
+      {"MOVE LINE#2 \"\" 0,0 5,0\nBSAVE\nU\nREDO\nMOVE LINE#2 \"\" 0,0 0,5",
+       {},
+       {{0, 0, 0}, {5, 6, 0}, {0, 2, 0}}},
+      {"MOVE LINE#2 \"\" 0,0 5,0\nBSAVE\nMOVE LINE#2 \"\" 0,0 -5,0", {}, {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}},
+      {"ERASE LINE#1 \"\"\nBSAVE\nMOVE LINE#1 \"\" 0,0 5,0", {}, {{5, 1, 0}, {0, 2, 0}}},
+      {"ERASE LINE#2 \"\"\nBSAVE\nU", {}, {{0, 0, 0}, {0, 2, 0}}},
+      {"ERASE LINE#2 \"\"\nBSAVE\nU\nU", {}, {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}},
+      {"LINE 0,3 1,3 \"\"\nBSAVE\nMOVE LINE#4 \"\" 0,0 5,0",
+       {},
+       {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}, {5, 3, 0}}},
+      {"", colourFirstInBlock, {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}},
+      {"", noteOnLastCopy, {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}, true},
+      {"ERASE LINE#1 \"\"", reorderBlock, {{0, 1, 0}, {0, 2, 0}}},
+  };
+  int number = 0;
+  for (const auto& [edits, thenChange, saved, noted] : cases) {
+    const std::string name = "Part" + std::to_string(++number);
+    // The second save finds every copy as the first made it, and is the one that the edits follow.
+    run("-BEDIT " + name +
+        "\nLINE 0,0 1,0 \"\"\nLINE 0,1 1,1 \"\"\nLINE 0,2 1,2 \"\"\nBPARAMETER _Point 5,5 6,5 1\nBSAVE");
+    run("MOVE LINE#3 \"\" 0,0 0,1\nMOVE LINE#3 \"\" 0,1 0,0\nBSAVE");
+    run(edits);
+    if (thenChange) thenChange(fromUtf8(name).c_str());
+    run("BSAVE");
+    const OdDbObjectIdArray block = entitiesOf(fromUtf8(name));
+    EXPECT_THAT(starts(block), ElementsAreArray(saved)) << edits;
+    for (const OdDbObjectId id : block) {
+      EXPECT_EQ(id.safeOpenObject<OdDbEntity>()->colorIndex(), kColorByLayer) << edits;
+    }
+    EXPECT_EQ(block.back().safeOpenObject()->hasXData(L"Note"), noted) << edits;
+    // Each entity is tagged with its place in the block and its own id.
+    for (std::size_t place = 0; place < block.size(); ++place) {
+      const OdResBufList tag = block[place].safeOpenObject()->xData(kRepETagApp);
+      ASSERT_EQ(tag.size(), 4) << edits;
+      EXPECT_EQ(tag[2], (OdResBuf{kDxfXdInteger32, static_cast<std::int32_t>(place)})) << edits;
+      EXPECT_EQ(tag[3], (OdResBuf{kDxfXdHandle, block[place]})) << edits;
+    }
+    run("BCLOSE");
+  }
+}
+
+// The block saved under another name gets copies of its own; the one saved before keeps its geometry.
+TEST_F(BlockEditor, ASaveUnderAnotherNameLeavesTheFormerBlockItsGeometry) {
+  run("-BEDIT Part\nLINE 0,0 1,0 \"\"\nLINE 0,1 1,1 \"\"\nBPARAMETER _Point 5,5 6,5 1\nBSAVE\n"
+      "MOVE LINE#2 \"\" 0,0 0,1\nMOVE LINE#2 \"\" 0,1 0,0\nBSAVE");
+  const OdDbObjectIdArray part = entitiesOf(L"Part");
+  run("BSAVEAS Other");
+  EXPECT_EQ(entitiesOf(L"Part"), part);
+  EXPECT_THAT(starts(entitiesOf(L"Other")), ElementsAre(IsPoint(0, 0), IsPoint(0, 1)));
+  EXPECT_THAT(entitiesOf(L"Other"), Each(Not(AnyOfArray(part))));
+}
+
 // Erasing one entity of a dynamic block leaves the others in place; each keeps a tag with its new place.
 TEST_F(BlockEditor, ErasingOneEntityLeavesTheOthersInPlace) {
   run("-BEDIT Part\nLINE 0,0 1,0 \"\"\nLINE 0,1 1,1 \"\"\nLINE 0,2 1,2 \"\"\nBPARAMETER _Point 5,5 6,5 1\nBSAVE");
@@ -303,6 +387,22 @@ TEST_F(BlockEditor, ErasingOneEntityLeavesTheOthersInPlace) {
   run("U\nU");
   EXPECT_EQ(entitiesOf(L"Part"), before);
   EXPECT_EQ(tagOf(before[2]), tag(2, before[2]));
+}
+
+// A block saved without elements keeps the tags that it had; when it has elements again, each entity is
+// tagged with its place, though none of them changed since.
+TEST_F(BlockEditor, TheGeometryOfABlockThatIsDynamicAgainIsTaggedWithItsPlaces) {
+  run("-BEDIT Part\nLINE 0,0 1,0 \"\"\nLINE 0,1 1,1 \"\"\nLINE 0,2 1,2 \"\"\nBPARAMETER _Point 5,5 6,5 1\nBSAVE\n"
+      "ERASE LINE#1 POINTPARAMETERENTITY#1 \"\"\nBSAVE\nBPARAMETER _Point 5,5 6,5 1\nBSAVE");
+  const OdDbObjectIdArray saved = entitiesOf(L"Part");
+  ASSERT_THAT(saved, SizeIs(2));
+  for (std::size_t place = 0; place < saved.size(); ++place) {
+    EXPECT_EQ(saved[place].safeOpenObject()->xData(kRepETagApp),
+              (OdResBufList{{kDxfRegAppName, kRepETagApp},
+                            {kDxfXdInteger16, std::int16_t{1}},
+                            {kDxfXdInteger32, static_cast<std::int32_t>(place)},
+                            {kDxfXdHandle, saved[place]}}));
+  }
 }
 
 // An entity that owns objects moves alone, unless what it owns names other geometry: then all of it moves, so
