@@ -259,11 +259,13 @@ void replaceGeometry(OdDbBlockTableRecord& target, const Content& content, const
 
 // Whether loading the new graph would make the elements again as they are, and leave the copies as they are,
 // provided that each element keeps its node id: no element has changed since they were loaded from a graph
-// of the block, and then each copy stood for the geometry that it stands for now, which all stays in place;
-// the elements follow the copies in model space, which has no draw order of its own that clearing them
-// would drop; they lie on the current layer, where loading puts them; and there is no base point that the
-// elements' points would be moved by and back.
-bool keepsEditorContent(const CTzBeditData& data, const Content& content, const OdDbIdMapping& unchanged) {
+// of the block, but for actions that lost erased objects, and then each copy stood for the geometry that it
+// stands for now, which all stays in place, or was erased since; the elements follow the copies in model
+// space, which has no draw order of its own that clearing them would drop; they lie on the current layer,
+// where loading puts them; and there is no base point that the elements' points would be moved by and back.
+// `erasedCopies` gets the copies that were erased.
+bool keepsEditorContent(const CTzBeditData& data, const Content& content, const OdDbIdMapping& unchanged,
+                        OdDbObjectIdArray& erasedCopies) {
   const OdDbDatabase& database = data.database();
   if (!content.isDynamic() || !data.elementsAsLoaded || !data.geometrySources ||
       data.loadedBlockId != database.getBEDITBLOCK() ||
@@ -273,8 +275,14 @@ bool keepsEditorContent(const CTzBeditData& data, const Content& content, const 
   for (const OdDbObjectId id : content.elements) {
     if (id.safeOpenObject<OdDbEntity>()->layerId() != database.getCLAYER()) return false;
   }
-  if (unchanged.size() != content.geometry.size() || unchanged.size() != data.geometrySources->size()) {
-    return false;
+  if (unchanged.size() != content.geometry.size()) return false;
+  if (unchanged.size() != data.geometrySources->size()) {
+    for (const auto& [copy, source] : *data.geometrySources) {
+      if (!unchanged.contains(copy)) {
+        if (!copy.isErased()) return false;
+        erasedCopies.push_back(copy);
+      }
+    }
   }
   const auto modelSpace = openModelSpace(&database);
   if (!modelSpace->sortentsTableId().isNull()) return false;
@@ -282,12 +290,25 @@ bool keepsEditorContent(const CTzBeditData& data, const Content& content, const 
   return std::equal(content.geometry.begin(), content.geometry.end(), listed.begin());
 }
 
+// Loading a graph lists no erased object in a visibility state, as the graph names none.
+void dropErasedFromStates(const CTzBeditData& data) {
+  const auto isErased = [](OdDbObjectId id) { return id.isErased(); };
+  for (const OdDbObjectId id : data.visibilityParams) {
+    const auto parameter = id.safeOpenObject<KyDbBlockVisibilityParameterEntity>(OdDb::kForWrite);
+    for (int state = 0; state < countOf(parameter->getVisStates()); ++state) {
+      const OdDbObjectIdArray& hidden = parameter->getVisStates()[state].hiddenIds;
+      if (std::ranges::any_of(hidden, isErased)) parameter->setHiddenIds(state, liveIds(hidden));
+    }
+  }
+}
+
 // The graph, and the tags that give each entity its place, name the geometry that ends up in the block.
 SavedBlock writeBlockDefinition(CTzBeditData& data, OdDbBlockTableRecord& block, OdDbEvalGraph* graph,
                                 const Content& content) {
   showFirstVisibilityState();
   const OdDbIdMapping unchanged = unchangedCopies(data, content.geometry);
-  SavedBlock saved{.contentKept = graph && keepsEditorContent(data, content, unchanged)};
+  OdDbObjectIdArray erasedCopies;
+  SavedBlock saved{.contentKept = graph && keepsEditorContent(data, content, unchanged, erasedCopies)};
   if (graph) {
     const SavedGraph savedGraph = saveBlockGraph(content.geometry, content.elements, unchanged, *graph);
     saved.currentState = savedGraph.currentState;
@@ -310,6 +331,10 @@ SavedBlock writeBlockDefinition(CTzBeditData& data, OdDbBlockTableRecord& block,
   // follows, count as written after the mark.
   data.lastSaved = {
       .mark = data.database().takeWriteMark(), .blockId = geometryBlockId(data), .tagged = graph != nullptr};
+  if (saved.contentKept) {
+    dropErasedFromStates(data);
+    forgetCopies(data, erasedCopies);
+  }
   return saved;
 }
 

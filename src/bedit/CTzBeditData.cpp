@@ -1,5 +1,6 @@
 #include "bedit/CTzBeditData.h"
 
+#include "base/Scope.h"
 #include "bedit/CTzBeditStatusData.h"
 #include "bedit/visibility/VisibilityDisplay.h"
 #include "common/ElementClasses.h"
@@ -127,14 +128,14 @@ void CTzBeditData::objectAppended(OdDbDatabase& database, OdDbObject& object) {
 
 void CTzBeditData::objectModified(OdDbDatabase& database, OdDbObject& object) {
   noteVisibilityListChange(object);
-  noteElementChange(object);
+  if (!followingErasure_ || !KyDbBlockActionEntity::cast(&object)) noteElementChange(object);
   if (modified || !isEdit(database)) return;
   if (isEntity(object) || OdDbSortentsTable::cast(&object) || object.objectId() == database.getBEDITBLOCK()) {
     markModified();
   }
 }
 
-void CTzBeditData::objectErased(OdDbDatabase& database, OdDbObject& object, bool /*erasing*/) {
+void CTzBeditData::objectErased(OdDbDatabase& database, OdDbObject& object, bool erasing) {
   noteVisibilityListChange(object);
   noteElementChange(object);
   if (!isEdit(database) || !isEntity(object)) return;
@@ -143,6 +144,7 @@ void CTzBeditData::objectErased(OdDbDatabase& database, OdDbObject& object, bool
   if (const auto* parameter = KyDbBlockVisibilityParameterEntity::cast(&object)) {
     liftVisibilityState(*parameter, parameter->getCurrentState());
   }
+  const ScopedValue following(followingErasure_, erasing && !isElement(object));
   actionMaps.objectErased(object.objectId());
 }
 

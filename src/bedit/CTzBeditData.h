@@ -45,7 +45,8 @@ struct BeditSession {
   bool saved = false;           // at least once
   bool createdByBedit = false;  // and never saved
   // No element has been added, changed or erased since loading the graph made them, or a save kept them as
-  // they were. Undo and redo count as changes.
+  // they were. Undo and redo count as changes; an action that loses one of its objects to an erasure, which
+  // the graph drops as it does every erased object, does not.
   bool elementsAsLoaded = false;
 
   // What closing puts back.
@@ -104,6 +105,9 @@ class CTzBeditData : public BeditSession, private OdDbDatabaseReactor {
   void markModified();
   void restoreModified(bool former);
   void restoreSession(const BeditSession& session);
+
+  // While the actions that hold an erased entity, which is no element, are told of it.
+  bool followingErasure_ = false;
 };
 
 // The state of the document that owns the database, else of the current one; null when that has none.

@@ -168,6 +168,14 @@ OdDbIdMapping copyEditedBlockGeometry(CTzBeditData& data, OdDbIdMapping copiesIn
   return idMap;
 }
 
+void forgetCopies(CTzBeditData& data, const OdDbObjectIdArray& copies) {
+  if (copies.empty()) return;
+  SourceChanges changes;
+  changes.reserve(copies.size());
+  for (const OdDbObjectId copy : copies) changes.emplace_back(copy, OdDbObjectId());
+  changeSources(data.database(), data.geometrySources, changes);
+}
+
 void loadEditedBlockGraph(CTzBeditData& data, OdDbIdMapping idMap, int currentState) {
   data.loadedBlockId = data.database().getBEDITBLOCK();
   if (const auto graph = OdDbEvalGraph::ofBlock(data.loadedBlockId)) {

@@ -29,6 +29,9 @@ OdGeMatrix3d computeBaseMatrix(const CTzBeditData& data, BaseSource source);
 // After a save, the copies in place are those that it left in place, each with the source that it had.
 OdDbIdMapping copyEditedBlockGeometry(CTzBeditData& data, OdDbIdMapping copiesInPlace = {});
 void loadEditedBlockGraph(CTzBeditData& data, OdDbIdMapping idMap, int currentState);
+// For copies that were erased while the others stay: they stand for geometry no more, as after copying the
+// block's geometry again. Undo brings them back.
+void forgetCopies(CTzBeditData& data, const OdDbObjectIdArray& copies);
 void showCurrentVisibilityState();
 // Erases the elements in model space, or everything there.
 void clearEditorElements(CTzBeditData& data);

@@ -1,5 +1,6 @@
 #include "common/ElementClasses.h"
 #include "entities/actions/KyDbBlockArrayActionEntity.h"
+#include "entities/parameters/KyDbBlockVisibilityParameterEntity.h"
 #include "kit/db/OdDbDictionary.h"
 #include "kit/db/entities/OdDbProxyEntity.h"
 #include "kit/dynblock/DynamicBlockNames.h"
@@ -230,7 +231,8 @@ TEST_F(BlockEditor, ASaveThatFollowsASaveWithNothingChangedLeavesTheBlockAndTheE
 
 // Loading the saved graph would make the elements again as they are, unless one of them changed, or the
 // geometry that they hold is copied anew, or the current layer, which loading puts them on, is another. Then
-// they stay, and so does what undo and the references see of the save.
+// they stay, and so does what undo and the references see of the save. An action that loses an erased line
+// is no change, since the graph holds no erased object.
 TEST_F(BlockEditor, ASaveKeepsTheElementsWhereLoadingTheGraphWouldMakeThemAgain) {
   const struct {
     const char* change;
@@ -243,7 +245,11 @@ TEST_F(BlockEditor, ASaveKeepsTheElementsWhereLoadingTheGraphWouldMakeThemAgain)
           MOVE LINE#2 "" 0,0 1,0)",
        false},
       {R"(MOVE MOVEACTIONENTITY#1 "" 0,0 1,0)", false},
-      {R"(ERASE LINE#1 "")", false},
+      {R"(LINE 0,-9 1,-9 ""
+          BACTIONSET MOVEACTIONENTITY#1 _Modify LINE#3 "")",
+       false},
+      {R"(ERASE LINE#3 "")", true},
+      {R"(ERASE LINE#1 "")", true},
       {R"(LINE 0,9 1,9 "")", false},
   };
   const auto elements = [&] {
@@ -267,6 +273,36 @@ TEST_F(BlockEditor, ASaveKeepsTheElementsWhereLoadingTheGraphWouldMakeThemAgain)
   // The saved moves of the second line hold in the reference.
   setFirstProperty("INSERT#1", 20);
   EXPECT_THAT(shownBy(id("INSERT#1")), Contains(IsPoint(22, 0)));
+}
+
+// A state that hid an erased line hides nothing once the save keeps the elements, as after loading them, and
+// undo gives the line back to it.
+TEST_F(BlockEditor, ASaveThatKeepsTheElementsTakesAnErasedLineOutOfTheStates) {
+  run(R"(-BEDIT Panel
+         LINE 0,0 1,0 ""
+         LINE 0,1 1,1 ""
+         BPARAMETER _Visibility 5,5 1
+         -BVSTATE _New Two _Show
+         BVHIDE LINE#2 "" _Current
+         BCLOSE _Save
+         -BEDIT Panel)");
+  const OdDbObjectId erased = id("LINE#2");
+  const auto hiddenInTwo = [&] {
+    return open<KyDbBlockVisibilityParameterEntity>("VISIBILITYPARAMETERENTITY#1")
+        ->getVisStates()
+        .at(1)
+        .hiddenIds;
+  };
+  ASSERT_THAT(hiddenInTwo(), ElementsAre(erased));
+  const OdDbObjectId parameter = id("VISIBILITYPARAMETERENTITY#1");
+  run("ERASE LINE#2 \"\"\nBSAVE");
+  EXPECT_EQ(id("VISIBILITYPARAMETERENTITY#1"), parameter);
+  EXPECT_THAT(hiddenInTwo(), IsEmpty());
+  run("U");
+  EXPECT_THAT(hiddenInTwo(), ElementsAre(erased));
+  run("U");
+  EXPECT_TRUE(erased.isLive());
+  EXPECT_THAT(hiddenInTwo(), ElementsAre(erased));
 }
 
 // Undo takes back what the editor knows of its copies with the save: one that is made as it was again
