@@ -257,15 +257,24 @@ void replaceGeometry(OdDbBlockTableRecord& target, const Content& content, const
   moveAssociativeNetwork(*modelSpace, target);
 }
 
+// What the editor's content differs in from what loading the new graph and copying the block's geometry
+// would give, where it can be kept.
+struct ContentChanges {
+  // Copies that were erased since loading.
+  OdDbObjectIdArray erasedCopies;
+  // New geometry, which the block lists last.
+  OdDbObjectIdArray addedGeometry;
+};
+
 // Whether loading the new graph would make the elements again as they are, and leave the copies as they are,
 // provided that each element keeps its node id: no element has changed since they were loaded from a graph
-// of the block, but for actions that lost erased objects, and then each copy stood for the geometry that it
-// stands for now, which all stays in place, or was erased since; the elements follow the copies in model
-// space, which has no draw order of its own that clearing them would drop; they lie on the current layer,
-// where loading puts them; and there is no base point that the elements' points would be moved by and back.
-// `erasedCopies` gets the copies that were erased.
+// of the block, but for actions that lost erased objects and states that hide new geometry, and then each
+// copy stood for the geometry that it stands for now, which all stays in place, or was erased since; the
+// elements follow the copies in model space, and new geometry follows them, which has no draw order of its
+// own that clearing them would drop; they lie on the current layer, where loading puts them; and there is no
+// base point that the elements' points would be moved by and back.
 bool keepsEditorContent(const CTzBeditData& data, const Content& content, const OdDbIdMapping& unchanged,
-                        OdDbObjectIdArray& erasedCopies) {
+                        ContentChanges& changes) {
   const OdDbDatabase& database = data.database();
   if (!content.isDynamic() || !data.elementsAsLoaded || !data.geometrySources ||
       data.loadedBlockId != database.getBEDITBLOCK() ||
@@ -275,29 +284,56 @@ bool keepsEditorContent(const CTzBeditData& data, const Content& content, const 
   for (const OdDbObjectId id : content.elements) {
     if (id.safeOpenObject<OdDbEntity>()->layerId() != database.getCLAYER()) return false;
   }
-  if (unchanged.size() != content.geometry.size()) return false;
-  if (unchanged.size() != data.geometrySources->size()) {
-    for (const auto& [copy, source] : *data.geometrySources) {
+  const OdDbIdMapping& sources = *data.geometrySources;
+  // The copies that stay are all in the lead, since none of those that follow is one.
+  const auto added = content.geometry.begin() + static_cast<std::ptrdiff_t>(unchanged.size());
+  for (auto id = added; id < content.geometry.end(); ++id) {
+    if (unchanged.contains(*id) || sources.contains(*id)) return false;
+  }
+  if (unchanged.size() != sources.size()) {
+    for (const auto& [copy, source] : sources) {
       if (!unchanged.contains(copy)) {
         if (!copy.isErased()) return false;
-        erasedCopies.push_back(copy);
+        changes.erasedCopies.push_back(copy);
       }
     }
   }
   const auto modelSpace = openModelSpace(&database);
   if (!modelSpace->sortentsTableId().isNull()) return false;
   const OdDbObjectIdArray listed = modelSpace->entityIds();
-  return std::equal(content.geometry.begin(), content.geometry.end(), listed.begin());
+  if (!std::equal(content.geometry.begin(), added, listed.begin()) ||
+      !std::equal(added, content.geometry.end(), listed.end() - (content.geometry.end() - added))) {
+    return false;
+  }
+  changes.addedGeometry.assign(added, content.geometry.end());
+  return true;
 }
 
-// Loading a graph lists no erased object in a visibility state, as the graph names none.
-void dropErasedFromStates(const CTzBeditData& data) {
-  const auto isErased = [](OdDbObjectId id) { return id.isErased(); };
+// Loading a graph lists no erased object in a visibility state, as the graph names none, and lists the
+// geometry that a state hides in the block's order, before the elements. The copy of new geometry, which the
+// block lists last, takes its place there.
+void followInStates(const CTzBeditData& data, const OdDbObjectIdArray& addedGeometry,
+                    const OdDbIdMapping& copies) {
+  const auto follows = [&](OdDbObjectId id) { return id.isErased() || copies.contains(id); };
   for (const OdDbObjectId id : data.visibilityParams) {
     const auto parameter = id.safeOpenObject<KyDbBlockVisibilityParameterEntity>(OdDb::kForWrite);
     for (int state = 0; state < countOf(parameter->getVisStates()); ++state) {
       const OdDbObjectIdArray& hidden = parameter->getVisStates()[state].hiddenIds;
-      if (std::ranges::any_of(hidden, isErased)) parameter->setHiddenIds(state, liveIds(hidden));
+      if (!std::ranges::any_of(hidden, follows)) continue;
+      OdDbObjectIdArray geometry, elements;
+      OdDbObjectIdSet hiddenAdded;
+      for (const OdDbObjectId hiddenId : liveIds(hidden)) {
+        if (copies.contains(hiddenId)) {
+          hiddenAdded.insert(hiddenId);
+        } else {
+          (isElementClass(hiddenId.objectClass()) ? elements : geometry).push_back(hiddenId);
+        }
+      }
+      for (const OdDbObjectId added : addedGeometry) {
+        if (hiddenAdded.contains(added)) geometry.push_back(copies.at(added));
+      }
+      geometry.insert(geometry.end(), elements.begin(), elements.end());
+      parameter->setHiddenIds(state, std::move(geometry));
     }
   }
 }
@@ -307,8 +343,8 @@ SavedBlock writeBlockDefinition(CTzBeditData& data, OdDbBlockTableRecord& block,
                                 const Content& content) {
   showFirstVisibilityState();
   const OdDbIdMapping unchanged = unchangedCopies(data, content.geometry);
-  OdDbObjectIdArray erasedCopies;
-  SavedBlock saved{.contentKept = graph && keepsEditorContent(data, content, unchanged, erasedCopies)};
+  ContentChanges changes;
+  SavedBlock saved{.contentKept = graph && keepsEditorContent(data, content, unchanged, changes)};
   if (graph) {
     const SavedGraph savedGraph = saveBlockGraph(content.geometry, content.elements, unchanged, *graph);
     saved.currentState = savedGraph.currentState;
@@ -332,8 +368,8 @@ SavedBlock writeBlockDefinition(CTzBeditData& data, OdDbBlockTableRecord& block,
   data.lastSaved = {
       .mark = data.database().takeWriteMark(), .blockId = geometryBlockId(data), .tagged = graph != nullptr};
   if (saved.contentKept) {
-    dropErasedFromStates(data);
-    forgetCopies(data, erasedCopies);
+    const OdDbIdMapping copies = followEditedBlockGeometry(data, changes.erasedCopies, changes.addedGeometry);
+    followInStates(data, changes.addedGeometry, copies);
   }
   return saved;
 }

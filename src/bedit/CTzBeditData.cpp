@@ -117,6 +117,8 @@ void CTzBeditData::objectAppended(OdDbDatabase& database, OdDbObject& object) {
 
   // What the user adds belongs to the current visibility state alone.
   if (object.ownerId() != database.getModelSpaceId() || !canBeHidden(object.objectId())) return;
+  const ScopedValue<const OdRxClass*> following(
+      followedBy_, isElement(object) ? nullptr : KyDbBlockVisibilityParameterEntity::desc());
   for (const OdDbObjectId id : visibilityParams) {
     if (const auto parameter = id.openObject<KyDbBlockVisibilityParameterEntity>(OdDb::kForWrite)) {
       parameter->hideInOtherStates(object.objectId());
@@ -128,7 +130,7 @@ void CTzBeditData::objectAppended(OdDbDatabase& database, OdDbObject& object) {
 
 void CTzBeditData::objectModified(OdDbDatabase& database, OdDbObject& object) {
   noteVisibilityListChange(object);
-  if (!followingErasure_ || !KyDbBlockActionEntity::cast(&object)) noteElementChange(object);
+  if (!followedBy_ || !object.isKindOf(followedBy_)) noteElementChange(object);
   if (modified || !isEdit(database)) return;
   if (isEntity(object) || OdDbSortentsTable::cast(&object) || object.objectId() == database.getBEDITBLOCK()) {
     markModified();
@@ -144,7 +146,8 @@ void CTzBeditData::objectErased(OdDbDatabase& database, OdDbObject& object, bool
   if (const auto* parameter = KyDbBlockVisibilityParameterEntity::cast(&object)) {
     liftVisibilityState(*parameter, parameter->getCurrentState());
   }
-  const ScopedValue following(followingErasure_, erasing && !isElement(object));
+  const ScopedValue<const OdRxClass*> following(
+      followedBy_, erasing && !isElement(object) ? KyDbBlockActionEntity::desc() : nullptr);
   actionMaps.objectErased(object.objectId());
 }
 

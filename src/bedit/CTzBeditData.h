@@ -46,7 +46,7 @@ struct BeditSession {
   bool createdByBedit = false;  // and never saved
   // No element has been added, changed or erased since loading the graph made them, or a save kept them as
   // they were. Undo and redo count as changes; an action that loses one of its objects to an erasure, which
-  // the graph drops as it does every erased object, does not.
+  // the graph drops as it does every erased object, and a state that hides new geometry do not.
   bool elementsAsLoaded = false;
 
   // What closing puts back.
@@ -106,8 +106,10 @@ class CTzBeditData : public BeditSession, private OdDbDatabaseReactor {
   void restoreModified(bool former);
   void restoreSession(const BeditSession& session);
 
-  // While the actions that hold an erased entity, which is no element, are told of it.
-  bool followingErasure_ = false;
+  // The elements that follow a change of geometry alone as loading the saved graph would: the actions that
+  // hold an erased entity, which is no element, while they are told of it, and the visibility parameters
+  // while they hide new geometry in the other states. Null at other times.
+  const OdRxClass* followedBy_ = nullptr;
 };
 
 // The state of the document that owns the database, else of the current one; null when that has none.

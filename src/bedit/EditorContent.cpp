@@ -168,12 +168,31 @@ OdDbIdMapping copyEditedBlockGeometry(CTzBeditData& data, OdDbIdMapping copiesIn
   return idMap;
 }
 
-void forgetCopies(CTzBeditData& data, const OdDbObjectIdArray& copies) {
-  if (copies.empty()) return;
+OdDbIdMapping followEditedBlockGeometry(CTzBeditData& data, const OdDbObjectIdArray& erasedCopies,
+                                        const OdDbObjectIdArray& uncopied) {
+  OdDbDatabase& database = data.database();
   SourceChanges changes;
-  changes.reserve(copies.size());
-  for (const OdDbObjectId copy : copies) changes.emplace_back(copy, OdDbObjectId());
-  changeSources(data.database(), data.geometrySources, changes);
+  for (const OdDbObjectId copy : erasedCopies) changes.emplace_back(copy, OdDbObjectId());
+  OdDbIdMapping idMap(uncopied.size());
+  if (!uncopied.empty()) {
+    const auto modelSpace = openModelSpace(&database, OdDb::kForWrite);
+    OdDbObjectIdArray listed = modelSpace->entityIds();
+    const auto firstElement =
+        std::ranges::find_if(listed, [](OdDbObjectId id) { return isElementClass(id.objectClass()); });
+    OdDbObjectIdArray copies;
+    if (tzdbSmartCloneToDb(database, uncopied, computeBaseMatrix(data, BaseSource::kGraph), copies,
+                           database.getModelSpaceId()) != RTNORM) {
+      throw OdError(eNotApplicable, L"无法复制块中的对象。");
+    }
+    listed.insert(firstElement, copies.begin(), copies.end());
+    modelSpace->setEntities(listed);
+    for (std::size_t i = 0; i < uncopied.size(); ++i) {
+      idMap.emplace(uncopied[i], copies.at(i));
+      changes.emplace_back(copies.at(i), uncopied[i]);
+    }
+  }
+  if (!changes.empty()) changeSources(database, data.geometrySources, changes);
+  return idMap;
 }
 
 void loadEditedBlockGraph(CTzBeditData& data, OdDbIdMapping idMap, int currentState) {

@@ -29,9 +29,12 @@ OdGeMatrix3d computeBaseMatrix(const CTzBeditData& data, BaseSource source);
 // After a save, the copies in place are those that it left in place, each with the source that it had.
 OdDbIdMapping copyEditedBlockGeometry(CTzBeditData& data, OdDbIdMapping copiesInPlace = {});
 void loadEditedBlockGraph(CTzBeditData& data, OdDbIdMapping idMap, int currentState);
-// For copies that were erased while the others stay: they stand for geometry no more, as after copying the
-// block's geometry again. Undo brings them back.
-void forgetCopies(CTzBeditData& data, const OdDbObjectIdArray& copies);
+// For when the copies in model space stay, and the elements after them: copies that were erased stand for
+// geometry no more, and the block's geometry that has no copy, which comes last in the block, gets one
+// before the elements, as copying the block's geometry again would give. The map leads from that geometry to
+// its copies. Undo takes it all back.
+OdDbIdMapping followEditedBlockGeometry(CTzBeditData& data, const OdDbObjectIdArray& erasedCopies,
+                                        const OdDbObjectIdArray& uncopied);
 void showCurrentVisibilityState();
 // Erases the elements in model space, or everything there.
 void clearEditorElements(CTzBeditData& data);

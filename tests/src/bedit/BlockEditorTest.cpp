@@ -250,7 +250,7 @@ TEST_F(BlockEditor, ASaveKeepsTheElementsWhereLoadingTheGraphWouldMakeThemAgain)
        false},
       {R"(ERASE LINE#3 "")", true},
       {R"(ERASE LINE#1 "")", true},
-      {R"(LINE 0,9 1,9 "")", false},
+      {R"(LINE 0,9 1,9 "")", true},
   };
   const auto elements = [&] {
     OdDbObjectIdArray ids = modelSpace();
@@ -275,34 +275,50 @@ TEST_F(BlockEditor, ASaveKeepsTheElementsWhereLoadingTheGraphWouldMakeThemAgain)
   EXPECT_THAT(shownBy(id("INSERT#1")), Contains(IsPoint(22, 0)));
 }
 
-// A state that hid an erased line hides nothing once the save keeps the elements, as after loading them, and
-// undo gives the line back to it.
-TEST_F(BlockEditor, ASaveThatKeepsTheElementsTakesAnErasedLineOutOfTheStates) {
+// A save that keeps the elements leaves the states as loading them would: an erased line leaves the state
+// that hid it, and a new line, which the other states hide, is hidden there by its copy in model space, after
+// the other geometry and before the elements. Undo gives the states back as they were.
+TEST_F(BlockEditor, ASaveThatKeepsTheElementsLeavesTheStatesAsLoadingWould) {
   run(R"(-BEDIT Panel
          LINE 0,0 1,0 ""
          LINE 0,1 1,1 ""
+         BPARAMETER _Linear _Label Width 0,0 10,0 5,3 1
          BPARAMETER _Visibility 5,5 1
          -BVSTATE _New Two _Show
-         BVHIDE LINE#2 "" _Current
+         BVHIDE LINE#2 LINEARPARAMETERENTITY#1 "" _Current
          BCLOSE _Save
          -BEDIT Panel)");
-  const OdDbObjectId erased = id("LINE#2");
   const auto hiddenInTwo = [&] {
     return open<KyDbBlockVisibilityParameterEntity>("VISIBILITYPARAMETERENTITY#1")
         ->getVisStates()
         .at(1)
         .hiddenIds;
   };
-  ASSERT_THAT(hiddenInTwo(), ElementsAre(erased));
+  const OdDbObjectIdArray loaded = hiddenInTwo();
+  ASSERT_THAT(loaded, SizeIs(Gt(1)));
+  ASSERT_EQ(loaded.front(), id("LINE#2"));
+  const OdDbObjectIdArray elements(loaded.begin() + 1, loaded.end());
+  ASSERT_TRUE(
+      std::ranges::all_of(elements, [](OdDbObjectId id) { return isElementClass(id.objectClass()); }));
   const OdDbObjectId parameter = id("VISIBILITYPARAMETERENTITY#1");
+
   run("ERASE LINE#2 \"\"\nBSAVE");
   EXPECT_EQ(id("VISIBILITYPARAMETERENTITY#1"), parameter);
-  EXPECT_THAT(hiddenInTwo(), IsEmpty());
-  run("U");
-  EXPECT_THAT(hiddenInTwo(), ElementsAre(erased));
-  run("U");
-  EXPECT_TRUE(erased.isLive());
-  EXPECT_THAT(hiddenInTwo(), ElementsAre(erased));
+  EXPECT_EQ(hiddenInTwo(), elements);
+
+  run("LINE 0,2 1,2 \"\"\nBSAVE");
+  EXPECT_EQ(id("VISIBILITYPARAMETERENTITY#1"), parameter);
+  const OdDbObjectId copy = id("LINE#2");
+  EXPECT_EQ(copy.ownerId(), database().getModelSpaceId());
+  EXPECT_EQ(modelSpace().at(1), copy);
+  EXPECT_THAT(starts({copy}), ElementsAre(IsPoint(0, 2)));
+  OdDbObjectIdArray expected = {copy};
+  expected.insert(expected.end(), elements.begin(), elements.end());
+  EXPECT_EQ(hiddenInTwo(), expected);
+
+  run("U\nU\nU\nU");
+  EXPECT_TRUE(loaded.front().isLive());
+  EXPECT_EQ(hiddenInTwo(), loaded);
 }
 
 // Undo takes back what the editor knows of its copies with the save: one that is made as it was again
