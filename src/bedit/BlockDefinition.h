@@ -12,7 +12,7 @@ struct SavedBlock {
   // when the content is kept.
   OdDbIdMapping copiesLeftInPlace;
   // The editor holds what loading the new graph and copying the block's geometry would give it: the elements
-  // stayed, and every copy did.
+  // stayed, and every copy that was not erased did; new geometry has its copy.
   bool contentKept = false;
 };
 

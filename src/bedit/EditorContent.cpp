@@ -176,9 +176,12 @@ OdDbIdMapping followEditedBlockGeometry(CTzBeditData& data, const OdDbObjectIdAr
   OdDbIdMapping idMap(uncopied.size());
   if (!uncopied.empty()) {
     const auto modelSpace = openModelSpace(&database, OdDb::kForWrite);
+    // The elements come last.
     OdDbObjectIdArray listed = modelSpace->entityIds();
-    const auto firstElement =
-        std::ranges::find_if(listed, [](OdDbObjectId id) { return isElementClass(id.objectClass()); });
+    auto firstElement = listed.end();
+    while (firstElement != listed.begin() && isElementClass(std::prev(firstElement)->objectClass())) {
+      --firstElement;
+    }
     OdDbObjectIdArray copies;
     if (tzdbSmartCloneToDb(database, uncopied, computeBaseMatrix(data, BaseSource::kGraph), copies,
                            database.getModelSpaceId()) != RTNORM) {
