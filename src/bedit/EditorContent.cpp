@@ -136,6 +136,22 @@ OdGeMatrix3d computeBaseMatrix(const CTzBeditData& data, BaseSource source) {
   return OdGeMatrix3d::translation(basePoint.asVector());
 }
 
+namespace {
+
+// Copies of the block's geometry in model space, where the editor shows it, in the order of the sources.
+OdDbObjectIdArray copyIntoEditor(CTzBeditData& data, const OdDbObjectIdArray& sources) {
+  OdDbObjectIdArray copies;
+  if (sources.empty()) return copies;
+  OdDbDatabase& database = data.database();
+  if (tzdbSmartCloneToDb(database, sources, computeBaseMatrix(data, BaseSource::kGraph), copies,
+                         database.getModelSpaceId()) != RTNORM) {
+    throw OdError(eNotApplicable, L"无法复制块中的对象。");
+  }
+  return copies;
+}
+
+}  // namespace
+
 OdDbIdMapping copyEditedBlockGeometry(CTzBeditData& data, OdDbIdMapping copiesInPlace) {
   OdDbDatabase& database = data.database();
   const auto block = geometryBlockId(data).safeOpenObject<OdDbBlockTableRecord>();
@@ -150,12 +166,7 @@ OdDbIdMapping copyEditedBlockGeometry(CTzBeditData& data, OdDbIdMapping copiesIn
     sources.push_back(id);
     if (!copied) missing.push_back(id);
   }
-  OdDbObjectIdArray copies;
-  const OdGeMatrix3d baseMatrix = computeBaseMatrix(data, BaseSource::kGraph);
-  if (!missing.empty() &&
-      tzdbSmartCloneToDb(database, missing, baseMatrix, copies, database.getModelSpaceId()) != RTNORM) {
-    throw OdError(eNotApplicable, L"无法复制块中的对象。");
-  }
+  OdDbObjectIdArray copies = copyIntoEditor(data, missing);
   for (std::size_t i = 0; i < missing.size(); ++i) idMap.emplace(missing[i], copies.at(i));
 
   copies.clear();
@@ -182,11 +193,7 @@ OdDbIdMapping followEditedBlockGeometry(CTzBeditData& data, const OdDbObjectIdAr
     while (firstElement != listed.begin() && isElementClass(std::prev(firstElement)->objectClass())) {
       --firstElement;
     }
-    OdDbObjectIdArray copies;
-    if (tzdbSmartCloneToDb(database, uncopied, computeBaseMatrix(data, BaseSource::kGraph), copies,
-                           database.getModelSpaceId()) != RTNORM) {
-      throw OdError(eNotApplicable, L"无法复制块中的对象。");
-    }
+    const OdDbObjectIdArray copies = copyIntoEditor(data, uncopied);
     listed.insert(firstElement, copies.begin(), copies.end());
     modelSpace->setEntities(listed);
     for (std::size_t i = 0; i < uncopied.size(); ++i) {
