@@ -39,6 +39,8 @@ constexpr int kProxyFlags = 1152;
 template <class Element, class Parent = OdDbEntity>
 constexpr ElementClass row(ElementClass::Family family, const wchar_t* name, const wchar_t* dxfName,
                            CLSID classId) {
+  // Opening an object as a class of the kit follows the runtime parents.
+  static_assert(std::is_base_of_v<Parent, Element>);
   return {family, name, dxfName, classId, &rxClassOf<Element>, &Parent::desc, &pseudoConstructor<Element>};
 }
 

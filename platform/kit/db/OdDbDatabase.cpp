@@ -260,6 +260,12 @@ const OdResBuf* OdDbDatabase::getSysVar(std::wstring_view name) const {
   return index < 0 ? nullptr : &header_[index];
 }
 
+OdDbObjectId OdDbDatabase::getCLAYER() const {
+  // Every entity that is added asks for it, so its place is found once.
+  static const int index = findHeaderVariable(L"CLAYER");
+  return std::get<OdDbObjectId>(header_[index].value);
+}
+
 OdResult OdDbDatabase::setSysVar(std::wstring_view name, const OdResBuf& value) {
   const int index = findHeaderVariable(name);
   if (index < 0) return eKeyNotFound;

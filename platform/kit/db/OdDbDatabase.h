@@ -88,7 +88,7 @@ class OdDbDatabase : public OdRxObject {
   void setBEDITBLOCK(OdDbObjectId id) { setSysVar(L"BEDITBLOCK", OdResBuf::ofId(id)); }
   OdDbObjectId getBEDITANONYBLOCK() const { return sysVar<OdDbObjectId>(L"BEDITANONYBLOCK"); }
   void setBEDITANONYBLOCK(OdDbObjectId id) { setSysVar(L"BEDITANONYBLOCK", OdResBuf::ofId(id)); }
-  OdDbObjectId getCLAYER() const { return sysVar<OdDbObjectId>(L"CLAYER"); }
+  OdDbObjectId getCLAYER() const;
   void setCLAYER(OdDbObjectId id) { setSysVar(L"CLAYER", OdResBuf::ofId(id)); }
   bool getFILLMODE() const { return sysVar<std::int16_t>(L"FILLMODE") != 0; }
   bool getTILEMODE() const { return sysVar<std::int16_t>(L"TILEMODE") != 0; }

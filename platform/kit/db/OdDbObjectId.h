@@ -6,6 +6,7 @@
 #pragma once
 
 #include <compare>
+#include <concepts>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -14,6 +15,28 @@
 
 class OdDbDatabase;
 class OdDbObject;
+
+// A class that declares its own runtime class, whose runtime parents are its C++ bases.
+template <class T>
+concept HasOwnRxClass = requires {
+  { &T::isA } -> std::same_as<OdRxClass* (T::*)() const>;
+};
+
+// The object as a T, or null. A class with a runtime class of its own is told by it, as the casts of the
+// runtime classes are, which is much cheaper than asking the C++ runtime; an object or class that is not
+// registered, or any other class, is asked by dynamic_cast.
+template <class T, class Object>
+T* asKindOf(Object* object) {
+  if constexpr (std::same_as<T, Object>) {
+    return object;
+  } else if constexpr (HasOwnRxClass<T>) {
+    const OdRxClass* own = object ? object->isA() : nullptr;
+    if (!own || !T::desc()) return dynamic_cast<T*>(object);
+    return own->isDerivedFrom(T::desc()) ? static_cast<T*>(object) : nullptr;
+  } else {
+    return dynamic_cast<T*>(object);
+  }
+}
 
 // An object's number within its drawing, which lasts from one session to the next. 0 is none.
 using OdDbHandle = std::uint64_t;
@@ -71,7 +94,7 @@ class OdDbObjectId {
   template <class T>
   OdResult open(OdSmartPtr<T>& opened, OdDb::OpenMode mode,
                 OdDb::ErasedObjects erased = OdDb::kSkipErased) const {
-    T* const found = dynamic_cast<T*>(object());
+    T* const found = asKindOf<T>(object());
     const OdResult result = admit(found, mode, erased);
     opened = OdSmartPtr<T>(result == eOk ? found : nullptr);
     return result;

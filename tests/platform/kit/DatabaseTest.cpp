@@ -53,6 +53,20 @@ struct Listener final : OdDbDatabaseReactor {
   std::function<void()> onTakenBack;
 };
 
+// Entities of classes that the kit has not registered: one with a runtime class of its own, and one with
+// only that of its base.
+class UnregisteredMark : public OdDbEntity {
+  KY_RX_CLASS(UnregisteredMark)
+
+ public:
+  bool subWorldDraw(OdGiWorldDraw&) const override { return true; }
+};
+
+class EntityWithoutOwnClass : public OdDbEntity {
+ public:
+  bool subWorldDraw(OdGiWorldDraw&) const override { return true; }
+};
+
 class Database : public testing::Test {
  protected:
   Database() { db.addReactor(&listener); }
@@ -129,6 +143,29 @@ TEST_F(Database, AFailedOpenTellsWhy) {
 
   const OdDbLayerLockOverride unlocked(db);
   EXPECT_EQ(locked.open(entity, OdDb::kForWrite), eOk);
+}
+
+TEST_F(Database, AnObjectOpensAsEveryClassThatItIsOfWhetherItsClassIsRegisteredOrNot) {
+  const OdDbObjectId lineId = addLine();
+  const OdDbObjectId markId = modelSpace()->appendOdDbEntity(*makeObject<UnregisteredMark>());
+  const OdDbObjectId plainId = modelSpace()->appendOdDbEntity(*makeObject<EntityWithoutOwnClass>());
+
+  EXPECT_TRUE(lineId.openObject<OdDbLine>());
+  EXPECT_TRUE(lineId.openObject<OdDbEntity>());
+  EXPECT_TRUE(markId.openObject<UnregisteredMark>());
+  EXPECT_TRUE(markId.openObject<OdDbEntity>());
+  EXPECT_TRUE(plainId.openObject<EntityWithoutOwnClass>());
+  EXPECT_TRUE(plainId.openObject<OdDbEntity>());
+
+  OdSmartPtr<UnregisteredMark> mark;
+  OdSmartPtr<EntityWithoutOwnClass> plain;
+  OdSmartPtr<OdDbLine> line;
+  EXPECT_EQ(lineId.open(mark, OdDb::kForRead), eNotThatKindOfClass);
+  EXPECT_EQ(lineId.open(plain, OdDb::kForRead), eNotThatKindOfClass);
+  EXPECT_EQ(markId.open(plain, OdDb::kForRead), eNotThatKindOfClass);
+  EXPECT_EQ(markId.open(line, OdDb::kForRead), eNotThatKindOfClass);
+  EXPECT_EQ(plainId.open(line, OdDb::kForRead), eNotThatKindOfClass);
+  EXPECT_EQ(db.getModelSpaceId().open(plain, OdDb::kForRead), eNotThatKindOfClass);
 }
 
 TEST_F(Database, UndoAndRedoRestoreEveryKindOfChangeAndTellTheReactors) {
