@@ -1,6 +1,7 @@
 #include "kit/gi/Extents.h"
 
 #include "kit/db/OdDbBlockTableRecord.h"
+#include "kit/db/SymbolTables.h"
 #include "kit/ge/OdGeCircArc.h"
 #include "kit/gi/TextLayout.h"
 #include "kit/gi/Traversal.h"
@@ -23,8 +24,16 @@ bool ExtentsCollector::add(std::span<const OdGePoint3d> points) {
 void OdDbExtents::addBlockExt(OdDbObjectId blockId) {
   const auto block = blockId.openObject<OdDbBlockTableRecord>();
   if (!block) return;
+  // The entities of a block mostly lie on few layers, so each run of one layer opens it once.
+  OdDbObjectId layerId;
+  OdSmartPtr<OdDbLayerTableRecord> layer;
   for (const OdDbObjectId id : block->entityIds()) {
     const auto entity = id.openObject<OdDbEntity>();
-    if (entity && isShown(*entity)) entity->getGeomExtents(*this);
+    if (!entity) continue;
+    if (entity->layerId() != layerId) {
+      layerId = entity->layerId();
+      layer = layerId.openObject<OdDbLayerTableRecord>();
+    }
+    if (isShownOn(*entity, layer.get())) entity->getGeomExtents(*this);
   }
 }

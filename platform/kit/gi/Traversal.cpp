@@ -126,10 +126,6 @@ OdDbObjectId effectiveLayerId(const OdDbEntity& entity, const OdGiWorldDraw& wor
   return !database || own == database->getLayerZeroId() ? reference->layerId() : own;
 }
 
-bool isShownOn(const OdDbEntity& entity, const OdDbLayerTableRecord* layer) {
-  return entity.visibility() == OdDb::kVisible && !(layer && (layer->isOff() || layer->isFrozen()));
-}
-
 void applyTraits(const OdDbEntity& entity, const OdDbLayerTableRecord* layer, OdGiSubEntityTraits& traits) {
   if (entity.colorIndex() == kColorByLayer) {
     traits.setColor(layer ? layer->colorIndex() : kColorForeground);
@@ -142,6 +138,10 @@ void applyTraits(const OdDbEntity& entity, const OdDbLayerTableRecord* layer, Od
 }
 
 }  // namespace
+
+bool isShownOn(const OdDbEntity& entity, const OdDbLayerTableRecord* layer) {
+  return entity.visibility() == OdDb::kVisible && !(layer && (layer->isOff() || layer->isFrozen()));
+}
 
 bool isShown(const OdDbEntity& entity) {
   return isShownOn(entity, entity.layerId().openObject<OdDbLayerTableRecord>().get());

@@ -4,9 +4,12 @@
 #include "kit/db/OdDbEntity.h"
 
 class OdDbBlockReference;
+class OdDbLayerTableRecord;
 
 // Whether it is visible and its layer neither off nor frozen.
 bool isShown(const OdDbEntity& entity);
+// The same, for the entity's layer opened by the caller (null when it cannot be opened).
+bool isShownOn(const OdDbEntity& entity, const OdDbLayerTableRecord* layer);
 
 // Draws the entity, if it is shown, with its own traits. These three answer false when something failed.
 bool drawEntity(const OdDbEntity& entity, OdGiWorldDraw& worldDraw);

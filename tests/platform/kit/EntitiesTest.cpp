@@ -315,6 +315,26 @@ TEST_F(EntitiesTest, BlocksAreDrawnInOrderWithInheritedTraits) {
   EXPECT_FALSE(box.isValid());
 }
 
+TEST_F(EntitiesTest, TheExtentsOfABlockTakeWhatIsShownWhicheverLayersItsEntitiesAlternateOn) {
+  const OdDbObjectId shown = addLayer(L"Shown", 3)->objectId();
+  const auto off = addLayer(L"Off", 5);
+  off->setIsOff(true);
+  const OdDbObjectId blockId = drawing.addBlock(L"Part");
+  const auto put = [&](OdDbObjectId layerId, const P& at) {
+    addTo<OdDbPoint>(blockId, at)->setLayer(layerId);
+  };
+  put(shown, {0, 0});
+  put(off->objectId(), {100, 0});
+  put(shown, {5, 5});
+  put(off->objectId(), {-50, 0});
+  put(drawing.getLayerZeroId(), {2, 8});
+  put(off->objectId(), {0, 90});
+
+  OdDbExtents box;
+  box.addBlockExt(blockId);
+  expectBox(box, {0, 0}, {5, 8});
+}
+
 TEST_F(EntitiesTest, EndlessNestingIsNotDrawn) {
   const auto chain = [&](int levels, int referencesEach) {
     OdDbObjectId blockId = drawing.addBlock(kAnonymousBlockName);
