@@ -109,19 +109,19 @@ int GraphWriter::saveVisibilityStates() const {
 }
 
 void GraphWriter::linkParameterNodes() {
-  for (const OdDbObjectId id : savedIds_) {
-    if (const auto parameter = id.openObject<KyDbBlockGripParameterEntity>()) {
-      linkParameterNode(*parameter, *nodeOf<OdDbBlockParameter>(id));
+  for (std::size_t index = 0; index < savedIds_.size(); ++index) {
+    if (const auto parameter = savedElements_[index].as<KyDbBlockGripParameterEntity>()) {
+      linkParameterNode(*parameter, *savedNodes_[index].as<OdDbBlockParameter>());
     }
   }
 }
 
 void GraphWriter::linkActionNodes() {
-  for (const OdDbObjectId id : savedIds_) {
-    if (const auto table = id.openObject<KyDbBlockLookupActionEntity>()) {
-      linkLookupNode(*table, *nodeOf<OdDbBlockLookupAction>(id));
-    } else if (const auto action = id.openObject<KyDbBlockActionEntity>()) {
-      linkActionNode(*action, *nodeOf<OdDbBlockAction>(id));
+  for (std::size_t index = 0; index < savedIds_.size(); ++index) {
+    if (const auto table = savedElements_[index].as<KyDbBlockLookupActionEntity>()) {
+      linkLookupNode(*table, *savedNodes_[index].as<OdDbBlockLookupAction>());
+    } else if (const auto action = savedElements_[index].as<KyDbBlockActionEntity>()) {
+      linkActionNode(*action, *savedNodes_[index].as<OdDbBlockAction>());
     }
   }
 }
@@ -172,7 +172,9 @@ void GraphWriter::linkGripNode(const OdDbBlockGrip& grip, OdDbEvalNodeId paramet
     expressionIds.push_back(flipGrip->flipExpressionId);
   }
   for (const OdDbEvalNodeId expressionId : expressionIds) {
-    expressions_.at(expressionId)->connection.nodeId = parameterNodeId;
+    const auto expression =
+        std::ranges::lower_bound(expressions_, expressionId, {}, &decltype(expressions_)::value_type::first);
+    expression->second->connection.nodeId = parameterNodeId;
     graph_.addEdge(parameterNodeId, expressionId);
   }
   graph_.addEdge(grip.nodeId(), parameterNodeId);

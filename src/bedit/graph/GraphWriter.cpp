@@ -66,8 +66,10 @@ void GraphWriter::saveNodes(const OdDbObjectIdArray& elementIds) {
     if (const auto parameter = element.as<KyDbBlockParameterEntity>()) saveParameterNode(*parameter);
     if (const auto grip = element.as<KyDbBlockGripEntity>()) saveGripNode(*grip);
     if (const auto action = element.as<KyDbBlockActionEntity>()) saveActionNode(*action);
+    if (savedElements_.size() < savedIds_.size()) savedElements_.push_back(element);
   }
   keepsEveryNodeId_ = keepsEveryNodeId_ && savedIds_.size() == elements.size();
+  savedPlaces_.emplace(savedIds_);
 }
 
 void GraphWriter::saveParameterNode(const KyDbBlockParameterEntity& parameter) {
@@ -84,7 +86,7 @@ void GraphWriter::saveGripNode(const KyDbBlockGripEntity& grip) {
     auto expression = makeObject<OdDbBlockGripExpr>();
     expression->connection.name = name;
     const OdDbEvalNodeId nodeId = graph_.addNode(*expression);
-    expressions_.emplace(nodeId, std::move(expression));
+    expressions_.push_back({nodeId, std::move(expression)});
     return nodeId;
   };
   if (const auto flipGrip = node.as<OdDbBlockFlipGrip>()) {
@@ -106,7 +108,7 @@ void GraphWriter::addNodeToGraph(const OdSmartPtr<OdDbBlockElement>& node,
   const OdDbEvalNodeId nodeId = graph_.addNode(*node, keepsNodeId(element) ? element.getNodeId() : 0);
   keepsEveryNodeId_ = keepsEveryNodeId_ && nodeId == element.getNodeId();
   savedIds_.push_back(element.objectId());
-  nodes_.emplace(element.objectId(), node);
+  savedNodes_.push_back(node);
 }
 
 OdDbEvalNodeId GraphWriter::nodeIdOf(OdDbObjectId elementId) const {

@@ -2,10 +2,11 @@
 #pragma once
 
 #include <optional>
-#include <unordered_map>
+#include <utility>
 
 #include "bedit/graph/LastResult.h"
 #include "bedit/graph/StretchFrame.h"
+#include "kit/db/ObjectIdIndex.h"
 #include "kit/dynblock/OdDbBlockGrip.h"
 #include "kit/dynblock/OdDbBlockLookupAction.h"
 #include "kit/dynblock/OdDbBlockParameter.h"
@@ -41,8 +42,8 @@ class GraphWriter {
   // Null, or 0, for anything that has no node of that class.
   template <class Node = OdDbBlockElement>
   OdSmartPtr<Node> nodeOf(OdDbObjectId elementId) const {
-    const auto found = nodes_.find(elementId);
-    return found == nodes_.end() ? nullptr : found->second.as<Node>();
+    const std::optional<std::size_t> place = savedPlaces_ ? savedPlaces_->find(elementId) : std::nullopt;
+    return place ? savedNodes_[*place].as<Node>() : nullptr;
   }
   OdDbEvalNodeId nodeIdOf(OdDbObjectId elementId) const;
   // What a node holds for an object: geometry is named by its id in the block, and an element by its node.
@@ -79,12 +80,16 @@ class GraphWriter {
   // By the place of each among the geometry.
   OdDbObjectIdArray storedGeometryIds_;
   OdGeVector3d basePoint_;
-  // The elements that have a node, in the order of the nodes, and those nodes, still open for write.
+  // The elements that have a node, in the order of the nodes, side by side with the elements, still open, and
+  // those nodes, still open for write; and where each element stands among them, once all are saved.
   OdDbObjectIdArray savedIds_;
+  OdArray<OdSmartPtr<KyDbBlockElementEntity>> savedElements_;
+  OdArray<OdSmartPtr<OdDbBlockElement>> savedNodes_;
+  std::optional<ObjectIdIndex> savedPlaces_;
   bool keepsEveryNodeId_ = true;
-  std::unordered_map<OdDbObjectId, OdSmartPtr<OdDbBlockElement>> nodes_;
-  // The grips' expressions, still open for write, so that linking them opens them no more.
-  std::unordered_map<OdDbEvalNodeId, OdSmartPtr<OdDbBlockGripExpr>> expressions_;
+  // The grips' expressions, still open for write, so that linking them opens them no more; ascending by node
+  // id, as the graph gives ids.
+  OdArray<std::pair<OdDbEvalNodeId, OdSmartPtr<OdDbBlockGripExpr>>> expressions_;
   FramePoints framePoints_;
   LastResult<OdDbSharedIdArray, HeldObjects> lastHeld_;
   // Actions often stretch the same geometry with the same frame. The geometry is known by the stored ids of
