@@ -28,8 +28,11 @@ OdArray<OdSmartPtr<KyDbBlockElementEntity>> openInNodeOrder(const OdDbObjectIdAr
   const auto rank = [](const auto& element) {
     return keepsNodeId(*element) ? element->getNodeId() : kHighestKeptId + 1;
   };
-  std::stable_sort(elements.begin(), elements.end(),
-                   [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
+  const auto byRank = [&](const auto& a, const auto& b) { return rank(a) < rank(b); };
+  // Elements made from a graph are mostly in its order already.
+  if (!std::is_sorted(elements.begin(), elements.end(), byRank)) {
+    std::stable_sort(elements.begin(), elements.end(), byRank);
+  }
   return elements;
 }
 
@@ -63,9 +66,14 @@ GraphWriter::GraphWriter(OdDbEvalGraph& graph, const CTzBeditData& data, const O
 void GraphWriter::saveNodes(const OdDbObjectIdArray& elementIds) {
   const auto elements = openInNodeOrder(elementIds);
   for (const auto& element : elements) {
-    if (const auto parameter = element.as<KyDbBlockParameterEntity>()) saveParameterNode(*parameter);
-    if (const auto grip = element.as<KyDbBlockGripEntity>()) saveGripNode(*grip);
-    if (const auto action = element.as<KyDbBlockActionEntity>()) saveActionNode(*action);
+    // The three kinds are apart.
+    if (const auto parameter = element.as<KyDbBlockParameterEntity>()) {
+      saveParameterNode(*parameter);
+    } else if (const auto grip = element.as<KyDbBlockGripEntity>()) {
+      saveGripNode(*grip);
+    } else if (const auto action = element.as<KyDbBlockActionEntity>()) {
+      saveActionNode(*action);
+    }
     if (savedElements_.size() < savedIds_.size()) savedElements_.push_back(element);
   }
   keepsEveryNodeId_ = keepsEveryNodeId_ && savedIds_.size() == elements.size();
