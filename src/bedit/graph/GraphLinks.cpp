@@ -97,7 +97,8 @@ class FrameTest {
 
 int GraphWriter::saveVisibilityStates() const {
   OdDbObjectIdArray parameterIds = liveIds(data_.visibilityParams);
-  if (parameterIds.empty()) parameterIds = {findVisibilityParameterInSpace(data_.database())};
+  if (parameterIds.empty() && savesVisibility_)
+    parameterIds = {findVisibilityParameterInSpace(data_.database())};
   int currentState = 0;
   for (const OdDbObjectId id : parameterIds) {
     const auto parameter = id.openObject<KyDbBlockVisibilityParameterEntity>();
@@ -110,6 +111,7 @@ int GraphWriter::saveVisibilityStates() const {
 
 void GraphWriter::linkParameterNodes() {
   for (std::size_t index = 0; index < savedIds_.size(); ++index) {
+    if (savedKinds_[index] != Kind::kParameter) continue;
     if (const auto parameter = savedElements_[index].as<KyDbBlockGripParameterEntity>()) {
       linkParameterNode(*parameter, *savedNodes_[index].as<OdDbBlockParameter>());
     }
@@ -118,6 +120,7 @@ void GraphWriter::linkParameterNodes() {
 
 void GraphWriter::linkActionNodes() {
   for (std::size_t index = 0; index < savedIds_.size(); ++index) {
+    if (savedKinds_[index] != Kind::kAction) continue;
     if (const auto table = savedElements_[index].as<KyDbBlockLookupActionEntity>()) {
       linkLookupNode(*table, *savedNodes_[index].as<OdDbBlockLookupAction>());
     } else if (const auto action = savedElements_[index].as<KyDbBlockActionEntity>()) {

@@ -7,6 +7,7 @@
 #include "bedit/graph/BlockGraph.h"
 #include "bedit/graph/GripNodes.h"
 #include "bedit/graph/ParameterNodes.h"
+#include "entities/parameters/KyDbBlockVisibilityParameterEntity.h"
 #include "kit/dynblock/DynamicBlockNames.h"
 
 namespace {
@@ -66,7 +67,6 @@ GraphWriter::GraphWriter(OdDbEvalGraph& graph, const CTzBeditData& data, const O
 void GraphWriter::saveNodes(const OdDbObjectIdArray& elementIds) {
   const auto elements = openInNodeOrder(elementIds);
   for (const auto& element : elements) {
-    // The three kinds are apart.
     if (const auto parameter = element.as<KyDbBlockParameterEntity>()) {
       saveParameterNode(*parameter);
     } else if (const auto grip = element.as<KyDbBlockGripEntity>()) {
@@ -81,14 +81,15 @@ void GraphWriter::saveNodes(const OdDbObjectIdArray& elementIds) {
 }
 
 void GraphWriter::saveParameterNode(const KyDbBlockParameterEntity& parameter) {
-  addNodeToGraph(makeParameterNode(parameter, basePoint_), parameter);
+  savesVisibility_ = savesVisibility_ || KyDbBlockVisibilityParameterEntity::cast(&parameter);
+  addNodeToGraph(makeParameterNode(parameter, basePoint_), parameter, Kind::kParameter);
 }
 
 // Its expressions take the ids that follow its own.
 void GraphWriter::saveGripNode(const KyDbBlockGripEntity& grip) {
   const OdSmartPtr<OdDbBlockGrip> node = makeGripNode(grip, basePoint_);
   if (!node) return;
-  addNodeToGraph(node, grip);
+  addNodeToGraph(node, grip, Kind::kGrip);
 
   const auto addExpression = [&](const OdString& name) {
     auto expression = makeObject<OdDbBlockGripExpr>();
@@ -106,17 +107,18 @@ void GraphWriter::saveGripNode(const KyDbBlockGripEntity& grip) {
 }
 
 void GraphWriter::saveActionNode(const KyDbBlockActionEntity& action) {
-  addNodeToGraph(makeActionNode(action, basePoint_), action);
+  addNodeToGraph(makeActionNode(action, basePoint_), action, Kind::kAction);
 }
 
 void GraphWriter::addNodeToGraph(const OdSmartPtr<OdDbBlockElement>& node,
-                                 const KyDbBlockElementEntity& element) {
+                                 const KyDbBlockElementEntity& element, Kind kind) {
   if (!node) return;
   node->name = element.getName();
   const OdDbEvalNodeId nodeId = graph_.addNode(*node, keepsNodeId(element) ? element.getNodeId() : 0);
   keepsEveryNodeId_ = keepsEveryNodeId_ && nodeId == element.getNodeId();
   savedIds_.push_back(element.objectId());
   savedNodes_.push_back(node);
+  savedKinds_.push_back(kind);
 }
 
 OdDbEvalNodeId GraphWriter::nodeIdOf(OdDbObjectId elementId) const {

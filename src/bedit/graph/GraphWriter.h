@@ -1,6 +1,7 @@
 // One save of the authoring elements into a new graph: first the nodes, then the links between them.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -36,8 +37,11 @@ class GraphWriter {
   void saveParameterNode(const KyDbBlockParameterEntity& parameter);
   void saveGripNode(const KyDbBlockGripEntity& grip);
   void saveActionNode(const KyDbBlockActionEntity& action);
+  // The three kinds of element that have nodes, which are apart.
+  enum class Kind : std::uint8_t { kParameter, kGrip, kAction };
   // An element of a kind that has no node is passed over.
-  void addNodeToGraph(const OdSmartPtr<OdDbBlockElement>& node, const KyDbBlockElementEntity& element);
+  void addNodeToGraph(const OdSmartPtr<OdDbBlockElement>& node, const KyDbBlockElementEntity& element,
+                      Kind kind);
 
   // Null, or 0, for anything that has no node of that class.
   template <class Node = OdDbBlockElement>
@@ -85,8 +89,12 @@ class GraphWriter {
   OdDbObjectIdArray savedIds_;
   OdArray<OdSmartPtr<KyDbBlockElementEntity>> savedElements_;
   OdArray<OdSmartPtr<OdDbBlockElement>> savedNodes_;
+  // So that linking reads only the elements of the kind that it links.
+  OdArray<Kind> savedKinds_;
   std::optional<ObjectIdIndex> savedPlaces_;
   bool keepsEveryNodeId_ = true;
+  // Whether a visibility parameter is among the elements; the space is searched for one only then.
+  bool savesVisibility_ = false;
   // The grips' expressions, still open for write, so that linking them opens them no more; ascending by node
   // id, as the graph gives ids.
   OdArray<std::pair<OdDbEvalNodeId, OdSmartPtr<OdDbBlockGripExpr>>> expressions_;
