@@ -46,8 +46,16 @@ void checkCanHold(const OdDbBlockTableRecord& block, const OdDbObjectIdArray& ge
 }
 
 // References keep their values by node id, and an id that falls free may be given to a new parameter. So only
-// the values of parameters that live on are kept; in a block that is redefined those are known by name.
+// the values of parameters that live on are kept; in a block that is redefined those are known by name. The
+// elements are read only when some reference holds a value.
 void clearReferenceEvalCache(const CTzBeditData& data, const OdDbObjectIdArray& elements) {
+  std::vector<std::pair<OdDbVariPartReference, OdArray<OdDbEvalNodeId>>> valued;
+  for (const OdDbObjectId id : data.anonBlockRefs) {
+    OdDbVariPartReference reference(id);
+    OdArray<OdDbEvalNodeId> nodeIds = reference.valuedNodeIds();
+    if (!nodeIds.empty()) valued.emplace_back(reference, std::move(nodeIds));
+  }
+  if (valued.empty()) return;
   const OdDbObjectId blockId = data.database().getBEDITBLOCK();
   const auto oldGraph = OdDbEvalGraph::ofBlock(blockId);
   std::set<OdDbEvalNodeId> surviving;
@@ -58,9 +66,8 @@ void clearReferenceEvalCache(const CTzBeditData& data, const OdDbObjectIdArray& 
       surviving.insert(node->nodeId());
     }
   }
-  for (const OdDbObjectId id : data.anonBlockRefs) {
-    OdDbVariPartReference reference(id);
-    for (const OdDbEvalNodeId nodeId : reference.valuedNodeIds()) {
+  for (auto& [reference, nodeIds] : valued) {
+    for (const OdDbEvalNodeId nodeId : nodeIds) {
       if (!surviving.contains(nodeId)) reference.clearValues(nodeId);
     }
   }
