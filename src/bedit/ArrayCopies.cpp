@@ -69,6 +69,8 @@ OdDbObjectIdArray addArrayActionCopies(OdDbDatabase& database, const OdDbObjectI
   OdArray<ArrayPlan> plans;
   ArrayCopyPlan bound;
   for (const OdDbObjectId id : elementIds) {
+    // The others are not opened.
+    if (!id.isKindOf<KyDbBlockArrayActionEntity>()) continue;
     const auto action = id.openObject<KyDbBlockArrayActionEntity>();
     if (!action) continue;
     ArrayPlan plan = planOf(*action);
