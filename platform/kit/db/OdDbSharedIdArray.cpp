@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
+// What a look-up reads of it, its count of references included, lies at its head.
 struct OdDbSharedIdArray::Storage : std::enable_shared_from_this<Storage> {
   Storage(OdDbObjectIdArray ids, std::size_t hash, std::uint64_t made)
       : ids(std::move(ids)), size(this->ids.size()), hash(hash), made(made) {}
+  Storage(const Storage&) = delete;
+  Storage& operator=(const Storage&) = delete;
+  // It leaves the pool.
+  ~Storage();
 
   // A list that a newer one closely resembles holds only the part in which it differs: it is that list's ids
   // with those between `front` and `back` from the end replaced by `middle`. It gets its ids back when they
@@ -24,7 +30,7 @@ struct OdDbSharedIdArray::Storage : std::enable_shared_from_this<Storage> {
 
   // Empty while a difference stands for the ids.
   mutable OdDbObjectIdArray ids;
-  mutable std::optional<Difference> difference;
+  mutable std::unique_ptr<Difference> difference;
   const std::size_t size;
   const std::size_t hash;
   // The number of compactions before it was made.
@@ -99,11 +105,8 @@ class Pool {
     // It may be kept for long, so it keeps no room to grow.
     ids.shrink_to_fit();
     if ((count_ + 1) * kMostLoad > places_.size()) grow();
-    const std::shared_ptr<Storage> storage(new Storage(std::move(ids), hash, compactions_),
-                                           [this](Storage* gone) {
-                                             forget(*gone);
-                                             delete gone;
-                                           });
+    // Made with its count of references, which the look-up reads with it.
+    const auto storage = std::make_shared<Storage>(std::move(ids), hash, compactions_);
     enter({hash, storage.get()});
     if (storage->size >= kLeastIdsToShare) {
       index(*storage);
@@ -204,15 +207,17 @@ class Pool {
     unindex(*closest);
     const auto [front, back] = closestEnds;
     const OdDbObjectIdArray& olderIds = closest->ids;
-    closest->difference =
+    closest->difference = std::make_unique<Storage::Difference>(
         Storage::Difference{.newer = newer,
                             .front = front,
                             .back = back,
-                            .middle = OdDbObjectIdArray(olderIds.begin() + front, olderIds.end() - back)};
+                            .middle = OdDbObjectIdArray(olderIds.begin() + front, olderIds.end() - back)});
     OdDbObjectIdArray().swap(closest->ids);
   }
 
-  // The places after the freed one move back where their own place allows, so that no search stops short.
+ public:
+  // As a storage goes. The places after the freed one move back where their own place allows, so that no
+  // search stops short.
   void forget(const Storage& storage) {
     unindex(storage);
     std::size_t freed = homeOf(storage.hash);
@@ -229,6 +234,7 @@ class Pool {
     --count_;
   }
 
+ private:
   std::vector<Place> places_;  // a power of two of them
   int shift_ = 64;             // leaves the bits that number the places
   std::size_t count_ = 0;
@@ -245,6 +251,8 @@ Pool& pool() {
 }
 
 }  // namespace
+
+OdDbSharedIdArray::Storage::~Storage() { pool().forget(*this); }
 
 // Built from the nearest storage along the chain of newer ones that holds its ids: each older one is that
 // with its own part in place of the newer one's.
