@@ -115,8 +115,8 @@ class GraphLoader {
   }
   // Actions often hold the same objects, and then the map is read, and the live ones told, for the first of
   // them only: nothing is erased while actions are linked.
-  const OdDbObjectIdArray& mappedLive(const OdDbSharedIdArray& ids) const {
-    return lastMapped_.of(ids, [&] { return liveIds(mapped(ids)); });
+  const OdDbSharedIdArray& mappedLive(const OdDbSharedIdArray& ids) const {
+    return lastMapped_.of(ids, [&] { return OdDbSharedIdArray(liveIds(mapped(ids))); });
   }
 
   void loadNode(const OdSmartPtr<OdDbEvalExpr>& node) {
@@ -207,10 +207,10 @@ class GraphLoader {
         linkColumns(*table, *action.as<KyDbBlockLookupActionEntity>());
         continue;
       }
-      action->setActionObjectIds(mappedLive(node->objectIds));
+      action->setSharedActionObjectIds(mappedLive(node->objectIds));
       if (const auto polarStretch = node.as<OdDbBlockPolarStretchAction>()) {
         action.as<KyDbBlockPolarStretchActionEntity>()->setRotateObjectIds(
-            mappedLive(polarStretch->rotatedIds));
+            mappedLive(polarStretch->rotatedIds).ids());
       }
       action->updateObjectIds(true);
       for (const NodeLink& link : linksOf(record)) {
@@ -254,7 +254,7 @@ class GraphLoader {
   using NodeCopy = std::pair<OdDbObjectId, OdDbObjectId>;
   std::vector<NodeCopy> nodeCopies_;
   // A list of ids and what the map made of it.
-  mutable LastResult<OdDbSharedIdArray, OdDbObjectIdArray> lastMapped_;
+  mutable LastResult<OdDbSharedIdArray, OdDbSharedIdArray> lastMapped_;
   OdGeVector3d basePoint_;
   NodeTable parameters_;
   NodeTable grips_;  // null once a parameter claims them

@@ -9,11 +9,31 @@ bool ActionObjectSet::hasMembers() const {
   return std::any_of(committed_.begin(), committed_.end(), [](OdDbObjectId id) { return id.isLive(); });
 }
 
+const OdDbObjectIdArray& ActionObjectSet::pending() const {
+  if (!staged_) return committed_.ids();
+  if (const auto* shared = std::get_if<OdDbSharedIdArray>(&*staged_)) return shared->ids();
+  return std::get<OdDbObjectIdArray>(*staged_);
+}
+
+namespace {
+
+// The staged list without null ids, shared.
+OdDbSharedIdArray withoutNullIds(std::variant<OdDbObjectIdArray, OdDbSharedIdArray> staged) {
+  if (const auto* shared = std::get_if<OdDbSharedIdArray>(&staged)) {
+    // A null id comes first in the ascending order, which the storage keeps.
+    if (shared->empty() || !shared->sorted()[0].isNull()) return *shared;
+    staged = shared->ids();
+  }
+  OdDbObjectIdArray ids = std::get<OdDbObjectIdArray>(std::move(staged));
+  std::erase(ids, OdDbObjectId());
+  return OdDbSharedIdArray(std::move(ids));
+}
+
+}  // namespace
+
 void ActionObjectSet::commit() {
   if (!staged_) return;
-  OdDbObjectIdArray ids = *std::exchange(staged_, std::nullopt);
-  std::erase(ids, OdDbObjectId());
-  OdDbSharedIdArray committed(std::move(ids));
+  OdDbSharedIdArray committed = withoutNullIds(*std::exchange(staged_, std::nullopt));
   // Many sets hold the same list, which keeps its ascending order, and that shows whether any id is listed
   // twice. If so, each is kept at its first place, which an index finds without hashing while the ids lie
   // close together.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <variant>
 
 #include "kit/db/OdDbSharedIdArray.h"
 
@@ -16,9 +17,11 @@ class ActionObjectSet {
 
   // Both with the erased objects. The second is the committed set unless another is staged.
   const OdDbSharedIdArray& committed() const { return committed_; }
-  const OdDbObjectIdArray& pending() const { return staged_ ? *staged_ : committed_.ids(); }
+  const OdDbObjectIdArray& pending() const;
 
   void stage(OdDbObjectIdArray ids) { staged_ = std::move(ids); }
+  // A list that is shared already commits without a look-up in the pool.
+  void stage(const OdDbSharedIdArray& ids) { staged_ = ids; }
   void dropStaged() { staged_.reset(); }
   // An object that is listed twice is committed once.
   void commit();
@@ -28,5 +31,5 @@ class ActionObjectSet {
 
  private:
   OdDbSharedIdArray committed_;
-  std::optional<OdDbObjectIdArray> staged_;
+  std::optional<std::variant<OdDbObjectIdArray, OdDbSharedIdArray>> staged_;
 };

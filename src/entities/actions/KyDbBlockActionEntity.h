@@ -68,6 +68,7 @@ class KyDbBlockActionEntity : public KyDbBlockElementEntity {
   void removeActionObject(OdDbObjectId id) { setMember(objects_, id, false); }
   // Stages the set.
   void setActionObjectIds(OdDbObjectIdArray ids) { objects_.stage(std::move(ids)); }
+  void setSharedActionObjectIds(const OdDbSharedIdArray& ids) { objects_.stage(ids); }
   // Commits what is staged. Unless forced it refuses a cycle, and then drops what was staged.
   bool updateObjectIds(bool force);
   // Enters the committed sets in the editor's tables.
