@@ -167,10 +167,14 @@ OdDbIdMapping copyEditedBlockGeometry(CTzBeditData& data, OdDbIdMapping copiesIn
     if (!copied) missing.push_back(id);
   }
   OdDbObjectIdArray copies = copyIntoEditor(data, missing);
+  idMap.reserve(inPlace + missing.size());
   for (std::size_t i = 0; i < missing.size(); ++i) idMap.emplace(missing[i], copies.at(i));
 
-  copies.clear();
-  for (const OdDbObjectId id : sources) copies.push_back(idMap.at(id));
+  // Without copies in place, every source was copied, and the copies are in the sources' order.
+  if (inPlace != 0) {
+    copies.clear();
+    for (const OdDbObjectId id : sources) copies.push_back(idMap.at(id));
+  }
   const auto modelSpace = openModelSpace(&database, OdDb::kForWrite);
   // The erased elements may stay listed.
   if (modelSpace->entityIds() != copies) modelSpace->setEntities(copies);
