@@ -2,7 +2,11 @@
 // lists stay empty, and then take the room of a pointer.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "base/Types.h"
 
@@ -26,11 +30,26 @@ class ObserverList {
       tell(*observers_->front());
       return;
     }
-    for (Observer* observer : std::vector(*observers_)) {
-      if (contains(*observers_, observer)) tell(*observer);
+    // A list of a few is copied to the stack, since many objects notify each time a command opens them.
+    if (observers_->size() <= kFewObservers) {
+      std::array<Observer*, kFewObservers> listed{};
+      std::ranges::copy(*observers_, listed.begin());
+      tellListed(std::span(listed.data(), observers_->size()), tell);
+    } else {
+      const std::vector<Observer*> listed = *observers_;
+      tellListed(listed, tell);
     }
   }
 
  private:
+  static constexpr std::size_t kFewObservers = 8;
+
+  template <class Tell>
+  void tellListed(std::span<Observer* const> listed, Tell& tell) const {
+    for (Observer* observer : listed) {
+      if (contains(*observers_, observer)) tell(*observer);
+    }
+  }
+
   std::unique_ptr<std::vector<Observer*>> observers_;
 };
