@@ -225,7 +225,11 @@ OdDbObjectIdArray OdDbDatabase::deepCloneObjects(const OdDbObjectIdArray& ids, O
     *copyId = adopt(*copy, i < entityCount ? blockId : copies.at(original->ownerId()));
     if (i < entityCount) block->entityIds_.push_back(*copyId);
   }
-  for (const auto& [original, copy, copyId] : clones) copy->copyFieldsFrom(*original, copies);
+  for (auto& [original, copy, copyId] : clones) {
+    copy->copyFieldsFrom(*original, copies);
+    // Closed while it is at hand: a pass of its own would visit each original again.
+    original = OdDbObjectPtr();
+  }
   for (const Clone& clone : clones) announce(*clone.copy);
 
   OdDbObjectIdArray copyIds;
