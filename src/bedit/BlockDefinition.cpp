@@ -217,15 +217,22 @@ OdDbIdMapping unchangedCopies(const CTzBeditData& data, const OdDbObjectIdArray&
     odCheckUserBreak();
     id = editorId;
     const auto source = sources.find(id);
-    // Such a copy owned nothing then, and its source was live in the block: anything else would have been
-    // written since.
-    if (matchedAt && source != sources.end() && !id.isWrittenSince(*matchedAt) &&
-        !source->second.isWrittenSince(*matchedAt)) {
+    // After a save such a copy owned nothing, and its source was live in the block: anything else would
+    // have been written since. After an opening what the copy owns and names is still to be seen.
+    const bool asMatched = matchedAt && source != sources.end() && !id.isWrittenSince(*matchedAt) &&
+                           !source->second.isWrittenSince(*matchedAt);
+    if (asMatched && data.lastSaved->saved) {
       unchanged.emplace(id, source->second);
       continue;
     }
     // The geometry is all entities, and neither needs to be opened as one.
     const auto copy = id.safeOpenObject();
+    if (asMatched && !copy->ownsObjects()) {
+      copy->visitIds(noteNamed);
+      if (namesGeometry) return {};
+      unchanged.emplace(id, source->second);
+      continue;
+    }
     if (copy->ownsObjects()) visitOwnedIds(*copy, noteNamed);
     const auto original = source == sources.end() ? nullptr : source->second.openObject();
     if (!original || original->ownerId() != blockId) {

@@ -124,6 +124,11 @@ bool openBlockEditor(const OdString& blockName, CTzBeditData& data) {
     prepareEditorViewports(data);
     parkModelSpace(data);
     OdDbIdMapping idMap = copyEditedBlockGeometry(data);
+    // Copies made where they stand are what their sources are.
+    if (computeBaseMatrix(data, BaseSource::kGraph).isIdentity()) {
+      data.lastSaved = {
+          .mark = data.database().takeWriteMark(), .blockId = geometryBlockId(data), .saved = false};
+    }
     prepareEditorLayers(data);
     loadEditedBlockGraph(data, std::move(idMap), 0);
     setEditorView(data);

@@ -32,12 +32,16 @@ struct BeditSession {
   // The database's write mark taken as the last save ended, and the block that then held the geometry. Each
   // copy that the save left in place held what its source holds and named no geometry, and each entity of
   // the block held the tag of its place: so do those that neither they, their sources nor the block's list
-  // have been written since. None before the first save.
+  // have been written since. An opening takes one too, as its copies are made, which holds only that each
+  // copy holds what its source holds.
   struct SavedGeometry {
     std::uint32_t mark = 0;
     OdDbObjectId blockId;
     // Whether the save tagged the geometry, as it does that of a dynamic block.
     bool tagged = false;
+    // Whether a save took the mark, which saw that each copy left in place owned nothing and named no
+    // geometry.
+    bool saved = true;
   };
   std::optional<SavedGeometry> lastSaved;
 

@@ -404,6 +404,41 @@ TEST_F(BlockEditor, ASaveCarriesWhateverChangedSinceTheSaveBefore) {
   }
 }
 
+// The copies that an opening makes hold what their sources hold, and the first save leaves in place those
+// that nothing has written since; whatever did change a copy, or its source, the block ends up holding what
+// the editor holds.
+TEST_F(BlockEditor, TheFirstSaveAfterAnOpeningCarriesWhateverChangedSinceTheOpening) {
+  const auto colourFirstInBlock = [&](const wchar_t* name) {
+    change([&] { entitiesOf(name).at(0).safeOpenObject<OdDbEntity>(OdDb::kForWrite)->setColorIndex(3); });
+  };
+  const struct {
+    const char* edits;
+    std::function<void(const wchar_t*)> thenChange;
+    OdGePoint3dArray saved;
+  } cases[] = {
+      {"MOVE LINE#2 \"\" 0,0 5,0", {}, {{0, 0, 0}, {5, 1, 0}, {0, 2, 0}}},
+      {"MOVE LINE#2 \"\" 0,0 5,0\nU", {}, {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}},
+      {"", colourFirstInBlock, {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}},
+      {"ERASE LINE#1 \"\"", {}, {{0, 1, 0}, {0, 2, 0}}},
+  };
+  int number = 0;
+  for (const auto& [edits, thenChange, saved] : cases) {
+    const std::string name = "Part" + std::to_string(++number);
+    run("-BEDIT " + name +
+        "\nLINE 0,0 1,0 \"\"\nLINE 0,1 1,1 \"\"\nLINE 0,2 1,2 \"\"\nBPARAMETER _Point 5,5 6,5 1\nBCLOSE _Save");
+    run("-BEDIT " + name);
+    run(edits);
+    if (thenChange) thenChange(fromUtf8(name).c_str());
+    run("BSAVE");
+    const OdDbObjectIdArray block = entitiesOf(fromUtf8(name));
+    EXPECT_THAT(starts(block), ElementsAreArray(saved)) << edits;
+    for (const OdDbObjectId id : block) {
+      EXPECT_EQ(id.safeOpenObject<OdDbEntity>()->colorIndex(), kColorByLayer) << edits;
+    }
+    run("BCLOSE");
+  }
+}
+
 // The block saved under another name gets copies of its own; the one saved before keeps its geometry.
 TEST_F(BlockEditor, ASaveUnderAnotherNameLeavesTheFormerBlockItsGeometry) {
   run("-BEDIT Part\nLINE 0,0 1,0 \"\"\nLINE 0,1 1,1 \"\"\nBPARAMETER _Point 5,5 6,5 1\nBSAVE\n"
