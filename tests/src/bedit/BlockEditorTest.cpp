@@ -332,8 +332,9 @@ TEST_F(BlockEditor, AfterASaveIsUndoneTheBlockStillKeepsWhatIsUnchanged) {
 }
 
 // A save leaves in place, without looking at them again, the copies that neither it nor anything else has
-// changed since the save before. Whatever did change them, or the block's geometry that they stand for,
-// since then, undo and redo of saves and of edits included, the block ends up holding what the editor holds.
+// changed since the save before, or since the opening that made them. Whatever did change them, or the
+// block's geometry that they stand for, since then, undo and redo of saves and of edits included, the block
+// ends up holding what the editor holds.
 TEST_F(BlockEditor, ASaveCarriesWhateverChangedSinceTheSaveBefore) {
   const auto colourFirstInBlock = [&](const wchar_t* name) {
     change([&] { entitiesOf(name).at(0).safeOpenObject<OdDbEntity>(OdDb::kForWrite)->setColorIndex(3); });
@@ -358,6 +359,9 @@ TEST_F(BlockEditor, ASaveCarriesWhateverChangedSinceTheSaveBefore) {
     std::function<void(const wchar_t*)> thenChange;
     OdGePoint3dArray saved;
     bool noted = false;
+    // The block is closed and opened again before the edits, so that they follow the copies that an opening
+    // made, which the first save finds as they were made.
+    bool reopened = false;
   } cases[] = {
       {"MOVE LINE#2 \"\" 0,0 5,0", {}, {{0, 0, 0}, {5, 1, 0}, {0, 2, 0}}},
       {"MOVE LINE#2 \"\" 0,0 5,0\nU", {}, {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}},
@@ -376,14 +380,19 @@ TEST_F(BlockEditor, ASaveCarriesWhateverChangedSinceTheSaveBefore) {
       {"", colourFirstInBlock, {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}},
       {"", noteOnLastCopy, {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}, true},
       {"ERASE LINE#1 \"\"", reorderBlock, {{0, 1, 0}, {0, 2, 0}}},
+      {"MOVE LINE#2 \"\" 0,0 5,0", {}, {{0, 0, 0}, {5, 1, 0}, {0, 2, 0}}, false, true},
+      {"MOVE LINE#2 \"\" 0,0 5,0\nU", {}, {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}, false, true},
+      {"", colourFirstInBlock, {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}, false, true},
+      {"ERASE LINE#1 \"\"", {}, {{0, 1, 0}, {0, 2, 0}}, false, true},
   };
   int number = 0;
-  for (const auto& [edits, thenChange, saved, noted] : cases) {
+  for (const auto& [edits, thenChange, saved, noted, reopened] : cases) {
     const std::string name = "Part" + std::to_string(++number);
-    // The second save finds every copy as the first made it, and is the one that the edits follow.
     run("-BEDIT " + name +
         "\nLINE 0,0 1,0 \"\"\nLINE 0,1 1,1 \"\"\nLINE 0,2 1,2 \"\"\nBPARAMETER _Point 5,5 6,5 1\nBSAVE");
-    run("MOVE LINE#3 \"\" 0,0 0,1\nMOVE LINE#3 \"\" 0,1 0,0\nBSAVE");
+    // Otherwise the second save finds every copy as the first made it, and is the one that the edits follow.
+    run(reopened ? "BCLOSE\n-BEDIT " + name
+                 : std::string("MOVE LINE#3 \"\" 0,0 0,1\nMOVE LINE#3 \"\" 0,1 0,0\nBSAVE"));
     run(edits);
     if (thenChange) thenChange(fromUtf8(name).c_str());
     run("BSAVE");
@@ -399,41 +408,6 @@ TEST_F(BlockEditor, ASaveCarriesWhateverChangedSinceTheSaveBefore) {
       ASSERT_EQ(tag.size(), 4) << edits;
       EXPECT_EQ(tag[2], (OdResBuf{kDxfXdInteger32, static_cast<std::int32_t>(place)})) << edits;
       EXPECT_EQ(tag[3], (OdResBuf{kDxfXdHandle, block[place]})) << edits;
-    }
-    run("BCLOSE");
-  }
-}
-
-// The copies that an opening makes hold what their sources hold, and the first save leaves in place those
-// that nothing has written since; whatever did change a copy, or its source, the block ends up holding what
-// the editor holds.
-TEST_F(BlockEditor, TheFirstSaveAfterAnOpeningCarriesWhateverChangedSinceTheOpening) {
-  const auto colourFirstInBlock = [&](const wchar_t* name) {
-    change([&] { entitiesOf(name).at(0).safeOpenObject<OdDbEntity>(OdDb::kForWrite)->setColorIndex(3); });
-  };
-  const struct {
-    const char* edits;
-    std::function<void(const wchar_t*)> thenChange;
-    OdGePoint3dArray saved;
-  } cases[] = {
-      {"MOVE LINE#2 \"\" 0,0 5,0", {}, {{0, 0, 0}, {5, 1, 0}, {0, 2, 0}}},
-      {"MOVE LINE#2 \"\" 0,0 5,0\nU", {}, {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}},
-      {"", colourFirstInBlock, {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}},
-      {"ERASE LINE#1 \"\"", {}, {{0, 1, 0}, {0, 2, 0}}},
-  };
-  int number = 0;
-  for (const auto& [edits, thenChange, saved] : cases) {
-    const std::string name = "Part" + std::to_string(++number);
-    run("-BEDIT " + name +
-        "\nLINE 0,0 1,0 \"\"\nLINE 0,1 1,1 \"\"\nLINE 0,2 1,2 \"\"\nBPARAMETER _Point 5,5 6,5 1\nBCLOSE _Save");
-    run("-BEDIT " + name);
-    run(edits);
-    if (thenChange) thenChange(fromUtf8(name).c_str());
-    run("BSAVE");
-    const OdDbObjectIdArray block = entitiesOf(fromUtf8(name));
-    EXPECT_THAT(starts(block), ElementsAreArray(saved)) << edits;
-    for (const OdDbObjectId id : block) {
-      EXPECT_EQ(id.safeOpenObject<OdDbEntity>()->colorIndex(), kColorByLayer) << edits;
     }
     run("BCLOSE");
   }
